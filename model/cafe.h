@@ -1,0 +1,252 @@
+#pragma once
+// The one game-state record. Its public fields are the save format, in declaration order.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarragon {
+
+struct Mouse {
+  float x = 0;      // base x in room units
+  float y = 0;      // base y
+  float phase = 0;  // 0..7
+  float X(float t) const { return x + static_cast<float>(40.0 * std::sin(3.0 * t + phase)); }
+  float Y(float t) const { return y + static_cast<float>(24.0 * std::cos(2.0 * t + phase)); }
+};
+
+struct Progress {
+  int32_t frontier = 1;
+  int32_t venues = 1;
+  int32_t dailyClaim = 0;
+  std::vector<int32_t> stars = std::vector<int32_t>(60, 0);
+  std::vector<int32_t> quality = std::vector<int32_t>(8, 0);
+  std::vector<int32_t> bestRuns = std::vector<int32_t>(4, 0);
+  std::vector<int32_t> stamina = std::vector<int32_t>(6, 0);
+  bool finished = false;
+  std::vector<bool> licenses = std::vector<bool>(6, false);
+  std::vector<bool> hired = std::vector<bool>(6, false);
+  std::vector<bool> rest = std::vector<bool>(6, false);
+  std::vector<int32_t> team;
+  std::vector<float> energy = std::vector<float>(6, 100.0f);
+};
+
+using PaidFn = std::function<void(int seat, int amount, int staff)>;
+using ReadyFn = std::function<void(int dish)>;
+using LeftFn = std::function<void(int seat)>;
+
+struct Cafe {
+  // Class-level constants and tables (never saved).
+  static constexpr int Nights = 60;
+  static constexpr int MaxStock = 5;
+  static constexpr int Charge = 6;
+  static constexpr int Unlock[8] = {1, 1, 3, 5, 7, 9, 11, 13};
+  static constexpr int Price[8] = {9, 13, 16, 21, 24, 28, 31, 35};
+  static constexpr float Seconds[8] = {2.7f, 4.0f, 4.7f, 5.6f, 6.2f, 6.7f, 7.2f, 7.8f};
+  static constexpr int Limit[5] = {2, 3, 2, 2, 3};
+  static constexpr int Prices[5] = {90, 65, 75, 60, 220};
+  static constexpr int Targets[12] = {5, 6, 7, 9, 9, 9, 10, 12, 12, 12, 14, 15};
+  static constexpr int Timers[12] = {30, 34, 40, 44, 40, 54, 46, 57, 49, 60, 55, 70};
+  static constexpr int Durations[6] = {7, 10, 10, 10, 12, 10};
+  static constexpr int VenueCost[6] = {0, 1950, 4500, 7250, 9800, 11900};
+  static constexpr int Salary[6] = {220, 90, 165, 195, 310, 230};
+  static constexpr int UnlockGuest[9] = {1, 2, 4, 6, 8, 11, 14, 17, 21};
+
+  // Saved fields, in declaration order.
+  int32_t version = 5;
+  int32_t night = 1;
+  int32_t coins = 40;
+  int32_t served = 0;
+  int32_t lost = 0;
+  int32_t income = 0;
+  int32_t charge = 0;
+  int32_t streak = 0;
+  int32_t best = 0;
+  int32_t seed = 261;
+  std::vector<int32_t> perks = std::vector<int32_t>(5, 0);
+  std::vector<int32_t> stock = std::vector<int32_t>(8, 0);
+  std::vector<int32_t> orders = std::vector<int32_t>(15, 0);
+  std::vector<int32_t> heads = std::vector<int32_t>(15, 0);
+  std::vector<int32_t> pans = std::vector<int32_t>(3, 0);
+  std::vector<float> wait = std::vector<float>(15, 0.0f);
+  std::vector<float> maxWait = std::vector<float>(15, 0.0f);
+  std::vector<float> cook = std::vector<float>(3, 0.0f);
+  std::vector<float> duration = std::vector<float>(3, 0.0f);
+  float time = 0;
+  float next = 0;
+  float rush = 0;
+  float since = 0;
+  std::vector<float> staff = std::vector<float>(2, 0.0f);
+  bool started = false;
+  bool done = false;
+  bool mute = false;
+  int32_t music = 0;
+  int32_t mode = 0;
+  int32_t pendingMode = 0;
+  int32_t burns = 0;
+  int32_t guests = 0;
+  float cooldown = 0;
+  std::vector<float> hot = std::vector<float>(3, 0.0f);
+  std::vector<int32_t> wear = std::vector<int32_t>(3, 0);
+  std::vector<int32_t> dirty = std::vector<int32_t>(3, 0);
+  std::vector<int32_t> bonusDish = std::vector<int32_t>(15, 0);
+  std::vector<int32_t> vip = std::vector<int32_t>(15, 0);
+  int32_t capacity = 3;
+  int32_t lastDish = 0;
+  int32_t wing = 0;
+  int32_t fast = 0;
+  int32_t questCoins = 0;
+  bool claimed = false;
+  bool catFed = false;
+  std::vector<int32_t> layout = std::vector<int32_t>(38, 0);
+  std::vector<float> px = std::vector<float>(38, 0.0f);
+  std::vector<float> py = std::vector<float>(38, 0.0f);
+  std::vector<float> arrivals = std::vector<float>(15, 0.0f);
+  std::vector<float> eating = std::vector<float>(15, 0.0f);
+  std::vector<float> departing = std::vector<float>(15, 0.0f);
+  std::vector<int32_t> meal = std::vector<int32_t>(15, 0);
+  Progress book;
+  int32_t kind = 0;
+  int32_t scene = 0;
+  int32_t boss = 0;
+  int32_t bossLimit = 0;
+  int32_t round = 0;
+  int32_t mod = -1;
+  int32_t runDay = 0;
+  int32_t starCount = 0;
+  int32_t extraPay = 0;
+  int32_t lastPay = 0;
+  bool live = false;
+  bool settled = false;
+  bool legacy = false;
+  bool failed = false;
+  bool perfect = false;
+  std::vector<int32_t> special = std::vector<int32_t>(15, 0);
+  std::vector<int32_t> third = std::vector<int32_t>(15, 0);
+  std::vector<int32_t> queue;
+  std::vector<bool> swapped = std::vector<bool>(15, false);
+  std::vector<bool> rune = std::vector<bool>(3, false);
+  std::vector<float> smoke = std::vector<float>(3, 0.0f);
+  int32_t incident = -1;
+  int32_t fault = -1;
+  int32_t lastEvent = -1;
+  int32_t repairs = 0;
+  float nextEvent = 18;
+  float freeze = 0;
+  float spellDelay = 0;
+  float elapsed = 0;
+  float entry = 0;
+  float curse = 0;
+  float foe = 0;
+  float startedAt = 0;
+  float inspection = 0;
+  float warning = 0;
+  float hazard = 0;
+  float flair = 0;
+  float flashTime = 0;
+  std::vector<Mouse> mice;
+  std::string flashText;
+
+  // A fresh game: night 1, three tables, the first shift begun.
+  Cafe();
+
+  // Shape of the record.
+  int Seats() const { return capacity; }
+  int MaxSeats() const { return 6 + 3 * wing; }
+  int Width() const { return 720 + 192 * wing; }
+  int Bottom() const { return 908 + 224 * wing; }
+  int Dishes() const { return std::min(8, (night - 1) / 2 + 2); }
+  int Stoves() const { return perks.at(2) + 1; }
+
+  // ---- shift clock and guest flow (model/shift.cpp) ----
+  int Roll(int n);
+  void Begin();
+  void Guest(int seat, int dish);
+  void SpecialGuest(int seat, int dish);
+  int ReadySeat();
+  void Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn& left);
+  bool Crowd() const;
+  bool Dawn() const;
+  // ---- end shift clock ----
+
+  // ---- kitchen and serving (model/kitchen.cpp) ----
+  bool Complex(int d) const;
+  // ---- end kitchen ----
+
+  // ---- economy, crew and upgrades (model/economy.cpp) ----
+  // ---- end economy ----
+
+  // ---- dining-room layout (model/room.cpp) ----
+  // Price of decoration kind k, at index k - 3.
+  static constexpr int Decoration[8] = {45, 125, 185, 260, 110, 205, 155, 130};
+  // Price of the next room enlargement at wing 0, 1 and 2.
+  static constexpr int Wings[3] = {120, 360, 780};
+  bool Own(int kind) const;
+  int Quote(int kind) const;
+  int Expansion() const;
+  bool Inside(float x, float y) const;
+  bool Near(float x, float y, float a, float b, float size) const;
+  bool Fits(int id, float x, float y, int skip, int skip2) const;
+  bool Clear(int id, float x, float y, int other, float a, float b) const;
+  bool Furnish(int kind, float x, float y, float a, float b);
+  bool Move(int id, float x, float y, int other, float a, float b);
+  bool UpgradeSeat(int id);
+  bool Expand();
+  void Put(int id, int kind, float x, float y);
+  // ---- end layout ----
+
+  // ---- campaign, modes and outcome (model/campaign.cpp) ----
+  // The device's local date as yyyymmdd; the shell points it at the host, scripts at their date.
+  static std::function<int()> Calendar;
+  bool Infinite() const;
+  int GoalFor(int level) const;
+  int Goal() const;
+  int LossCap() const;
+  bool Won() const;
+  int SalesGoal() const;
+  int Bonus() const;
+  int Quest() const;
+  int Prize() const;
+  bool Collect();
+  static int Today();
+  int DailyPrize() const;
+  void SetMode(int level);
+  bool Enter(int n, int type, int date);
+  void Finish();
+  // ---- end campaign ----
+
+  // ---- incidents and boss battles (model/incidents.cpp) ----
+  // One step of incidents, boss timers, crew energy, smoke and order changes; `clock` is 0
+  // during a time stop.
+  void StepCampaign(float dt, float clock);
+  void StepCrew(float clock);
+  void CurseCard();
+  int SeatCount() const;
+  bool AnyDirty() const;
+  void Trigger();
+  void EndIncident();
+  void Forecast(int id);
+  void CatchMouse(int i);
+  bool Repair(int p);
+  bool Spell();
+  int EventOn() const;
+  int BurnDelay() const;
+  void Say(const std::string& text);
+  void Refill();
+  bool Hand(int index);
+  bool Races() const;
+  bool Ordered() const;
+  bool Triple() const;
+  bool Magic() const;
+  // ---- end incidents ----
+
+  // ---- validation and legacy import (model/validate.cpp) ----
+  bool Valid();
+  bool CampaignValid();
+  void ImportLegacy();
+  // ---- end validation ----
+};
+
+}  // namespace tarragon

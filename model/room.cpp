@@ -1,0 +1,162 @@
+// The dining-room floor: buying, placing, moving and upgrading furniture, and enlarging the room.
+#include <cstddef>
+
+#include "model/cafe.h"
+
+namespace tarragon {
+
+namespace {
+
+constexpr int Tables = 15;     // ids 0..14; the chair of table i is i + 15
+constexpr int Furniture = 30;  // ids below this are tables and chairs, the rest decorations
+constexpr int PieceCount = 38;
+
+// A layout array may come from a save of the wrong length: read what is there, zero beyond it.
+template <typename T>
+T At(const std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : T{};
+}
+
+bool IsDecoration(int kind) { return kind >= 3 && kind <= 10; }
+bool IsTable(int kind) { return kind == 1 || kind == 2; }
+
+}  // namespace
+
+bool Cafe::Own(int kind) const {
+  if (IsDecoration(kind)) return At(layout, kind + 27) == kind;
+  int seats = std::min(capacity, Tables);
+  for (int i = 0; i < seats; i++) {
+    if (At(layout, i) == kind) return true;
+  }
+  return false;
+}
+
+int Cafe::Quote(int kind) const {
+  if (IsTable(kind)) {
+    // A damaged capacity or wing must not turn into an id past the last seat or a wrapped price.
+    if (capacity < 0 || capacity >= Tables || wing < 0 || wing > 3 || capacity >= MaxSeats()) {
+      return -1;
+    }
+    return kind == 1 ? std::min(140, 45 * capacity - 85) : 175;
+  }
+  if (IsDecoration(kind) && !Own(kind)) return Decoration[kind - 3];
+  return -1;
+}
+
+int Cafe::Expansion() const { return wing >= 0 && wing < 3 ? Wings[wing] : -1; }
+
+bool Cafe::Inside(float x, float y) const {
+  // In floats, so that a damaged wing cannot overflow the integer getters.
+  float w = static_cast<float>(wing);
+  float d = std::fabs(x - 360.0f);
+  return d <= (720.0f + 192.0f * w) * 0.5f - 64.0f && y >= 445.0f + 0.49f * d &&
+         y <= 908.0f + 224.0f * w;
+}
+
+bool Cafe::Near(float x, float y, float a, float b, float size) const {
+  if (!(size > 0)) return false;
+  float u = (x - a) / size;
+  float v = (y - b) / (0.69f * size);
+  return u * u + v * v < 1.0f;
+}
+
+bool Cafe::Fits(int id, float x, float y, int skip, int skip2) const {
+  if (id < 0 || id >= PieceCount) return false;
+  if (!Inside(x, y)) return false;
+  int count = static_cast<int>(std::min({layout.size(), px.size(), py.size()}));
+  count = std::min(count, PieceCount);
+  for (int j = 0; j < count; j++) {
+    if (layout[j] == 0 || j == skip || j == skip2) continue;
+    float r = 115.0f;
+    if (id < Furniture && j < Furniture) r = (id - j == Tables || j - id == Tables) ? 68.0f : 110.0f;
+    if (Near(x, y, px[j], py[j], r)) return false;
+  }
+  return true;
+}
+
+bool Cafe::Clear(int id, float x, float y, int other, float a, float b) const {
+  if (!Fits(id, x, y, id, other)) return false;
+  if (other < 0) return true;
+  if (!Fits(other, a, b, id, other)) return false;
+  float u = (x - a) / 68.0f;
+  float v = (y - b) / 46.92f;
+  return u * u + v * v >= 1.0f;
+}
+
+void Cafe::Put(int id, int kind, float x, float y) {
+  if (id < 0 || id >= PieceCount) return;
+  size_t i = static_cast<size_t>(id);
+  if (i >= layout.size() || i >= px.size() || i >= py.size()) return;
+  layout[i] = kind;
+  px[i] = x;
+  py[i] = y;
+}
+
+bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
+  int price = Quote(kind);
+  if (done || price < 0 || coins < price) return false;
+  bool table = IsTable(kind);
+  int id = table ? capacity : kind + 27;
+  int chair = table ? id + Tables : -1;
+  if (!Clear(id, x, y, chair, a, b)) return false;
+  // Clear has checked the ids; the arrays themselves may still be short in a damaged record.
+  size_t last = static_cast<size_t>(table ? chair : id);
+  if (last >= layout.size() || last >= px.size() || last >= py.size()) return false;
+  coins -= price;
+  Put(id, kind, x, y);
+  if (table) {
+    Put(chair, kind + 10, a, b);
+    capacity++;
+    if (started && boss == 0) {
+      int dishes = Dishes();
+      if (dishes > 0) Guest(id, Roll(dishes));
+    }
+  }
+  if (kind == 8) time += 10;
+  if (kind == 3) {
+    int seats = static_cast<int>(std::min({orders.size(), wait.size(), maxWait.size()}));
+    seats = std::min(seats, capacity);
+    for (int i = 0; i < seats; i++) {
+      if (orders[i] < 0) continue;
+      wait[i] += 3;
+      maxWait[i] += 3;
+    }
+  }
+  return true;
+}
+
+bool Cafe::Move(int id, float x, float y, int other, float a, float b) {
+  if (id < 0 || id >= PieceCount || done || other < -1 || other >= Furniture) return false;
+  if (At(layout, id) == 0) return false;
+  if (other >= 0 && (id >= Furniture || (other != id + Tables && other != id - Tables))) {
+    return false;
+  }
+  if (!Clear(id, x, y, other, a, b)) return false;
+  if (static_cast<size_t>(std::max(id, other)) >= std::min(px.size(), py.size())) return false;
+  px[id] = x;
+  py[id] = y;
+  if (other >= 0) {
+    px[other] = a;
+    py[other] = b;
+  }
+  return true;
+}
+
+bool Cafe::UpgradeSeat(int id) {
+  if (id < 0 || id >= capacity || id >= Tables || done || coins < 110) return false;
+  if (static_cast<size_t>(id + Tables) >= layout.size() || layout[id] != 1) return false;
+  coins -= 110;
+  layout[id] = 2;
+  layout[id + Tables] = 12;
+  return true;
+}
+
+bool Cafe::Expand() {
+  int price = Expansion();
+  if (price < 0 || done || coins < price) return false;
+  coins -= price;
+  wing++;
+  return true;
+}
+
+}  // namespace tarragon
