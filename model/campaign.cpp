@@ -1,0 +1,203 @@
+#include <algorithm>
+
+#include "model/cafe.h"
+
+namespace tarragon {
+
+std::function<int()> Cafe::Calendar;
+
+bool Cafe::Infinite() const {
+  return kind == 1 || kind == 2;
+}
+
+int Cafe::GoalFor(int level) const {
+  if (boss > 0) return bossLimit;
+  if (Infinite()) return served / 10 * 10 + 10;
+  if (kind == 3) return (mod == 3 ? 17 : 12) + 2 * level;
+  if (legacy) return std::min(28, 2 * night + 7) + 3 * level;
+  return std::min(24, 2 * night + 7) + 2 * level + std::max(0, night - 9) / 4;
+}
+
+int Cafe::Goal() const {
+  return GoalFor(mode);
+}
+
+int Cafe::LossCap() const {
+  if (boss > 0) return -1;
+  if (kind == 1) return 4;
+  if (kind == 2) return 2;
+  if (mod == 2) return 1;
+  if (mode == 1) return 3;
+  if (mode >= 2) return 1;
+  return -1;
+}
+
+bool Cafe::Won() const {
+  if (Infinite()) return false;
+  if (foe >= 1 || failed) return false;
+  if (served < GoalFor(mode)) return false;
+  if (boss > 0) return true;
+  if (mod == 2) return lost <= 1;
+  if (mode == 1) return lost <= 3;
+  if (mode >= 2) return lost <= 1;
+  return true;
+}
+
+int Cafe::SalesGoal() const {
+  if (boss > 0) return Goal() * 14;
+  return Goal() * (std::min(11, night / 3) + 12);
+}
+
+int Cafe::Bonus() const {
+  if (!Won()) return 0;
+  int bonus = 20 + 2 * std::min(60, night);
+  if (boss > 0) bonus += 75 + 12 * boss;
+  return bonus;
+}
+
+int Cafe::Quest() const {
+  return std::min(12, night + 4);
+}
+
+int Cafe::Prize() const {
+  return 18 + 3 * std::min(10, night);
+}
+
+bool Cafe::Collect() {
+  if (fast < Quest() || claimed) return false;
+  coins += Prize();
+  questCoins += Prize();
+  claimed = true;
+  return true;
+}
+
+int Cafe::Today() {
+  return Calendar ? Calendar() : 0;
+}
+
+int Cafe::DailyPrize() const {
+  return 135 + 10 * mod;
+}
+
+void Cafe::SetMode(int level) {
+  if (level < 0 || level > 2 || done) return;
+  pendingMode = level;
+  if (started || level == mode) return;
+  // A harder level takes patience away from the guests already waiting, an easier one gives it.
+  float change = 4.0f * static_cast<float>(mode - level);
+  int seats = std::min({capacity, static_cast<int>(orders.size()), static_cast<int>(wait.size()),
+                        static_cast<int>(maxWait.size())});
+  for (int i = 0; i < seats; i++) {
+    if (orders[i] < 0) continue;
+    wait[i] += change;
+    maxWait[i] += change;
+  }
+  mode = level;
+  next = static_cast<float>(4 - level);
+}
+
+bool Cafe::Enter(int n, int type, int date) {
+  if (type < 0 || type > 3) return false;
+  if (type == 0 && (n < 1 || n > Nights || n > book.frontier || n > 10 * book.venues)) return false;
+  // A date key is yyyymmdd; a negative one would give a negative daily rule.
+  if (type == 3 && date < 0) return false;
+
+  runDay = starCount = extraPay = lastPay = 0;
+  cooldown = 0;
+  charge = boss = bossLimit = round = 0;
+  mod = -1;
+  elapsed = entry = curse = foe = 0;
+  incident = fault = lastEvent = -1;
+  repairs = 0;
+  freeze = spellDelay = inspection = warning = hazard = flair = flashTime = 0;
+  queue.clear();
+  mice.clear();
+  nextEvent = 18;
+  std::fill(special.begin(), special.end(), 0);
+  std::fill(third.begin(), third.end(), 0);
+  std::fill(swapped.begin(), swapped.end(), false);
+  std::fill(rune.begin(), rune.end(), false);
+  std::fill(smoke.begin(), smoke.end(), 0.0f);
+  std::fill(cook.begin(), cook.end(), 0.0f);
+  std::fill(duration.begin(), duration.end(), 0.0f);
+  settled = legacy = failed = perfect = false;
+  live = true;
+  kind = type;
+
+  if (type == 3)
+    night = 4;
+  else if (Infinite())
+    night = std::min(13, book.frontier);
+  else
+    night = n;
+  int reach = Infinite() ? book.frontier : night;
+  scene = std::max(0, std::min(book.venues - 1, (reach - 1) / 10));
+
+  if (type == 3) {
+    if (date == 0) date = Today();
+    runDay = date;
+    // Every player meets the same guests and incidents on the same day.
+    seed = date;
+    scene = 0;
+    mod = date % 6;
+  }
+  if (type == 0 && n % 5 == 0) boss = n / 5;
+
+  Begin();
+
+  if (Infinite()) time = 3600;
+  if (type == 3) {
+    nextEvent = 8;
+    time = mod == 0 ? 65.0f : 85.0f;
+  }
+  if (boss > 0) {
+    // No guests in a battle: the two of Begin are sent away.
+    std::fill(orders.begin(), orders.end(), -1);
+    next = 999;
+    bossLimit = Targets[boss - 1] + (Triple() ? 3 : 1) * mode;
+    entry = 2;
+    curse = 8;
+    time = static_cast<float>(Timers[boss - 1]);
+    Refill();
+  }
+  startedAt = time;
+  return true;
+}
+
+void Cafe::Finish() {
+  if (settled) return;
+  done = true;
+  live = false;
+  settled = true;
+  coins += Bonus();
+  Collect();
+  if (kind >= 0 && kind < static_cast<int>(book.bestRuns.size()))
+    book.bestRuns[kind] = std::max(book.bestRuns[kind], served);
+
+  if (Won()) {
+    starCount = 1 + (income >= SalesGoal() ? 1 : 0) + (burns == 0 && lost == 0 ? 1 : 0);
+    if (kind == 3 && book.dailyClaim != runDay) {
+      book.dailyClaim = runDay;
+      extraPay = DailyPrize();
+    }
+    if (kind == 0 && night >= 1 && night <= static_cast<int>(book.stars.size())) {
+      int before = book.stars[night - 1];
+      extraPay = (before == 0 ? 35 * boss : 0) + 25 * std::max(0, starCount - before);
+      book.stars[night - 1] = std::max(before, starCount);
+      book.frontier = std::max(book.frontier, std::min(Nights, night + 1));
+      if (night == Nights) book.finished = true;
+    }
+    coins += extraPay;
+  }
+
+  if (!legacy && night >= 10) {
+    size_t crew = std::min(book.energy.size(), static_cast<size_t>(6));
+    for (size_t i = 0; i < crew; i++) {
+      bool onTeam =
+          std::find(book.team.begin(), book.team.end(), static_cast<int32_t>(i)) != book.team.end();
+      book.energy[i] = std::min(100.0f, book.energy[i] + (onTeam ? 12.0f : 40.0f));
+    }
+  }
+}
+
+}  // namespace tarragon
