@@ -165,17 +165,52 @@ struct Cafe {
   void Begin();
   void Guest(int seat, int dish);
   void SpecialGuest(int seat, int dish);
-  int ReadySeat();
+  int ReadySeat() const;
   void Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn& left);
   bool Crowd() const;
   bool Dawn() const;
+  // Whether every array has the length of the saved format and the counts that size the loops
+  // (`capacity`, the stove upgrade) stay inside them: the rules refuse to run on anything else.
+  bool Shaped() const;
   // ---- end shift clock ----
 
   // ---- kitchen and serving (model/kitchen.cpp) ----
+  int InProgress(int dish) const;
+  bool IsHot(int p) const;
+  int PanFor(int dish) const;
+  int CountReady(int dish) const;
+  bool Complete(int seat) const;
   bool Complex(int d) const;
+  int Demand(int dish) const;
+  int Tip(int d) const;
+  int Multiplier() const;
+  int Cook(int dish, bool prepared);
+  bool Instant(int dish);
+  bool CollectPan(int p);
+  bool CleanPan(int p);
+  bool Sauce(int p);
+  bool Moon();
+  int Serve(int seat);
+  void FreePan(int p, bool burnt);
+  void UseDish(int d);
   // ---- end kitchen ----
 
   // ---- economy, crew and upgrades (model/economy.cpp) ----
+  int Cost(int i) const;
+  bool Active(int id) const;
+  bool HasChef() const;
+  int Waiters() const;
+  bool Spend(int price);
+  void Employ(int id);
+  bool Buy(int i);
+  bool Hire(int id);
+  bool Toggle(int id);
+  bool Train(int i);
+  bool Drink(int i);
+  bool Improve(int d);
+  bool BuyVenue(int i);
+  bool BuyLicense(int i);
+  bool Pet();
   // ---- end economy ----
 
   // ---- dining-room layout (model/room.cpp) ----

@@ -1,0 +1,141 @@
+#include "model/record_json.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace tarragon {
+
+#define TARRAGON_PROGRESS_FIELDS(X) \
+  X(frontier) X(venues) X(dailyClaim) X(stars) X(quality) X(bestRuns) X(stamina) X(finished) \
+  X(licenses) X(hired) X(rest) X(team) X(energy)
+
+#define TARRAGON_CAFE_FIELDS(X)                                                                    \
+  X(version) X(night) X(coins) X(served) X(lost) X(income) X(charge) X(streak) X(best) X(seed)      \
+  X(perks) X(stock) X(orders) X(heads) X(pans) X(wait) X(maxWait) X(cook) X(duration) X(time)      \
+  X(next) X(rush) X(since) X(staff) X(started) X(done) X(mute) X(music) X(mode) X(pendingMode)     \
+  X(burns) X(guests) X(cooldown) X(hot) X(wear) X(dirty) X(bonusDish) X(vip) X(capacity)           \
+  X(lastDish) X(wing) X(fast) X(questCoins) X(claimed) X(catFed) X(layout) X(px) X(py)             \
+  X(arrivals) X(eating) X(departing) X(meal) X(book) X(kind) X(scene) X(boss) X(bossLimit)         \
+  X(round) X(mod) X(runDay) X(starCount) X(extraPay) X(lastPay) X(live) X(settled) X(legacy)       \
+  X(failed) X(perfect) X(special) X(third) X(queue) X(swapped) X(rune) X(smoke) X(incident)        \
+  X(fault) X(lastEvent) X(repairs) X(nextEvent) X(freeze) X(spellDelay) X(elapsed) X(entry)        \
+  X(curse) X(foe) X(startedAt) X(inspection) X(warning) X(hazard) X(flair) X(flashTime) X(mice)    \
+  X(flashText)
+
+double Shortest(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, value);
+  *res.ptr = '\0';
+  return std::strtod(buf, nullptr);
+}
+
+namespace {
+
+Json Put(int32_t v) { return v; }
+Json Put(bool v) { return v; }
+Json Put(float v) { return Shortest(v); }
+Json Put(const std::string& v) { return v; }
+Json Put(const Progress& v) { return ToJson(v); }
+Json Put(const Mouse& m) {
+  Json j = Json::object();
+  j["x"] = Shortest(m.x);
+  j["y"] = Shortest(m.y);
+  j["phase"] = Shortest(m.phase);
+  return j;
+}
+template <typename T>
+Json Put(const std::vector<T>& v) {
+  Json a = Json::array();
+  for (const auto& e : v) a.push_back(Put(static_cast<T>(e)));
+  return a;
+}
+
+void Take(const Json& j, int32_t& v) {
+  if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);
+  v = j.get<int32_t>();
+}
+void Take(const Json& j, float& v) {
+  if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);
+  v = j.get<float>();
+}
+void Take(const Json& j, bool& v) { v = j.get<bool>(); }
+void Take(const Json& j, std::string& v) { v = j.get<std::string>(); }
+void Take(const Json& j, Progress& v) {
+  if (!j.is_object()) throw Json::type_error::create(302, "expected an object", &j);
+  Overwrite(v, j);
+}
+void Take(const Json& j, Mouse& m) {
+  if (!j.is_object()) throw Json::type_error::create(302, "expected an object", &j);
+  if (j.contains("x")) Take(j.at("x"), m.x);
+  if (j.contains("y")) Take(j.at("y"), m.y);
+  if (j.contains("phase")) Take(j.at("phase"), m.phase);
+}
+template <typename T>
+void Take(const Json& j, std::vector<T>& v) {
+  if (!j.is_array()) throw Json::type_error::create(302, "expected an array", &j);
+  std::vector<T> out;
+  out.reserve(j.size());
+  for (const auto& e : j) {
+    T x{};
+    Take(e, x);
+    out.push_back(x);
+  }
+  v = std::move(out);
+}
+void Take(const Json& j, std::vector<bool>& v) {
+  if (!j.is_array()) throw Json::type_error::create(302, "expected an array", &j);
+  std::vector<bool> out;
+  for (const auto& e : j) out.push_back(e.get<bool>());
+  v = std::move(out);
+}
+
+}  // namespace
+
+Json ToJson(const Progress& book) {
+  Json j = Json::object();
+#define X(f) j[#f] = Put(book.f);
+  TARRAGON_PROGRESS_FIELDS(X)
+#undef X
+  return j;
+}
+
+Json ToJson(const Cafe& cafe) {
+  Json j = Json::object();
+#define X(f) j[#f] = Put(cafe.f);
+  TARRAGON_CAFE_FIELDS(X)
+#undef X
+  return j;
+}
+
+void Overwrite(Progress& book, const Json& j) {
+#define X(f) \
+  if (auto it = j.find(#f); it != j.end()) Take(*it, book.f);
+  TARRAGON_PROGRESS_FIELDS(X)
+#undef X
+}
+
+void Overwrite(Cafe& cafe, const Json& j) {
+  if (!j.is_object()) throw Json::type_error::create(302, "a save record must be an object", &j);
+#define X(f) \
+  if (auto it = j.find(#f); it != j.end()) Take(*it, cafe.f);
+  TARRAGON_CAFE_FIELDS(X)
+#undef X
+}
+
+std::string SaveText(const Cafe& cafe) { return ToJson(cafe).dump(); }
+
+bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error) {
+  try {
+    Json j = Json::parse(text);
+    Cafe copy = cafe;
+    Overwrite(copy, j);
+    cafe = std::move(copy);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+}  // namespace tarragon

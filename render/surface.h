@@ -1,0 +1,58 @@
+#pragma once
+// The immediate-mode drawing layer that CanvasPainter draws on. Coordinates are pixels of the
+// current transform's input space, x right and y down. The desktop host implements it over
+// OpenGL ES 2; the headless host records what would be drawn.
+#include <string>
+
+namespace tarragon {
+
+struct Rgba {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Rgba&) const = default;
+};
+
+// Translation and uniform-or-not scale: all the shell ever sets.
+struct Transform {
+  float tx = 0, ty = 0, sx = 1, sy = 1;
+  bool operator==(const Transform&) const = default;
+};
+
+struct UvRect {
+  float u = 0, v = 0, w = 0, h = 0;  // normalised, origin at the bottom-left of the texture
+};
+
+using TextureHandle = int;  // 0 means none
+using FontHandle = int;     // 0 means none
+
+enum class TextAlign { Center, MiddleLeft };
+
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual TextureHandle LoadTexture(const std::string& name) = 0;  // "Art/atlas"; 0 when missing
+  virtual void ReleaseTexture(TextureHandle texture) = 0;
+  virtual FontHandle LoadFont(const std::string& name) = 0;  // "moon", "Latin"; 0 when missing
+
+  virtual Transform GetTransform() = 0;
+  virtual void SetTransform(const Transform& t) = 0;
+  virtual Rgba GetTint() = 0;
+  virtual void SetTint(const Rgba& tint) = 0;
+  virtual void BeginClip(float x, float y, float w, float h) = 0;
+  virtual void EndClip() = 0;
+
+  // Whole texture stretched into the rectangle.
+  virtual void DrawTexture(TextureHandle texture, float x, float y, float w, float h) = 0;
+  // Whole texture scaled to cover the rectangle, aspect kept, overflow cropped equally.
+  virtual void DrawTextureCover(TextureHandle texture, float x, float y, float w, float h) = 0;
+  // Part of a texture, alpha blended.
+  virtual void DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
+                               float h) = 0;
+  virtual void FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) = 0;
+  // One line of UTF-8 text inside the rectangle, at a pixel size, in the tint times `color`.
+  virtual void DrawLabel(FontHandle font, const std::string& text, float x, float y, float w,
+                         float h, int size, const Rgba& color, TextAlign align) = 0;
+  virtual float MeasureLabel(FontHandle font, const std::string& text, int size) = 0;
+};
+
+}  // namespace tarragon
