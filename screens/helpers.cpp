@@ -1,0 +1,107 @@
+// The small drawing operations every screen is built from: band shift, room mapping, proportional
+// images, dictionary texts, and the recurring button, pad and meter shapes.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "locale/locale.h"
+#include "screens/diner.h"
+
+namespace tarragon {
+
+namespace {
+
+// Characters, not bytes: a number may carry a non-ASCII sign.
+int Glyphs(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
+void Diner::Rect(float x, float y, float w, float h, int col, float r, float opacity) {
+  if (!pen) return;
+  if (world) {
+    float s = Scale();
+    pen->Box(SX(x), SY(y) + offset, s * w, s * h, col, s * r, opacity);
+  } else {
+    pen->Box(x, y + offset, w, h, col, r, opacity);
+  }
+}
+
+void Diner::Pic(const std::string& key, float x, float y, float width, int col) {
+  if (!pen) return;
+  // Dish 1 is the realm's own dessert; realm 0 keeps the plain picture.
+  std::string dessert;
+  const std::string* id = &key;
+  if (game.scene != 0 && key == "food1") {
+    dessert = "dessert" + std::to_string(game.scene);
+    id = &dessert;
+  }
+  if (world) {
+    float s = Scale();
+    x = SX(x);
+    y = SY(y);
+    width *= s;
+  }
+  float ratio = pen->Ratio(*id);
+  // An id the atlas does not know must not turn into an infinite height.
+  if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
+  float height = width / ratio;
+  pen->Image(*id, x - width / 2, y + offset - height / 2, width, height, col);
+}
+
+void Diner::Label(const std::string& s, float x, float y, float size, int col, float width) {
+  if (!pen) return;
+  if (world) {
+    float k = Scale();
+    x = SX(x);
+    y = SY(y);
+    size *= k;
+    width *= k;
+  }
+  pen->Text(Locale::Display(s, lang), x, y + offset, size, col, width);
+}
+
+void Diner::T(const std::string& key, float x, float y, float size, int col, float max) {
+  if (key == "goal") max = std::min(112.0f, max);
+  if (key == "night") max = std::min(71.0f, max);
+  Label("@" + key, x, y, size, col, max);
+}
+
+void Diner::N(const std::string& value, float x, float y, float size, int col) {
+  Label(value, x, y, size, col, std::max(size, size * 0.68f * static_cast<float>(Glyphs(value))));
+}
+
+void Diner::N(int value, float x, float y, float size, int col) {
+  N(std::to_string(value), x, y, size, col);
+}
+
+void Diner::Button(const std::string& key, int cy, int col, int w) {
+  float left = static_cast<float>(360 - w / 2);
+  float c = static_cast<float>(cy);
+  Rect(left, c - 39, static_cast<float>(w), 91, Night, 24, 1);
+  Rect(left, c - 45, static_cast<float>(w), 88, col, 24, 1);
+  T(key, 360, c - 3, 32, Ink, static_cast<float>(w - 24));
+}
+
+void Diner::Pad(const std::string& key, float x, float y, float width, int color, float size) {
+  float left = x - width / 2;
+  Rect(left, y - 35, width, 76, Night, 17, 1);
+  Rect(left, y - 40, width, 74, color, 17, 1);
+  T(key, x, y - 3, size, color == Purple ? Cream : Ink, width - 15);
+}
+
+void Diner::Meter(float x, float y, float w, float h, float f, int col) {
+  Rect(x, y, w, h, Night, h / 2, 1);
+  if (f > 0)
+    Rect(x + 3, y + 3, std::max(2.0f, (w - 6) * std::min(1.0f, f)), h - 6, col, (h - 6) / 2, 1);
+}
+
+float Diner::Wave(float speed, float phase) const {
+  return std::sin(age * speed + phase);
+}
+
+}  // namespace tarragon
