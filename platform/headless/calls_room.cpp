@@ -1,4 +1,4 @@
-// `call` entries for the dining-room layout and for save validation.
+// `call` entries for the dining-room layout (the save checks are registered with the record).
 #include "platform/headless/protocol.h"
 
 namespace tarragon::headless {
@@ -26,13 +26,6 @@ static Registrar room([] {
   });
   RegisterCall("UpgradeSeat", [](Cafe& c, const Json& a) { return Json(c.UpgradeSeat(Int(a, 0))); });
   RegisterCall("Expand", [](Cafe& c, const Json&) { return Json(c.Expand()); });
-
-  RegisterCall("Valid", [](Cafe& c, const Json&) { return Json(c.Valid()); });
-  RegisterCall("CampaignValid", [](Cafe& c, const Json&) { return Json(c.CampaignValid()); });
-  RegisterCall("ImportLegacy", [](Cafe& c, const Json&) {
-    c.ImportLegacy();
-    return Json();
-  });
 });
 
 }  // namespace tarragon::headless

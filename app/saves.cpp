@@ -1,0 +1,53 @@
+// The save slots: which stored copy of the record is adopted at start-up, and how it is written.
+#include <exception>
+
+#include "app/tarragon_app.h"
+#include "model/record_json.h"
+
+namespace tarragon {
+
+std::unique_ptr<Cafe> TarragonApp::LoadSaves() {
+  // Newest first; the last two were written by older versions and need their campaign rebuilt.
+  const char* const keys[] = {Key, BackupKey, OlderKey, LegacyKey};
+  for (int k = 0; k < 4; k++) {
+    std::string text = host.GetString(keys[k], "");
+    if (text.empty()) continue;
+    try {
+      auto cafe = std::make_unique<Cafe>();
+      std::string error;
+      if (!ReadRecord(text, *cafe, error)) {
+        host.Warn(std::string("save ") + keys[k] + " is unreadable: " + error);
+        continue;
+      }
+      if (k >= 2) cafe->ImportLegacy();
+      if (cafe->Valid() && cafe->CampaignValid()) return cafe;
+    } catch (const std::exception& e) {
+      host.Warn(std::string("save ") + keys[k] + " could not be loaded: " + e.what());
+    }
+  }
+  return nullptr;
+}
+
+void TarragonApp::Save() {
+  if (!view || !record) return;
+  autosave = 0;
+  std::string text;
+  try {
+    text = SaveText(*record);
+  } catch (const std::exception&) {
+    // Only a text that is not UTF-8 (a flash message cut inside a letter) fails to encode; a save
+    // with that letter replaced beats losing every later save of the session.
+    try {
+      text = ToJson(*record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+      host.Warn(std::string("the game could not be saved: ") + e.what());
+      return;
+    }
+  }
+  std::string previous = host.GetString(Key, "");
+  if (!previous.empty()) host.SetString(BackupKey, previous);
+  host.SetString(Key, text);
+  host.Flush();
+}
+
+}  // namespace tarragon
