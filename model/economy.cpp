@@ -1,0 +1,159 @@
+// Coins spent between and during shifts: shop upgrades, the crew, dish quality, realms, the cat.
+#include <algorithm>
+
+#include "model/cafe.h"
+
+namespace tarragon {
+
+namespace {
+
+constexpr int Perks = 5;
+constexpr int Crew = 6;
+constexpr int TeamSize = 3;
+constexpr int Realms = 6;
+constexpr int Menu = 8;
+constexpr int MaxLevel = 3;
+constexpr int DrinkPrice = 35;
+
+bool OnTeam(const Progress& book, int id) {
+  return std::find(book.team.begin(), book.team.end(), id) != book.team.end();
+}
+
+bool CrewIndex(const Progress& book, int id) {
+  return id >= 0 && id < Crew && book.hired.size() == Crew && book.rest.size() == Crew &&
+         book.energy.size() == Crew && book.stamina.size() == Crew;
+}
+
+}  // namespace
+
+int Cafe::Cost(int i) const {
+  if (i < 0 || i >= Perks || perks.size() != Perks || perks[i] >= Limit[i]) return -1;
+  int m = perks[i] <= 0 ? 2 : perks[i] == 1 ? 5 : 8;
+  return (Prices[i] * m + 1) / 2;
+}
+
+bool Cafe::Active(int id) const {
+  return CrewIndex(book, id) && OnTeam(book, id) && !book.rest[id] && book.energy[id] > 0;
+}
+
+bool Cafe::HasChef() const {
+  return perks.size() == Perks && perks[4] > 0 && Active(0);
+}
+
+int Cafe::Waiters() const {
+  if (perks.size() != Perks || !Active(1)) return 0;
+  return std::clamp(perks[0], 0, Limit[0]);
+}
+
+bool Cafe::Spend(int price) {
+  if (price < 0 || price > coins) return false;
+  coins -= price;
+  return true;
+}
+
+void Cafe::Employ(int id) {
+  if (!CrewIndex(book, id)) return;
+  book.hired[id] = true;
+  if (book.team.size() < TeamSize && !OnTeam(book, id)) book.team.push_back(id);
+}
+
+bool Cafe::Buy(int i) {
+  if (!Shaped() || i < 0 || i >= Perks) return false;
+  int price = Cost(i);
+  if (price < 0 || !Spend(price)) return false;
+  int level = ++perks[i];
+  if (i == 4) {
+    Employ(0);
+    // The dish already on a stove finishes at the new speed: the old chef factor is swapped for
+    // the new one (no factor before the first level).
+    float l = static_cast<float>(level);
+    float f = (level == 1 ? 1.0f : 1 + 0.1f * l) / (1.1f + 0.1f * l);
+    for (int s = 0; s < Stoves(); s++) {
+      if (pans[s] < 0 || cook[s] <= 0) continue;
+      cook[s] *= f;
+      duration[s] *= f;
+    }
+  } else if (i == 3) {
+    for (int s = 0; s < capacity; s++) {
+      if (orders[s] < 0) continue;
+      wait[s] += 4;
+      maxWait[s] += 4;
+    }
+  } else if (i == 0) {
+    Employ(1);
+  }
+  return true;
+}
+
+bool Cafe::Hire(int id) {
+  if (!CrewIndex(book, id) || book.hired[id]) return false;
+  if (id == 0) return Buy(4);
+  if (id == 1) return Buy(0);
+  if (!Spend(Salary[id])) return false;
+  Employ(id);
+  return true;
+}
+
+bool Cafe::Toggle(int id) {
+  if (!CrewIndex(book, id) || !book.hired[id] || (started && live)) return false;
+  auto it = std::find(book.team.begin(), book.team.end(), id);
+  if (it != book.team.end()) {
+    book.team.erase(it);
+    return true;
+  }
+  if (book.team.size() >= TeamSize) return false;
+  book.team.push_back(id);
+  return true;
+}
+
+bool Cafe::Train(int i) {
+  if (!CrewIndex(book, i) || book.stamina[i] >= MaxLevel || !book.hired[i]) return false;
+  if (!Spend(120 * (std::max(0, book.stamina[i]) + 1))) return false;
+  book.stamina[i] = std::max(0, book.stamina[i]) + 1;
+  return true;
+}
+
+bool Cafe::Drink(int i) {
+  if (!CrewIndex(book, i) || !book.hired[i] || book.energy[i] >= 100) return false;
+  if (!Spend(DrinkPrice)) return false;
+  book.energy[i] = 100;
+  book.rest[i] = false;
+  return true;
+}
+
+bool Cafe::Improve(int d) {
+  if (d < 0 || d >= Menu || book.quality.size() != Menu || book.quality[d] >= MaxLevel) {
+    return false;
+  }
+  int q = std::max(0, book.quality[d]);
+  if (!Spend((90 + 30 * d) * (q + 1))) return false;
+  book.quality[d] = q + 1;
+  return true;
+}
+
+bool Cafe::BuyVenue(int i) {
+  if (i < 0 || i >= Realms || i != book.venues || book.frontier <= 10 * i) return false;
+  if (!Spend(VenueCost[i])) return false;
+  book.venues++;
+  return true;
+}
+
+bool Cafe::BuyLicense(int i) {
+  if (i < 0 || i >= Realms || i >= book.venues || book.licenses.size() != Realms ||
+      book.licenses[i]) {
+    return false;
+  }
+  if (!Spend(140 + 175 * i)) return false;
+  book.licenses[i] = true;
+  return true;
+}
+
+bool Cafe::Pet() {
+  if (catFed || !Own(10) || done) return false;
+  catFed = true;
+  coins += 15;
+  questCoins += 15;
+  return true;
+}
+
+}  // namespace tarragon
