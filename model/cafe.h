@@ -169,8 +169,9 @@ struct Cafe {
   void Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn& left);
   bool Crowd() const;
   bool Dawn() const;
-  // Whether every array has the length of the saved format and the counts that size the loops
-  // (`capacity`, the stove upgrade) stay inside them: the rules refuse to run on anything else.
+  // Whether every array has the length of the saved format and the values that size loops and
+  // tables (`capacity`, `night`, `mode`, `perks`) are in range: the rules refuse to run on a
+  // record that a script or a damaged save has bent out of shape.
   bool Shaped() const;
   // ---- end shift clock ----
 
