@@ -1,0 +1,126 @@
+// Where coins are spent between shifts: the crew (hire, line-up, rest, drink, training) and the
+// market (the realm's recipe licence, dish quality, the way to the upgrade shop).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/content.h"
+#include "screens/diner.h"
+
+namespace tarragon {
+
+namespace {
+
+std::string Num(int v) {
+  return std::to_string(v);
+}
+
+template <typename V>
+auto At(const V& v, int i, typename V::value_type fallback) {
+  return i >= 0 && i < static_cast<int>(v.size()) ? static_cast<typename V::value_type>(v[i])
+                                                  : fallback;
+}
+
+}  // namespace
+
+void Diner::Crew() {
+  const Progress& book = game.book;
+  Top("گروه کافه");
+  offset = extra * 0.1f;
+  Label("اعضای فعال  " + Num(static_cast<int>(book.team.size())) + " از ۳  •  خستگی از شب ۱۰", 360,
+        160, 25, Gold, 640);
+
+  for (int i = 0; i < 6; ++i) {
+    offset = extra * (i + 1) / 7.0f;
+    const int r = 311 + 163 * i;
+    const float fr = static_cast<float>(r);
+    const bool lined = std::find(book.team.begin(), book.team.end(), i) != book.team.end();
+    Panel(360, fr - 43, 666, 151, lined ? 0x293E34 : 0x131E1C, lined ? 0xA4BC85 : 0x70644E, 15);
+    Pic(Content::Roles[i][3], 632, fr - 67, 72, White);
+    Label(Content::Roles[i][0], 464, fr - 84, 26, lined ? Mint : Cream, 204);
+    Label(Content::Roles[i][1], 466, fr - 39, 20, Lavender, 228);
+
+    if (!At(book.hired, i, false)) {
+      Btn(
+          175, r - 43, 245, 80, "استخدام  " + Num(Cafe::Salary[i]),
+          [this, i] { Deal(game.Hire(i)); }, 1, 25);
+      continue;
+    }
+    const float energy = At(book.energy, i, 0.0f);
+    Meter(348, fr - 7, 212, 16, energy / 100, energy < 25 ? Rose : Mint);
+    Label(Num(static_cast<int>(std::ceil(energy))) + "٪", 614, fr, 18, Cream, 86);
+    Btn(
+        114, r - 75, 135, 55, lined ? "خروج" : "انتخاب",
+        [this, i] {
+          if (game.Toggle(i)) return;
+          Toast(game.started && game.live
+                    ? "تغییر ترکیب بین شب‌ها ممکن است"
+                    : "اول یک نفر را از ترکیب خارج کن");
+        },
+        lined ? 2 : 0, 21);
+    const bool resting = At(book.rest, i, false);
+    Btn(
+        260, r - 75, 137, 55, resting ? "بازگشت" : "استراحت",
+        [this, i, resting] {
+          if (i >= static_cast<int>(game.book.rest.size())) return;
+          game.book.rest[i] = !resting;
+          Toast(resting ? "به کار برگشت" : "در زمان بازی انرژی می‌گیرد");
+        },
+        0, 20);
+    Btn(
+        114, r - 11, 135, 53, "نوشیدنی ۳۵", [this, i] { Deal(game.Drink(i)); }, 0, 18);
+    const int stamina = At(book.stamina, i, 0);
+    Btn(
+        260, r - 11, 137, 53, stamina < 3 ? "توان " + Num(120 * stamina + 120) : "حداکثر توان",
+        [this, i] { Deal(game.Train(i)); }, 0, 19);
+  }
+
+  offset = static_cast<float>(extra);
+  Label("استراحت و نوشیدنی انرژی را برمی‌گردانند.", 360, 1202,
+        22, Lavender, 640);
+  Bottom();
+}
+
+void Diner::Market() {
+  const Progress& book = game.book;
+  const int z = Scene();
+  Top("بازار شب");
+
+  offset = extra * 0.15f;
+  Btn(
+      360, 206, 630, 100, "ارتقای اجاق، شعله و کارکنان", [this] { Open(Screen::Shop); }, 1, 29);
+
+  offset = extra * 0.3f;
+  Frame(360, 408, 666, 240);
+  Pic("food0", 131, 402, 137, White);
+  Label("دستور ویژهٔ " + Content::Realms[z][0], 436, 343, 26, Gold, 432);
+  Label("برگر سه‌مرحله‌ای • ۹ سکه بیشتر", 444, 398, 21, Cream, 402);
+  const bool owned = At(book.licenses, z, false);
+  Btn(
+      447, 469, 385, 61, owned ? "دستور باز شده" : "خرید دستور  " + Num(175 * z + 140),
+      [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : 2, 23);
+  Label("کیفیت غذا  •  هر سطح ۲ سکه انعام بیشتر", 360, 590, 26, Cream, 640);
+
+  for (int d = 0; d < 8; ++d) {
+    const int row = d / 2;
+    offset = extra * (0.45f + 0.14f * row);
+    const int X = d % 2 == 0 ? 200 : 522;
+    const int Y = 693 + 139 * row;
+    const float fx = static_cast<float>(X), fy = static_cast<float>(Y);
+    const int q = std::clamp(At(book.quality, d, 0), 0, 3);
+    Panel(fx, fy, 309, 127, 0x18211E, 0x847252, 15);
+    Pic(Food[d], fx + 91, fy, 89, White);
+    Label(MenuName(d), fx - 40, fy - 31, 20, Cream, 189);
+    Stars(X - 43, Y + 1, q, 19);
+    Label(q == 3 ? std::string("تکمیل شد") : Num((30 * d + 90) * (q + 1)) + " سکه", fx - 41,
+          fy + 36, 21, Mint, 180);
+    LinkAt(fx, fy, 307, 125, [this, d] { Deal(game.Improve(d)); });
+  }
+
+  offset = static_cast<float>(extra);
+  Label("مبلمان و گسترش سالن از داخل بازی در دسترس‌اند.", 360,
+        1221, 20, Lavender, 640);
+  Bottom();
+}
+
+}  // namespace tarragon
