@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "model/record_json.h"
+#include "platform/headless/protocol.h"
+
+using namespace tarragon;
+
+namespace {
+
+std::string DataDir() {
+  const char* d = std::getenv("TARRAGON_DATA");
+  return d ? d : "";
+}
+
+// Runs a script through the real binary and returns its answer lines.
+std::vector<Json> RunScript(const std::string& script) {
+  std::string in = testing::TempDir() + "headless_script.jsonl";
+  std::ofstream(in) << script;
+  std::string cmd = std::string(TARRAGON_HEADLESS) + " --data '" + DataDir() + "' < '" + in + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::vector<Json> out;
+  if (!p) return out;
+  std::string line;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, p)) {
+    line += buf;
+    if (!line.empty() && line.back() == '\n') {
+      out.push_back(Json::parse(line));
+      line.clear();
+    }
+  }
+  EXPECT_EQ(pclose(p), 0);
+  return out;
+}
+
+}  // namespace
+
+TEST(Headless, FramingAnswersEveryLineAndSurvivesBadInput) {
+  auto answers = RunScript(
+      "not json\n"
+      "\n"
+      "[1]\n"
+      "{\"op\":\"nothing\"}\n"
+      "{\"op\":\"get\",\"path\":\"perks.9\"}\n"
+      "{\"op\":\"get\",\"path\":\"book.frontier\"}\n"
+      "{\"op\":\"set\",\"path\":\"coins\",\"value\":\"lots\"}\n"
+      "{\"op\":\"set\",\"path\":\"perks.1\",\"value\":2}\n"
+      "{\"op\":\"get\",\"path\":\"perks\"}\n"
+      "{\"op\":\"call\",\"name\":\"Dishes\"}\n"
+      "{\"op\":\"call\",\"name\":\"Secret\"}\n"
+      "{\"op\":\"layout\",\"x\":0,\"y\":0,\"width\":1080,\"height\":2400}\n"
+      "{\"op\":\"mapY\",\"y\":239,\"extra\":1}\n"
+      "{\"op\":\"frame\",\"dt\":0.1}\n");
+  ASSERT_EQ(answers.size(), 13u) << "blank lines get no answer";
+  for (int i : {0, 1, 2, 3, 5, 9, 12}) EXPECT_TRUE(answers[i].contains("error")) << i;
+  EXPECT_EQ(answers[4]["value"], 1);
+  EXPECT_EQ(answers[6]["ok"], true);
+  EXPECT_EQ(answers[7]["value"], Json::parse("[0,2,0,0,0]"));
+  EXPECT_EQ(answers[8]["result"], 2);
+  EXPECT_EQ(answers[10]["Extra"], 200);
+  EXPECT_EQ(answers[10]["Scale"], 1.5);
+  EXPECT_EQ(answers[11]["value"], 239);
+}
+
+TEST(Headless, LoadKeepsARejectedRecordForInspection) {
+  headless::Session s(DataDir());
+  Json bad = Json::parse(headless::Handle(s, R"({"op":"load","record":{"coins":"x"}})"));
+  EXPECT_TRUE(bad.contains("error"));
+  EXPECT_EQ(s.Record().coins, 40);
+  Json ok = Json::parse(headless::Handle(s, R"({"op":"load","record":{"coins":-5}})"));
+  ASSERT_TRUE(ok.contains("valid")) << ok.dump();
+  EXPECT_FALSE(ok["valid"].get<bool>());
+  EXPECT_FALSE(ok["campaignValid"].get<bool>());
+  EXPECT_EQ(s.Record().coins, -5);
+}
+
+TEST(Headless, StartedGameSharesTheRecordAndTapsThroughThePointerPath) {
+  headless::Session s(DataDir());
+  Json start = Json::parse(headless::Handle(s, R"({"op":"start","prefs":{"tarragon.language":1}})"));
+  EXPECT_EQ(start["page"], "Map");
+  Json set = Json::parse(headless::Handle(s, R"({"op":"set","path":"coins","value":999})"));
+  EXPECT_EQ(set["ok"], true);
+  EXPECT_EQ(s.app->record->coins, 999);
+  Json tap = Json::parse(headless::Handle(s, R"({"op":"tap","x":360,"y":700})"));
+  EXPECT_TRUE(tap.contains("page")) << tap.dump();
+  Json page = Json::parse(headless::Handle(s, R"({"op":"page"})"));
+  EXPECT_EQ(page["lang"], 1);
+  Json quit = Json::parse(headless::Handle(s, R"({"op":"quit"})"));
+  EXPECT_EQ(quit["ok"], true);
+  Json prefs = Json::parse(headless::Handle(s, R"({"op":"prefs"})"));
+  EXPECT_TRUE(prefs["prefs"].contains("tarragon.ember.chronicle10"));
+}
