@@ -1,0 +1,5 @@
+find_package(benchmark REQUIRED)
+add_executable(bench_score bench/score_bench.cpp)
+target_link_libraries(bench_score PRIVATE tarragon_core benchmark::benchmark)
+target_compile_options(bench_score PRIVATE ${TARRAGON_WARNINGS})
+set_target_properties(bench_score PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
