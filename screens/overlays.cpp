@@ -1,0 +1,163 @@
+// The panels that open over the dining room: upgrade shop, furniture catalogue, room wings,
+// quick-serve challenge and the difficulty choice.
+#include <algorithm>
+#include <string>
+
+#include "screens/diner.h"
+
+namespace tarragon {
+
+namespace {
+constexpr int FrameEdgeColor = 0xF6B562;
+constexpr int ShopTooDear = 0xD4A5B2;
+constexpr int StoreTooDear = 0xD9A5A1;
+constexpr int SoldOut = 0x685367;
+constexpr int CurrentWing = 0x385451;
+constexpr int Mode[3] = {Diner::Mint, Diner::Gold, Diner::Rose};
+}  // namespace
+
+void Diner::Overlay() {
+  float e = static_cast<float>(extra);
+  offset = e / 2;
+  Rect(0, -e / 2, 720, e + 1400, Night, 0, 0.8f);
+  Rect(31, 152, 658, 1096, FrameEdgeColor, 38);
+  Rect(36, 157, 648, 1086, Ink, 34);
+
+  switch (page) {
+    case Screen::Shop: {
+      T("shop", 495, 238, 38, Mint, 640);
+      Pic("coin", 113, 240, 54);
+      N(game.coins, 219, 238, 33, Gold);
+      for (int j = 0; j < 5; ++j) {
+        float t = 324.0f + 150 * j;
+        int p = game.Cost(j);
+        Rect(61, t, 598, 136, Purple, 20);
+        Pic(Goods[j], 598, t + 68, j == 2 ? 93.0f : 84.0f);
+        T("upgrade" + std::to_string(j), 380, t + 45, 27, Cream, 299);
+        // The chef's row describes the skill at its present level.
+        T(j < 4 ? "tip" + std::to_string(j) : "skill" + std::to_string(game.perks[4]), 380, t + 92,
+          20, Lavender, 335);
+        Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? ShopTooDear : Gold, 18);
+        if (p < 0) {
+          T("max", 140, t + 68, 24, Ink, 640);
+        } else {
+          N(p, 140, t + 54, 27, Ink);
+          N(std::to_string(game.perks[j]) + "/" + std::to_string(Cafe::Limit[j]), 140, t + 85, 18,
+            Ink);
+        }
+      }
+      Button("back", 1142, Mint, 470);
+      if (notice > 0) T(message, 360, 295, 23, Gold, 640);
+      break;
+    }
+    case Screen::Furniture:
+      Furniture();
+      break;
+    case Screen::Expand:
+    case Screen::Challenge:
+      Extra();
+      break;
+    case Screen::Difficulty: {
+      T("pickMode", 360, 238, 38, Mint, 640);
+      T(game.started ? "modeAfter" : "modeBefore", 360, 303, 25, Cream, 640);
+      for (int i = 0; i < 3; ++i) {
+        float t = 351.0f + 198 * i;
+        int c = Mode[i];
+        bool chosen = i == game.pendingMode;
+        Rect(69, t, 582, 176, chosen ? c : Purple, 27);
+        Rect(74, t + 5, 572, 166, chosen ? Purple : Night, 24);
+        T("level" + std::to_string(i), 490, t + 54, 34, c, 158);
+        if (chosen) Pic("gem", 594, t + 54, 59);
+        T("goal", 245, t + 54, 25, Cream, 640);
+        N(game.GoalFor(i), 141, t + 54, 31, c);
+        T("rule" + std::to_string(i), 360, t + 123, 24, Cream, 544);
+      }
+      T("waveTip", 360, 995, 24, Gold, 575);
+      Button("back", 1125, Mint, 470);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Diner::Furniture() {
+  T("design", 493, 212, 33, Mint, 295);
+  Pic("coin", 103, 208, 49);
+  N(game.coins, 206, 206, 30, Gold);
+  Pad("sets", 511, 302, 279, tab == 0 ? Mint : Purple, 25);
+  Pad("more", 209, 302, 279, tab == 1 ? Mint : Purple, 25);
+
+  int shelf = tab == 1 ? 1 : 0;
+  for (int i = 0; i < 6; ++i) {
+    int k = i + 6 * shelf + 1;
+    float x = i % 2 == 0 ? 514.0f : 206.0f;
+    float t = 354.0f + 210 * (i / 2);
+    Rect(x - 146, t, 292, 200, Purple, 21);
+    if (k == 11 || k == 12) {
+      Pic(k == 11 ? "plan" : "gift", x, t + 75, 100);
+      T(k == 11 ? "renovate" : "mission", x, t + 154, 26, Gold, 640);
+      continue;
+    }
+    int p = game.Quote(k);
+    Pic("item" + std::to_string(k), x + 75, t + 61, k < 3 ? 117.0f : 91.0f);
+    T("name" + std::to_string(k), x - 61, t + 60, 25, Cream, 149);
+    T("perk" + std::to_string(k), x, t + 117, 21, Lavender, 274);
+    Rect(x - 116, t + 144, 232, 46, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);
+    if (p < 0) {
+      T(k > 2 ? "inuse" : "sold", x, t + 167, 22, Cream, 640);
+    } else {
+      Pic("coin", x - 40, t + 167, 39);
+      N(p, x + 16, t + 166, 26, Ink);
+    }
+  }
+  Button("edit", 1044, Gold, 510);
+  Button("goBack", 1149, Mint, 510);
+  if (notice > 0) {
+    Rect(71, 603, 578, 87, Night, 22);
+    T(message, 360, 645, 27, Gold, 553);
+  }
+}
+
+void Diner::Extra() {
+  bool expand = page == Screen::Expand;
+  T(expand ? "renovate" : "mission", 360, 233, 38, Mint, 640);
+  Pic(expand ? "plan" : "gift", 360, 357, 133);
+  std::string main;
+  if (expand) {
+    static const char* const Prices[4] = {"", "120", "360", "780"};
+    for (int w = 0; w < 4; ++w) {
+      float t = 453.0f + 93 * w;
+      float y = 491.0f + 93 * w;
+      bool current = w == game.wing;
+      Rect(78, t, 564, 76, current ? CurrentWing : Purple, 15);
+      T(w == 0 ? "base" : "wing" + std::to_string(w), 515, y, 26, current ? Mint : Cream, 204);
+      N(3 * w + 6, 352, y, 27, Cream);
+      Pic("chair0", 298, y, 58);
+      if (game.wing < w) {
+        Pic("coin", 119, y, 40);
+        N(Prices[w], 197, y, 26, Gold);
+      } else {
+        T("inuse", 172, y, 21, Mint, 130);
+      }
+    }
+    T(game.wing == 3 ? "expanded" : "extraSpace", 360, 850, 27, Gold, 570);
+    T("planHint", 360, 896, 22, Lavender, 640);
+    main = game.wing > 2 ? "close" : "bigger";
+  } else {
+    int quest = game.Quest();
+    T("quick", 360, 520, 33, Cream, 640);
+    N(std::to_string(game.fast) + "/" + std::to_string(quest), 360, 609, 42, Mint);
+    Meter(139, 667, 442, 22, quest > 0 ? static_cast<float>(game.fast) / quest : 0.0f, Mint);
+    T("quickHelp", 360, 743, 24, Cream, 579);
+    Pic("coin", 265, 820, 63);
+    N("+" + std::to_string(game.Prize()), 377, 819, 40, Gold);
+    T(game.claimed ? "collected" : "autoPrize", 360, 886, 22, Lavender, 580);
+    main = game.claimed ? "close" : "collect";
+  }
+  Button(main, 977, Mint, 506);
+  Button("back", 1090, Gold, 506);
+  if (notice > 0) T(message, 360, 1188, 27, Rose, 569);
+}
+
+}  // namespace tarragon
