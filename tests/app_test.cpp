@@ -70,7 +70,8 @@ TEST_F(Shell, LayoutFollowsTheSafeAreaAndFallsBackToTheScreen) {
   }
   host.safe = {0, 100, 1080, 2200};  // a bar at the bottom
   app->Bounds();
-  EXPECT_FLOAT_EQ(app->frame.Top, 0);
+  EXPECT_EQ(app->frame.Extra, 66);
+  EXPECT_FLOAT_EQ(app->frame.Top, 100.5f) << "the top edge counts from the top of the screen";
   EXPECT_EQ(app->view->extra, app->frame.Extra);
 }
 

@@ -28,13 +28,13 @@ TEST(Score, SameArgumentsSameSamplesAndBossesDiffer) {
 
 TEST(Score, NoteAttacksLinearlyAndWrapsPastTheEnd) {
   std::vector<float> data(1000, 0.0f);
-  Score::Note(data, 900, 69, 0.05f, 0.1f, true);  // 1102 samples: wraps round
+  Score::Note(data, 900, 69, 0.04f, 0.1f, true);  // 882 samples: wraps round
   EXPECT_FLOAT_EQ(data[900], 0);
   // The triangle starts at -1 on a whole cycle, so sample 1 of the note is negative.
   EXPECT_LT(data[901], 0);
   int wrapped = 0;
-  for (int i = 0; i < 200; i++) wrapped += data[i] != 0;
-  EXPECT_GT(wrapped, 100) << "the tail continues at the beginning";
+  for (int i = 0; i < 700; i++) wrapped += data[i] != 0;
+  EXPECT_GT(wrapped, 600) << "the tail continues at the beginning";
 
   std::vector<float> sine(2000, 0.0f);
   Score::Note(sine, 0, 69, 0.08f, 0.2f, false);

@@ -51,14 +51,23 @@ TarragonApp& Running(Session& s) {
 
 Json FrameAnswer(Session& s) {
   TarragonApp& app = Running(s);
-  return Json{{"page", ScreenName(app.view->page)}, {"links", app.view->links.size()}};
+  Json answer{{"page", ScreenName(app.view->page)}, {"links", app.view->links.size()}};
+  if (!s.drawError.empty()) answer["drawError"] = s.drawError;
+  return answer;
 }
 
+// A failed repaint is reported the way a host would, and the game goes on with the next frame.
 void RunOneFrame(Session& s) {
   TarragonApp& app = Running(s);
   app.RunFrame();
   s.recorder->calls = Json::array();
-  app.PaintFrame(true);
+  s.drawError.clear();
+  try {
+    app.PaintFrame(true);
+  } catch (const std::exception& e) {
+    s.drawError = e.what();
+    s.host->Warn(std::string("drawing failed: ") + e.what());
+  }
   s.host->back = false;
 }
 

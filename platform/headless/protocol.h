@@ -45,6 +45,7 @@ struct Session {
   std::unique_ptr<HeadlessHost> host;
   std::unique_ptr<TarragonApp> app;
   std::unique_ptr<RecordingPainter> recorder;
+  std::string drawError;  // what the last repaint failed on, if it failed
 };
 
 using OpFn = std::function<Json(Session&, const Json& line)>;
