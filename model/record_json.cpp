@@ -90,6 +90,16 @@ void Take(const Json& j, std::vector<bool>& v) {
   v = std::move(out);
 }
 
+// Names the key in the message, so a log line says which field of a save was wrong.
+template <typename T>
+void TakeField(const char* key, const Json& j, T& field) {
+  try {
+    Take(j, field);
+  } catch (const Json::exception& e) {
+    throw Json::type_error::create(302, std::string("key ") + key + ": " + e.what(), nullptr);
+  }
+}
+
 }  // namespace
 
 Json ToJson(const Progress& book) {
@@ -110,7 +120,7 @@ Json ToJson(const Cafe& cafe) {
 
 void Overwrite(Progress& book, const Json& j) {
 #define X(f) \
-  if (auto it = j.find(#f); it != j.end()) Take(*it, book.f);
+  if (auto it = j.find(#f); it != j.end()) TakeField(#f, *it, book.f);
   TARRAGON_PROGRESS_FIELDS(X)
 #undef X
 }
@@ -118,7 +128,7 @@ void Overwrite(Progress& book, const Json& j) {
 void Overwrite(Cafe& cafe, const Json& j) {
   if (!j.is_object()) throw Json::type_error::create(302, "a save record must be an object", &j);
 #define X(f) \
-  if (auto it = j.find(#f); it != j.end()) Take(*it, cafe.f);
+  if (auto it = j.find(#f); it != j.end()) TakeField(#f, *it, cafe.f);
   TARRAGON_CAFE_FIELDS(X)
 #undef X
 }

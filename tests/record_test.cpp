@@ -100,6 +100,11 @@ TEST(Record, WrongTypesAndBadTextLeaveTheRecordUntouched) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(SaveText(c), before) << text;
   }
+  Cafe c;
+  std::string error;
+  EXPECT_FALSE(ReadRecord(R"({"book":{"stars":"x"}})", c, error));
+  EXPECT_NE(error.find("key book"), std::string::npos) << error;
+  EXPECT_NE(error.find("key stars"), std::string::npos) << error;
 }
 
 TEST(Record, MouseFollowsItsFigureOfEight) {
