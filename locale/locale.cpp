@@ -1,0 +1,202 @@
+#include "locale/locale.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "locale/tables.h"
+#include "locale/unicode_classes.h"
+#include "locale/utf16.h"
+
+namespace tarragon {
+namespace {
+
+struct Entry {
+  std::array<std::string, 5> cells;
+  std::array<std::u16string, 5> units;
+};
+
+struct Tables {
+  std::unordered_map<std::u16string, Entry> rows;
+  // Phrase keys (no "@" keys) by their first unit, longest first. The pointers are the keys of
+  // `rows`, whose nodes never move.
+  std::unordered_map<char16_t, std::vector<const std::u16string*>> starts;
+  std::unordered_map<char16_t, std::array<char16_t, 5>> forms;
+  std::unordered_map<std::string, std::string> cache;
+  int previous = -1;
+};
+
+Tables& State() {
+  static Tables tables;
+  return tables;
+}
+
+int Language(int lang) { return lang >= 0 && lang < Locale::Languages ? lang : 0; }
+
+// Splits at line feeds after dropping every carriage return.
+std::vector<std::string> Lines(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text) {
+    if (c != '\r') clean.push_back(c);
+  }
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = clean.find('\n', from);
+    if (at == std::string::npos) {
+      lines.push_back(clean.substr(from));
+      return lines;
+    }
+    lines.push_back(clean.substr(from, at - from));
+    from = at + 1;
+  }
+}
+
+void ReadDictionary(Tables& t, std::string_view dictionary) {
+  for (const std::string& line : Lines(dictionary)) {
+    std::array<std::string, 5> cells;
+    size_t count = 0;
+    size_t from = 0;
+    bool fits = true;
+    for (;;) {
+      const size_t at = line.find('\t', from);
+      if (count == cells.size()) {
+        fits = false;
+        break;
+      }
+      cells[count++] = line.substr(from, at == std::string::npos ? std::string::npos : at - from);
+      if (at == std::string::npos) break;
+      from = at + 1;
+    }
+    if (!fits || count != cells.size() || cells[0].empty()) continue;
+    Entry entry;
+    for (size_t i = 0; i < cells.size(); ++i) entry.units[i] = ToUtf16(cells[i]);
+    entry.cells = std::move(cells);
+    std::u16string key = entry.units[0];
+    t.rows.insert_or_assign(std::move(key), std::move(entry));
+  }
+  for (const auto& [key, entry] : t.rows) {
+    if (key[0] != u'@') t.starts[key[0]].push_back(&key);
+  }
+  for (auto& [first, keys] : t.starts) {
+    // Sorted by content within a length as well, so that the order never depends on hashing.
+    std::sort(keys.begin(), keys.end(), [](const std::u16string* a, const std::u16string* b) {
+      return a->size() != b->size() ? a->size() > b->size() : *a < *b;
+    });
+  }
+}
+
+void ReadForms(Tables& t, std::string_view letters) {
+  for (const std::string& line : Lines(letters)) {
+    const std::u16string units = ToUtf16(line);
+    if (units.size() != 5) continue;
+    std::array<char16_t, 5> entry;
+    std::copy(units.begin(), units.end(), entry.begin());
+    t.forms.insert_or_assign(units[0], entry);
+  }
+}
+
+bool Contains(const std::u16string& text, std::u16string_view part) {
+  return text.find(part) != std::u16string::npos;
+}
+
+}  // namespace
+
+const std::array<char16_t, 5>* FormsOf(char16_t letter) {
+  const auto& forms = State().forms;
+  const auto it = forms.find(letter);
+  return it == forms.end() ? nullptr : &it->second;
+}
+
+void Locale::Init(std::string_view dictionary, std::string_view letters) {
+  Tables& t = State();
+  t.rows.clear();
+  t.starts.clear();
+  t.forms.clear();
+  t.cache.clear();
+  ReadDictionary(t, dictionary);
+  ReadForms(t, letters);
+}
+
+std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
+  lang = Language(lang);
+  const Tables& t = State();
+  if (const auto row = t.rows.find(text); row != t.rows.end()) return row->second.units[lang + 1];
+  if ((!text.empty() && text[0] == u'@') || lang == 0) return text;
+
+  std::u16string out;
+  out.reserve(text.size() * 2);
+  const size_t n = text.size();
+  size_t p = 0;
+  while (p < n) {
+    const auto list = t.starts.find(text[p]);
+    const std::u16string* taken = nullptr;
+    if (list != t.starts.end()) {
+      for (const std::u16string* key : list->second) {
+        if (key->size() > n - p || text.compare(p, key->size(), *key) != 0) continue;
+        // A key " word" stands for a whole word: it must not eat the start of a longer word
+        // or of a word joined on with a non-joiner.
+        if ((*key)[0] == u' ' && Arabic(key->back())) {
+          const size_t end = p + key->size();
+          if (end < n && (Arabic(text[end]) || text[end] == u'\u200C')) continue;
+        }
+        taken = key;
+        break;
+      }
+    }
+    if (taken) {
+      out += t.rows.find(*taken)->second.units[lang + 1];
+      p += taken->size();
+    } else {
+      out.push_back(text[p]);
+      ++p;
+    }
+  }
+  return out;
+}
+
+std::string Locale::Translate(std::string_view text, int lang) {
+  return ToUtf8(TranslateUnits(ToUtf16(text), lang));
+}
+
+std::string Locale::Display(const std::string& key, int lang) {
+  lang = Language(lang);
+  Tables& t = State();
+  if (lang != t.previous || t.cache.size() > CacheLimit) {
+    t.cache.clear();
+    t.previous = lang;
+  }
+  if (const auto hit = t.cache.find(key); hit != t.cache.end()) return hit->second;
+
+  std::u16string text = TranslateUnits(ToUtf16(key), lang);
+  // The title lines carry a version number that must keep its Latin digits in every language.
+  if (Contains(text, u"TARRAGON") || Contains(text, u"T A R R A G O N")) return ToUtf8(text);
+
+  const char16_t zero = lang == 0 ? u'\u06F0' : lang == 3 ? u'\u0660' : u'0';
+  bool arabic = false;
+  for (char16_t& c : text) {
+    if (Arabic(c)) arabic = true;
+    if (const int digit = DigitValue(c); digit >= 0) {
+      c = static_cast<char16_t>(zero + digit);
+    } else if (c == u'\u066A' && (lang == 1 || lang == 2)) {
+      c = u'%';
+    }
+  }
+  std::string done = ToUtf8(arabic ? ShapeUnits(text) : text);
+  t.cache.emplace(key, done);
+  return done;
+}
+
+const std::array<std::string, 5>* Locale::Row(std::string_view key) {
+  const auto& rows = State().rows;
+  const auto it = rows.find(ToUtf16(key));
+  return it == rows.end() ? nullptr : &it->second.cells;
+}
+
+size_t Locale::Rows() { return State().rows.size(); }
+size_t Locale::Letters() { return State().forms.size(); }
+size_t Locale::Cached() { return State().cache.size(); }
+int Locale::Previous() { return State().previous; }
+
+}  // namespace tarragon
