@@ -1,0 +1,139 @@
+// A whole story shift played through tarragon-headless, as a script would play it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/record_json.h"
+
+namespace tarragon {
+namespace {
+
+std::vector<Json> Play(const std::vector<std::string>& lines) {
+  std::string in = testing::TempDir() + "campaign_script.jsonl";
+  {
+    std::ofstream script(in);
+    for (const std::string& line : lines) script << line << "\n";
+  }
+  const char* data = std::getenv("TARRAGON_DATA");
+  std::string cmd =
+      std::string(TARRAGON_HEADLESS) + " --data '" + (data ? data : "") + "' < '" + in + "'";
+  std::vector<Json> out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  std::string line;
+  char buf[65536];
+  while (fgets(buf, sizeof buf, p)) {
+    line += buf;
+    if (line.back() == '\n') {
+      out.push_back(Json::parse(line));
+      line.clear();
+    }
+  }
+  EXPECT_EQ(pclose(p), 0);
+  return out;
+}
+
+std::string Call(const std::string& name, const std::string& args = "[]") {
+  return R"({"op":"call","name":")" + name + R"(","args":)" + args + "}";
+}
+std::string Get(const std::string& path) {
+  return R"({"op":"get","path":")" + path + "\"}";
+}
+
+TEST(CampaignScript, StoryNightOnePlayedToTheEnd) {
+  std::vector<std::string> script = {
+      Call("Enter", "[1,0,0]"),                     // 0
+      Call("Goal"),                                 // 1
+      Call("Cook", "[0,false]"),                    // 2
+      R"({"op":"tick","dt":3})",                    // 3: dish 0 cooks in 2.7 s
+      Call("CollectPan", "[0]"),                    // 4
+      Call("Serve", "[0]"),                         // 5
+      Call("Cook", "[1,false]"),                    // 6
+      R"({"op":"tick","dt":4.2})",                  // 7
+      Call("CollectPan", "[0]"),                    // 8
+      Call("Serve", "[1]"),                         // 9
+      R"({"op":"set","path":"served","value":9})",  // 10: the rest of the goal
+      Call("Won"),                                  // 11
+      Call("Bonus"),                                // 12
+      R"({"op":"tick","dt":100})",                  // 13: the clock runs out
+      Get("done"),                                  // 14
+      Get("settled"),                               // 15
+      Get("live"),                                  // 16
+      Get("starCount"),                             // 17
+      Get("extraPay"),                              // 18
+      Get("coins"),                                 // 19
+      Get("book.frontier"),                         // 20
+      Get("book.stars.0"),                          // 21
+      Get("book.bestRuns.0"),                       // 22
+      Call("Won"),                                  // 23
+      Call("Enter", "[3,0,0]"),                     // 24: beyond the frontier
+      Call("Hand", "[0]"),                          // 25
+      Call("GoalFor"),                              // 26: missing argument
+      R"({"op":"today","date":20270105})",          // 27
+      Call("Today"),                                // 28
+      Call("Enter", "[0,3,0]"),                     // 29
+      Get("runDay"),                                // 30
+      Get("mod"),                                   // 31
+      Call("Goal"),                                 // 32
+      Call("DailyPrize"),                           // 33
+      Call("LossCap"),                              // 34
+      Call("CatchMouse", "[99]"),                   // 35
+      Call("Forecast", "[1]"),                      // 36
+      Call("EventOn"),                              // 37
+      R"({"op":"tick","dt":3.1})",                  // 38
+      Call("EventOn"),                              // 39
+      Get("mice"),                                  // 40
+  };
+  auto a = Play(script);
+  ASSERT_EQ(a.size(), script.size());
+  EXPECT_EQ(a[0]["result"], true);
+  EXPECT_EQ(a[1]["result"], 9);
+  EXPECT_EQ(a[2]["result"], 0);
+  EXPECT_EQ(a[3]["ready"], Json::parse("[0]"));
+  EXPECT_EQ(a[4]["result"], true);
+  int first = a[5]["result"].get<int>();
+  EXPECT_GE(first, 3);
+  EXPECT_EQ(a[7]["ready"], Json::parse("[1]"));
+  int second = a[9]["result"].get<int>();
+  EXPECT_GE(second, 3);
+  EXPECT_EQ(a[11]["result"], true);
+  EXPECT_EQ(a[12]["result"], 22);
+
+  EXPECT_EQ(a[13]["paid"], Json::array());
+  EXPECT_EQ(a[14]["value"], true);
+  EXPECT_EQ(a[15]["value"], true);
+  EXPECT_EQ(a[16]["value"], false);
+  // The later guests left unserved, which story difficulty 0 forgives: one star, no perfect star.
+  EXPECT_FALSE(a[13]["left"].empty());
+  EXPECT_EQ(a[17]["value"], 1);
+  EXPECT_EQ(a[18]["value"], 25);
+  EXPECT_EQ(a[19]["value"], 40 + first + second + 22 + 25);
+  EXPECT_EQ(a[20]["value"], 2);
+  EXPECT_EQ(a[21]["value"], 1);
+  EXPECT_EQ(a[22]["value"], 9);
+  EXPECT_EQ(a[23]["result"], true);
+  EXPECT_EQ(a[24]["result"], false);
+  EXPECT_EQ(a[25]["result"], false);
+  EXPECT_TRUE(a[26].contains("error"));
+
+  EXPECT_EQ(a[27]["ok"], true);
+  EXPECT_EQ(a[28]["result"], 20270105);
+  EXPECT_EQ(a[29]["result"], true);
+  EXPECT_EQ(a[30]["value"], 20270105);
+  EXPECT_EQ(a[31]["value"], 5);
+  EXPECT_EQ(a[32]["result"], 12);
+  EXPECT_EQ(a[33]["result"], 185);
+  EXPECT_EQ(a[34]["result"], -1);
+  EXPECT_TRUE(a[35]["result"].is_null());
+  EXPECT_EQ(a[37]["result"], -1);  // announced, not yet in effect
+  // The clock is not started yet, so Tick runs no incident timers.
+  EXPECT_EQ(a[39]["result"], -1);
+  EXPECT_EQ(a[40]["value"], Json::array());
+}
+
+}  // namespace
+}  // namespace tarragon
