@@ -1,0 +1,51 @@
+# The desktop game `tarragon` (SDL2 + OpenGL ES 2 + OpenAL), its tests and its frame benchmark.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+file(GLOB DESKTOP_SOURCES CONFIGURE_DEPENDS platform/desktop/*.cpp)
+list(FILTER DESKTOP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
+add_library(tarragon_desktop_host OBJECT ${DESKTOP_SOURCES})
+target_link_libraries(tarragon_desktop_host PUBLIC
+  tarragon_core tarragon_headless_host PkgConfig::SDL2 PkgConfig::GLES2 PkgConfig::OPENAL PkgConfig::STB)
+target_compile_options(tarragon_desktop_host PRIVATE ${TARRAGON_WARNINGS})
+
+add_executable(tarragon platform/desktop/main.cpp)
+target_link_libraries(tarragon PRIVATE tarragon_desktop_host tarragon_headless_host)
+target_compile_options(tarragon PRIVATE ${TARRAGON_WARNINGS})
+add_dependencies(tarragon tarragon_data)
+
+# Tests of the desktop pieces that need no display: fonts, glyph metrics, preferences, audio.
+file(GLOB DESKTOP_TEST_SOURCES CONFIGURE_DEPENDS tests/desktop/*.cpp)
+add_executable(tarragon_desktop_tests ${DESKTOP_TEST_SOURCES})
+target_link_libraries(tarragon_desktop_tests PRIVATE
+  tarragon_desktop_host tarragon_headless_host GTest::gtest GTest::gtest_main)
+target_compile_options(tarragon_desktop_tests PRIVATE ${TARRAGON_WARNINGS})
+add_dependencies(tarragon_desktop_tests tarragon_data)
+gtest_discover_tests(tarragon_desktop_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR}")
+
+# Pixel tests of the real renderer: a virtual X display with Mesa's software GL.
+find_program(XVFB_RUN xvfb-run REQUIRED)
+file(GLOB PIXEL_TEST_SOURCES CONFIGURE_DEPENDS tests/pixel/*.cpp)
+add_executable(tarragon_pixel_tests ${PIXEL_TEST_SOURCES})
+target_link_libraries(tarragon_pixel_tests PRIVATE
+  tarragon_desktop_host tarragon_headless_host GTest::gtest GTest::gtest_main)
+target_compile_options(tarragon_pixel_tests PRIVATE ${TARRAGON_WARNINGS})
+target_compile_definitions(tarragon_pixel_tests PRIVATE TARRAGON_GAME="$<TARGET_FILE:tarragon>")
+add_dependencies(tarragon_pixel_tests tarragon_data tarragon)
+add_test(NAME pixel_tests
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tarragon_pixel_tests>)
+set_tests_properties(pixel_tests PROPERTIES
+  ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR};LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy"
+  TIMEOUT 120)
+
+# A busy frame drawn by the real renderer: CPU time and draw calls.
+find_package(benchmark REQUIRED)
+add_executable(bench_frame bench/frame_bench.cpp)
+target_link_libraries(bench_frame PRIVATE tarragon_desktop_host tarragon_headless_host benchmark::benchmark)
+target_compile_options(bench_frame PRIVATE ${TARRAGON_WARNINGS})
+target_compile_definitions(bench_frame PRIVATE TARRAGON_DATA_DIR_FOR_BENCH="${TARRAGON_DATA_DIR}")
+set_target_properties(bench_frame PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(bench_frame tarragon_data)

@@ -1,0 +1,65 @@
+#pragma once
+// Playback for the shell on OpenAL Soft.
+//
+// Implements: a listener, one non-spatial music source (loop, volume, pitch, pause, resume),
+// a pool of effect sources so one-shots overlap, mono float clips as 16-bit PCM at 22050 Hz,
+// Ogg Vorbis tracks through stb_vorbis, and a silent mode: with no device, or once the device is
+// lost, every call still succeeds (clips keep their handles) and nothing is heard, after one
+// warning.
+// Lacks: streaming (the song is decoded whole), 3D positions, effects.
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tarragon {
+
+class AlAudio {
+ public:
+  using Warner = std::function<void(const std::string&)>;
+  static constexpr int EffectSources = 8;
+
+  AlAudio(Warner warn, bool enabled = true);
+  ~AlAudio();
+  AlAudio(const AlAudio&) = delete;
+  AlAudio& operator=(const AlAudio&) = delete;
+
+  bool Audible() const { return context != nullptr; }
+  // Notices a device that went away (unplugged headphones with no fallback, a dead server).
+  void Check();
+
+  int CreateClip(const std::vector<float>& samples);
+  int LoadOgg(const std::string& path);  // 0 when the file is missing or unreadable
+  void DestroyClip(int clip);
+  void PlayOnce(int clip, float volume);
+  void MusicSetClip(int clip);
+  void MusicPlay();
+  void MusicPause();
+  void MusicResume();
+  void MusicSetVolume(float volume);
+  float MusicVolume() const { return musicVolume; }
+  void MusicSetPitch(float pitch);
+  void MusicSetLoop(bool loop);
+
+ private:
+  void GoSilent(const std::string& why);
+  int NewHandle(ALuint buffer);
+
+  Warner warn;
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  ALuint music = 0;
+  ALuint effects[EffectSources] = {};
+  int nextEffect = 0;
+  int musicClip = 0;
+  float musicVolume = 1, musicPitch = 1;
+  bool musicLoop = false;
+  std::unordered_map<int, ALuint> buffers;  // a clip handle to its buffer (0 while silent)
+  int nextHandle = 1;
+  int checkCountdown = 0;
+};
+
+}  // namespace tarragon

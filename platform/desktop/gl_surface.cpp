@@ -1,0 +1,510 @@
+#include "platform/desktop/gl_surface.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+
+#include "render/text_runs.h"
+
+namespace tarragon {
+
+namespace {
+
+constexpr int MaxQuads = 8192;  // 32768 vertices: 16-bit indices suffice
+
+// Modes: 0..3 an RGBA texture in that slot, 4..7 an alpha-only texture (glyphs), 8 a rounded box.
+constexpr float BoxMode = 8;
+
+const char* VertexSource = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_box;
+attribute vec2 a_misc;
+attribute vec4 a_color;
+uniform vec2 u_screen;
+varying vec2 v_uv;
+varying vec4 v_box;
+varying vec2 v_misc;
+varying vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_box = a_box;
+  v_misc = a_misc;
+  v_color = a_color;
+  gl_Position = vec4(a_pos.x / u_screen.x * 2.0 - 1.0, 1.0 - a_pos.y / u_screen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Box coverage comes from the distance to a rounded rectangle in pixels: 0.5 - d spreads the
+// edge over exactly one pixel, so a box on whole pixels covers exactly its pixels.
+const char* FragmentSource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_tex0;
+uniform sampler2D u_tex1;
+uniform sampler2D u_tex2;
+uniform sampler2D u_tex3;
+varying vec2 v_uv;
+varying vec4 v_box;
+varying vec2 v_misc;
+varying vec4 v_color;
+vec4 pick(float slot) {
+  if (slot < 0.5) return texture2D(u_tex0, v_uv);
+  if (slot < 1.5) return texture2D(u_tex1, v_uv);
+  if (slot < 2.5) return texture2D(u_tex2, v_uv);
+  return texture2D(u_tex3, v_uv);
+}
+void main() {
+  float mode = v_misc.y;
+  if (mode > 7.5) {
+    float r = v_misc.x;
+    vec2 q = abs(v_box.xy) - v_box.zw + vec2(r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);
+  } else if (mode > 3.5) {
+    gl_FragColor = v_color * pick(mode - 4.0).a;
+  } else {
+    gl_FragColor = v_color * pick(mode);
+  }
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    std::fprintf(stderr, "tarragon: shader: %s\n", log);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+bool PowerOfTwo(int v) {
+  return v > 0 && (v & (v - 1)) == 0;
+}
+
+unsigned char Byte(float v) {
+  return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+GlSurface::GlSurface(std::string dataDir) : data(std::move(dataDir)) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource);
+  if (!vs || !fs) return;
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glBindAttribLocation(p, 0, "a_pos");
+  glBindAttribLocation(p, 1, "a_uv");
+  glBindAttribLocation(p, 2, "a_box");
+  glBindAttribLocation(p, 3, "a_misc");
+  glBindAttribLocation(p, 4, "a_color");
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    glDeleteProgram(p);
+    return;
+  }
+  program = p;
+  glUseProgram(program);
+  screenUniform = glGetUniformLocation(program, "u_screen");
+  const char* names[4] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3"};
+  for (int i = 0; i < 4; ++i) glUniform1i(glGetUniformLocation(program, names[i]), i);
+
+  std::vector<unsigned short> indices(MaxQuads * 6);
+  for (int q = 0; q < MaxQuads; ++q) {
+    auto b = static_cast<unsigned short>(q * 4);
+    unsigned short* i = &indices[static_cast<size_t>(q) * 6];
+    i[0] = b, i[1] = static_cast<unsigned short>(b + 1), i[2] = static_cast<unsigned short>(b + 2);
+    i[3] = b, i[4] = static_cast<unsigned short>(b + 2), i[5] = static_cast<unsigned short>(b + 3);
+  }
+  glGenBuffers(1, &ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(MaxQuads * 4 * sizeof(Vertex)), nullptr,
+               GL_STREAM_DRAW);
+  vertices.reserve(MaxQuads * 4);
+
+  glGenTextures(1, &glyphTexture);
+  glBindTexture(GL_TEXTURE_2D, glyphTexture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphCache::Size, GlyphCache::Size, 0, GL_ALPHA,
+               GL_UNSIGNED_BYTE, glyphs.bitmap.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glyphs.dirtyTop = GlyphCache::Size;
+  glyphs.dirtyBottom = 0;
+}
+
+bool GlSurface::UseOffscreen(int w, int h) {
+  if (w < 1 || h < 1) return false;
+  if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+  if (!target) glGenTextures(1, &target);
+  glBindTexture(GL_TEXTURE_2D, target);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!ok) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ok;
+}
+
+GlSurface::~GlSurface() {
+  if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  if (target) glDeleteTextures(1, &target);
+  for (auto& [handle, tex] : textures) glDeleteTextures(1, &tex.id);
+  if (glyphTexture) glDeleteTextures(1, &glyphTexture);
+  if (vbo) glDeleteBuffers(1, &vbo);
+  if (ibo) glDeleteBuffers(1, &ibo);
+  if (program) glDeleteProgram(program);
+}
+
+void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
+  width = std::max(1, w);
+  height = std::max(1, h);
+  drawCalls = 0;
+  clips.clear();
+  vertices.clear();
+  slotsUsed = 0;
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (!program) return;
+  glUseProgram(program);
+  glUniform2f(screenUniform, static_cast<float>(width), static_cast<float>(height));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+void GlSurface::EndFrame() {
+  Flush();
+  lastDrawCalls = drawCalls;
+}
+
+std::vector<unsigned char> GlSurface::ReadPixels(int& w, int& h) {
+  Flush();
+  w = width;
+  h = height;
+  std::vector<unsigned char> rows(static_cast<size_t>(w) * h * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL hands the bottom row first.
+  std::vector<unsigned char> top(rows.size());
+  size_t stride = static_cast<size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride, &top[y * stride]);
+  return top;
+}
+
+TextureHandle GlSurface::MakeTexture(const unsigned char* rgba, int w, int h) {
+  if (!rgba || w <= 0 || h <= 0) return 0;
+  std::vector<unsigned char> pre(rgba, rgba + static_cast<size_t>(w) * h * 4);
+  // Premultiplied, so linear filtering never pulls the colour of transparent pixels in.
+  for (size_t i = 0; i < pre.size(); i += 4) {
+    unsigned a = pre[i + 3];
+    for (int c = 0; c < 3; ++c)
+      pre[i + c] = static_cast<unsigned char>((pre[i + c] * a + 127) / 255);
+  }
+  Texture tex;
+  tex.width = w;
+  tex.height = h;
+  glGenTextures(1, &tex.id);
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
+  bool mip = PowerOfTwo(w) && PowerOfTwo(h);
+  if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  for (int i = 0; i < slotsUsed; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, bound[i]);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  int handle = nextTexture++;
+  textures[handle] = tex;
+  return handle;
+}
+
+TextureHandle GlSurface::LoadTexture(const std::string& name) {
+  std::string path = data + "/" + name + ".png";
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+  if (!pixels) return 0;
+  Flush();
+  TextureHandle handle = MakeTexture(pixels, w, h);
+  stbi_image_free(pixels);
+  return handle;
+}
+
+void GlSurface::ReleaseTexture(TextureHandle texture) {
+  auto it = textures.find(texture);
+  if (it == textures.end()) return;
+  for (int i = 0; i < slotsUsed; ++i)
+    if (bound[i] == it->second.id) Flush();
+  glDeleteTextures(1, &it->second.id);
+  textures.erase(it);
+}
+
+FontHandle GlSurface::LoadFont(const std::string& name) {
+  auto it = fontByName.find(name);
+  if (it != fontByName.end()) return it->second;
+  int font = glyphs.Load(data + "/" + name + ".ttf");
+  if (font) fontByName[name] = font;
+  return font;
+}
+
+void GlSurface::ApplyClip() {
+  if (clips.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const Clip& c = clips.back();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(c.x0, height - c.y1, std::max(0, c.x1 - c.x0), std::max(0, c.y1 - c.y0));
+}
+
+void GlSurface::BeginClip(float x, float y, float w, float h) {
+  Flush();
+  float ax = transform.tx + x * transform.sx, bx = transform.tx + (x + w) * transform.sx;
+  float ay = transform.ty + y * transform.sy, by = transform.ty + (y + h) * transform.sy;
+  Clip c{static_cast<int>(std::lround(std::min(ax, bx))),
+         static_cast<int>(std::lround(std::min(ay, by))),
+         static_cast<int>(std::lround(std::max(ax, bx))),
+         static_cast<int>(std::lround(std::max(ay, by)))};
+  if (!clips.empty()) {
+    const Clip& p = clips.back();
+    c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
+  }
+  clips.push_back(c);
+  ApplyClip();
+}
+
+void GlSurface::EndClip() {
+  if (clips.empty()) return;
+  Flush();
+  clips.pop_back();
+  ApplyClip();
+}
+
+int GlSurface::Slot(GLuint texture) {
+  for (int i = 0; i < slotsUsed; ++i)
+    if (bound[i] == texture) return i;
+  if (slotsUsed == 4) Flush();
+  int i = slotsUsed++;
+  bound[i] = texture;
+  glActiveTexture(GL_TEXTURE0 + i);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glActiveTexture(GL_TEXTURE0);
+  return i;
+}
+
+void GlSurface::Flush() {
+  if (!vertices.empty() && program) {
+    if (glyphs.dirtyBottom > glyphs.dirtyTop) {
+      int rows = glyphs.dirtyBottom - glyphs.dirtyTop;
+      glActiveTexture(GL_TEXTURE0 + 7);
+      glBindTexture(GL_TEXTURE_2D, glyphTexture);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, glyphs.dirtyTop, GlyphCache::Size, rows, GL_ALPHA,
+                      GL_UNSIGNED_BYTE,
+                      &glyphs.bitmap[static_cast<size_t>(glyphs.dirtyTop) * GlyphCache::Size]);
+      glActiveTexture(GL_TEXTURE0);
+      glyphs.dirtyTop = GlyphCache::Size;
+      glyphs.dirtyBottom = 0;
+    }
+    glUseProgram(program);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                    vertices.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, s)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, lx)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, radius)));
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
+    ++drawCalls;
+  }
+  vertices.clear();
+  slotsUsed = 0;
+}
+
+void GlSurface::Reserve() {
+  if (vertices.size() + 4 > static_cast<size_t>(MaxQuads) * 4) Flush();
+}
+
+void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
+                     const Rgba& c, float mode) {
+  unsigned char r = Byte(c.r * c.a), g = Byte(c.g * c.a), b = Byte(c.b * c.a), a = Byte(c.a);
+  float px0 = transform.tx + x0 * transform.sx, px1 = transform.tx + x1 * transform.sx;
+  float py0 = transform.ty + y0 * transform.sy, py1 = transform.ty + y1 * transform.sy;
+  vertices.push_back({px0, py0, s0, t0, 0, 0, 0, 0, 0, mode, r, g, b, a});
+  vertices.push_back({px1, py0, s1, t0, 0, 0, 0, 0, 0, mode, r, g, b, a});
+  vertices.push_back({px1, py1, s1, t1, 0, 0, 0, 0, 0, mode, r, g, b, a});
+  vertices.push_back({px0, py1, s0, t1, 0, 0, 0, 0, 0, mode, r, g, b, a});
+}
+
+void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
+                      float s1, float t1) {
+  if (tint.a <= 0 || w == 0 || h == 0) return;
+  Reserve();
+  float slot = static_cast<float>(Slot(tex.id));
+  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, slot);
+}
+
+void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
+  auto it = textures.find(texture);
+  if (it == textures.end()) return;
+  Image(it->second, x, y, w, h, 0, 0, 1, 1);
+}
+
+void GlSurface::DrawTextureCover(TextureHandle texture, float x, float y, float w, float h) {
+  auto it = textures.find(texture);
+  if (it == textures.end() || w <= 0 || h <= 0) return;
+  const Texture& tex = it->second;
+  float scale = std::max(w / static_cast<float>(tex.width), h / static_cast<float>(tex.height));
+  float du = (1.0f - w / scale / static_cast<float>(tex.width)) / 2;
+  float dv = (1.0f - h / scale / static_cast<float>(tex.height)) / 2;
+  Image(tex, x, y, w, h, du, dv, 1 - du, 1 - dv);
+}
+
+void GlSurface::DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
+                                float h) {
+  auto it = textures.find(texture);
+  if (it == textures.end()) return;
+  // Normalised coordinates count from the bottom-left; the texture rows run from the top.
+  Image(it->second, x, y, w, h, uv.u, 1 - (uv.v + uv.h), uv.u + uv.w, 1 - uv.v);
+}
+
+void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) {
+  Rgba c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  if (c.a <= 0 || !(w > 0) || !(h > 0)) return;
+  float px0 = transform.tx + x * transform.sx, px1 = transform.tx + (x + w) * transform.sx;
+  float py0 = transform.ty + y * transform.sy, py1 = transform.ty + (y + h) * transform.sy;
+  if (px0 > px1) std::swap(px0, px1);
+  if (py0 > py1) std::swap(py0, py1);
+  float hx = (px1 - px0) / 2, hy = (py1 - py0) / 2;
+  float cx = px0 + hx, cy = py0 + hy;
+  float scale = std::min(std::fabs(transform.sx), std::fabs(transform.sy));
+  float r = std::clamp(radius * scale, 0.0f, std::min(hx, hy));
+  Reserve();
+  unsigned char cr = Byte(c.r * c.a), cg = Byte(c.g * c.a), cb = Byte(c.b * c.a), ca = Byte(c.a);
+  // One pixel of margin, where the anti-aliased edge of a box off the pixel grid lands.
+  float ex = hx + 1, ey = hy + 1;
+  vertices.push_back({cx - ex, cy - ey, 0, 0, -ex, -ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
+  vertices.push_back({cx + ex, cy - ey, 0, 0, ex, -ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
+  vertices.push_back({cx + ex, cy + ey, 0, 0, ex, ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
+  vertices.push_back({cx - ex, cy + ey, 0, 0, -ex, ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
+}
+
+int GlSurface::PixelSize(int size) const {
+  return static_cast<int>(std::lround(static_cast<float>(size) * std::fabs(transform.sy)));
+}
+
+float GlSurface::MeasureLabel(FontHandle font, const std::string& text, int size) {
+  Font* f = glyphs.Get(font);
+  if (!f || text.empty()) return 0;
+  int px = PixelSize(size);
+  float unit = std::fabs(transform.sy);
+  // Below one pixel nothing is drawn, but widths must still add up for the layout.
+  float scale = px >= 1 ? glyphs.Scale(font, static_cast<float>(px)) / unit
+                        : glyphs.Scale(font, static_cast<float>(size));
+  long total = 0;
+  for (size_t i = 0; i < text.size();) total += f->Get(NextCodePoint(text, i)).advance;
+  return static_cast<float>(total) * scale;
+}
+
+void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, float y, float w,
+                          float h, int size, const Rgba& color, TextAlign align) {
+  Font* f = glyphs.Get(font);
+  int px = PixelSize(size);
+  Rgba c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  if (!f || text.empty() || px < 1 || c.a <= 0 || !program) return;
+  float scale = glyphs.Scale(font, static_cast<float>(px));  // pixels per font unit
+  float left = x;
+  if (align == TextAlign::Center) left += (w - MeasureLabel(font, text, size)) / 2;
+  // The line box (ascent to descent) is centred on the rectangle's middle.
+  float middle = transform.ty + (y + h / 2) * transform.sy;
+  float baseline = std::round(middle + static_cast<float>(f->ascent + f->descent) * scale / 2);
+  float pen = transform.tx + left * transform.sx;
+  Transform saved = transform;
+  transform = Transform{};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    size_t mark = vertices.size();
+    int callsBefore = drawCalls;
+    float p = pen;
+    bool full = false;
+    for (size_t i = 0; i < text.size();) {
+      const Font::Metric& m = f->Get(NextCodePoint(text, i));
+      if (m.glyph >= 0) {
+        GlyphSlot g;
+        if (!glyphs.Find(font, m.glyph, px, g)) {
+          full = true;
+          break;
+        }
+        if (g.w > 0) {
+          Reserve();
+          float slot = static_cast<float>(Slot(glyphTexture)) + 4;
+          float gx = std::round(p) + static_cast<float>(g.left);
+          float gy = baseline + static_cast<float>(g.top);
+          constexpr float S = 1.0f / GlyphCache::Size;
+          Quad(gx, gy, gx + static_cast<float>(g.w), gy + static_cast<float>(g.h),
+               static_cast<float>(g.x) * S, static_cast<float>(g.y) * S,
+               static_cast<float>(g.x + g.w) * S, static_cast<float>(g.y + g.h) * S, c, slot);
+        }
+      }
+      p += static_cast<float>(m.advance) * scale;
+    }
+    if (!full) break;
+    // The atlas is full: drop this label's quads, draw what came before with the old glyphs,
+    // start the atlas afresh and lay the label out again.
+    if (drawCalls == callsBefore) vertices.resize(mark);
+    Flush();
+    glyphs.Clear();
+  }
+  transform = saved;
+}
+
+}  // namespace tarragon

@@ -1,0 +1,107 @@
+#pragma once
+// The drawing layer on OpenGL ES 2.0 (nothing beyond it, so the same code runs on WebGL).
+//
+// Implements: a translate-and-scale transform applied on the CPU, a global tint, nested clip
+// groups through the scissor, whole textures stretched or scaled to cover and cropped, texture
+// parts by normalised coordinates, rounded boxes by a signed-distance fragment shader (crisp at
+// any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
+// blending, and batching: one shader for boxes, images and glyphs, four textures bound per batch,
+// so a frame is a few draw calls.
+// Lacks: rotation, non-uniform corner radii, texture compression, render targets.
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/glyph_cache.h"
+#include "render/surface.h"
+
+namespace tarragon {
+
+class GlSurface : public Surface {
+ public:
+  // Needs a current GL ES 2 context. `data` is the folder of the game's resources.
+  explicit GlSurface(std::string data);
+  ~GlSurface() override;
+  GlSurface(const GlSurface&) = delete;
+  GlSurface& operator=(const GlSurface&) = delete;
+
+  bool Ready() const { return program != 0; }
+  // Draws into a texture of this size from now on instead of the window (screenshots, tests);
+  // false when the driver refuses it.
+  bool UseOffscreen(int width, int height);
+  // Starts a frame on a drawable of this size in pixels; clears to the colour.
+  void BeginFrame(int width, int height, const Rgba& clear);
+  void EndFrame();
+  int DrawCalls() const { return lastDrawCalls; }
+  // RGBA rows, top row first, of the drawable as it is now.
+  std::vector<unsigned char> ReadPixels(int& width, int& height);
+
+  TextureHandle LoadTexture(const std::string& name) override;
+  void ReleaseTexture(TextureHandle texture) override;
+  FontHandle LoadFont(const std::string& name) override;
+
+  Transform GetTransform() override { return transform; }
+  void SetTransform(const Transform& t) override { transform = t; }
+  Rgba GetTint() override { return tint; }
+  void SetTint(const Rgba& t) override { tint = t; }
+  void BeginClip(float x, float y, float w, float h) override;
+  void EndClip() override;
+
+  void DrawTexture(TextureHandle texture, float x, float y, float w, float h) override;
+  void DrawTextureCover(TextureHandle texture, float x, float y, float w, float h) override;
+  void DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
+                       float h) override;
+  void FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) override;
+  void DrawLabel(FontHandle font, const std::string& text, float x, float y, float w, float h,
+                 int size, const Rgba& color, TextAlign align) override;
+  float MeasureLabel(FontHandle font, const std::string& text, int size) override;
+
+  // A texture made from RGBA pixels (top row first), for tests and tools.
+  TextureHandle MakeTexture(const unsigned char* rgba, int width, int height);
+
+ private:
+  struct Vertex {
+    float x, y, s, t;
+    float lx, ly, hx, hy;
+    float radius, mode;
+    unsigned char r, g, b, a;
+  };
+  struct Texture {
+    GLuint id = 0;
+    int width = 0, height = 0;
+  };
+  struct Clip {
+    int x0, y0, x1, y1;  // pixels, y down
+  };
+
+  int Slot(GLuint texture);
+  void Reserve();  // room for one more quad, flushing when the batch is full
+  void Flush();
+  void ApplyClip();
+  void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
+            const Rgba& color, float mode);
+  void Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0, float s1,
+             float t1);
+  int PixelSize(int size) const;
+
+  std::string data;
+  GLuint program = 0, vbo = 0, ibo = 0, glyphTexture = 0;
+  GLuint framebuffer = 0, target = 0;
+  GLint screenUniform = -1;
+  int width = 1, height = 1;
+  Transform transform;
+  Rgba tint;
+  std::vector<Clip> clips;
+  std::vector<Vertex> vertices;
+  GLuint bound[4] = {0, 0, 0, 0};
+  int slotsUsed = 0;
+  int drawCalls = 0, lastDrawCalls = 0;
+  std::unordered_map<int, Texture> textures;
+  int nextTexture = 1;
+  GlyphCache glyphs;
+  std::unordered_map<std::string, int> fontByName;
+};
+
+}  // namespace tarragon

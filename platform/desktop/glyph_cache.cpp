@@ -1,0 +1,104 @@
+#include "platform/desktop/glyph_cache.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace tarragon {
+
+const Font::Metric& Font::Get(char32_t c) {
+  auto it = metrics.find(c);
+  if (it != metrics.end()) return it->second;
+  Metric m;
+  m.glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+  bool format = (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF || c == 0x00AD;
+  if (m.glyph == 0 && format) {
+    m.advance = 0;
+    m.glyph = -1;  // nothing to draw
+  } else {
+    int lsb = 0;
+    stbtt_GetGlyphHMetrics(&info, m.glyph, &m.advance, &lsb);
+  }
+  return metrics.emplace(c, m).first->second;
+}
+
+GlyphCache::GlyphCache() : bitmap(static_cast<size_t>(Size) * Size, 0) {}
+
+int GlyphCache::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  Font font;
+  font.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (font.data.empty()) return 0;
+  int offset = stbtt_GetFontOffsetForIndex(font.data.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&font.info, font.data.data(), offset)) return 0;
+  int gap = 0;
+  stbtt_GetFontVMetrics(&font.info, &font.ascent, &font.descent, &gap);
+  fonts.push_back(std::move(font));
+  // stbtt_fontinfo points into its own data vector, which moved with it: set it up again there.
+  Font& f = fonts.back();
+  stbtt_InitFont(&f.info, f.data.data(), offset);
+  return static_cast<int>(fonts.size());
+}
+
+Font* GlyphCache::Get(int font) {
+  if (font < 1 || font > static_cast<int>(fonts.size())) return nullptr;
+  return &fonts[static_cast<size_t>(font - 1)];
+}
+
+float GlyphCache::Scale(int font, float pixels) {
+  Font* f = Get(font);
+  return f ? stbtt_ScaleForMappingEmToPixels(&f->info, pixels) : 0.0f;
+}
+
+bool GlyphCache::Find(int font, int glyph, int pixels, GlyphSlot& out) {
+  uint64_t key = (static_cast<uint64_t>(font) << 48) | (static_cast<uint64_t>(pixels) << 32) |
+                 static_cast<uint32_t>(glyph);
+  auto it = slots.find(key);
+  if (it != slots.end()) {
+    out = it->second;
+    return true;
+  }
+  Font* f = Get(font);
+  if (!f) return false;
+  float scale = Scale(font, static_cast<float>(pixels));
+  int x0, y0, x1, y1;
+  stbtt_GetGlyphBitmapBox(&f->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  GlyphSlot slot;
+  slot.w = std::max(0, x1 - x0);
+  slot.h = std::max(0, y1 - y0);
+  slot.left = x0;
+  slot.top = y0;
+  if (slot.w > Size - 2 || slot.h > Size - 2) slot.w = slot.h = 0;
+  if (slot.w > 0 && slot.h > 0) {
+    if (shelfX + slot.w + 1 > Size) {
+      shelfX = 1;
+      shelfY += shelfH + 1;
+      shelfH = 0;
+    }
+    if (shelfY + slot.h + 1 > Size) return false;
+    slot.x = shelfX;
+    slot.y = shelfY;
+    stbtt_MakeGlyphBitmap(&f->info, &bitmap[static_cast<size_t>(slot.y) * Size + slot.x], slot.w,
+                          slot.h, Size, scale, scale, glyph);
+    shelfX += slot.w + 1;
+    shelfH = std::max(shelfH, slot.h);
+    dirtyTop = std::min(dirtyTop, slot.y);
+    dirtyBottom = std::max(dirtyBottom, slot.y + slot.h);
+  }
+  slots.emplace(key, slot);
+  out = slot;
+  return true;
+}
+
+void GlyphCache::Clear() {
+  slots.clear();
+  std::fill(bitmap.begin(), bitmap.end(), 0);
+  shelfX = shelfY = 1;
+  shelfH = 0;
+  dirtyTop = 0;
+  dirtyBottom = Size;
+  ++generation;
+}
+
+}  // namespace tarragon

@@ -1,0 +1,59 @@
+#pragma once
+// Fonts and their glyph atlas for the GL drawing layer.
+//
+// Implements: TrueType/OpenType fonts through stb_truetype, glyphs rasterised at the exact pixel
+// size they are drawn at, one shared 8-bit atlas for every font and size, advance metrics without
+// kerning (the painter measures runs separately and places them side by side, so widths must add
+// up), zero-width rendering of format characters a font lacks (ZWNJ, ZWJ, marks).
+// Lacks: kerning, hinting, subpixel positioning, colour glyphs.
+#include <stb_truetype.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tarragon {
+
+struct GlyphSlot {
+  int x = 0, y = 0, w = 0, h = 0;  // in the atlas, pixels
+  int left = 0, top = 0;           // offset of the bitmap from the pen on the baseline
+};
+
+struct Font {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+  int ascent = 0, descent = 0;
+  struct Metric {
+    int glyph = 0;
+    int advance = 0;  // font units
+  };
+  std::unordered_map<char32_t, Metric> metrics;
+  const Metric& Get(char32_t c);
+};
+
+class GlyphCache {
+ public:
+  static constexpr int Size = 2048;
+  GlyphCache();
+
+  // 0 when the file is missing or not a font.
+  int Load(const std::string& path);
+  Font* Get(int font);
+  // Pixels per font unit for a size in pixels per em.
+  float Scale(int font, float pixels);
+  // The atlas slot of a glyph at a size; false when the atlas is full (Clear and retry).
+  bool Find(int font, int glyph, int pixels, GlyphSlot& out);
+  void Clear();
+
+  std::vector<unsigned char> bitmap;  // Size x Size, one byte a pixel
+  int dirtyTop = Size, dirtyBottom = 0;
+  int generation = 0;
+
+ private:
+  std::vector<Font> fonts;
+  std::unordered_map<uint64_t, GlyphSlot> slots;
+  int shelfX = 1, shelfY = 1, shelfH = 0;
+};
+
+}  // namespace tarragon

@@ -1,0 +1,121 @@
+// tarragon: the game in a desktop window (SDL2, OpenGL ES 2, OpenAL).
+//
+//   tarragon [--data DIR]
+//   tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]
+//   tarragon --gallery OUT.png
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "app/tarragon_app.h"
+#include "platform/desktop/pictures.h"
+#include "platform/desktop/sdl_host.h"
+
+namespace {
+
+std::string DefaultData() {
+  if (const char* env = std::getenv("TARRAGON_DATA"); env && *env) return env;
+  // Beside the executable in a build tree (build/<type>/tarragon and build/<type>/data).
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = std::string(base) + "data";
+    SDL_free(base);
+    return dir;
+  }
+  return "data";
+}
+
+void Usage() {
+  std::cout << "tarragon [--data DIR]\n"
+               "tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]\n"
+               "tarragon --gallery OUT.png\n"
+               "Mouse or touch plays; Escape goes back; F11 toggles fullscreen.\n";
+}
+
+int Play(const std::string& data) {
+  tarragon::SdlHost host;
+  tarragon::DesktopOptions options;
+  options.data = data;
+  std::string error;
+  if (!host.Open(options, error)) {
+    std::cerr << "tarragon: " << error << "\n";
+    return 1;
+  }
+  tarragon::TarragonApp app(host);
+  app.StartUp();
+  bool running = true;
+  while (running) {
+    tarragon::PumpResult events = host.Pump();
+    if (events.quit) {
+      app.Quit();
+      break;
+    }
+    if (events.paused) app.PauseChanged(*events.paused);
+    if (host.Minimised()) {
+      // Nothing shows: sleep until something happens instead of spinning.
+      SDL_WaitEventTimeout(nullptr, 200);
+      host.BeginFrame();
+      continue;
+    }
+    Uint64 start = SDL_GetPerformanceCounter();
+    host.BeginFrame();
+    app.RunFrame();
+    host.BeginDrawing();
+    try {
+      app.PaintFrame(true);
+    } catch (const std::exception& e) {
+      // The shell has restored the drawing state; the next frame starts afresh.
+      host.WarnOnce(std::string("a frame could not be drawn: ") + e.what());
+    }
+    host.EndDrawing();
+    // Where vertical sync is missing, keep to about 60 frames a second.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < 1.0 / 90) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tarragon::PictureOptions pictures;
+  pictures.data = "";
+  std::string mode;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool more = i + 1 < argc;
+    if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else if (arg == "--data" && more) {
+      pictures.data = argv[++i];
+    } else if ((arg == "--screenshot" || arg == "--gallery") && more) {
+      mode = arg;
+      pictures.out = argv[++i];
+    } else if (arg == "--script" && more) {
+      pictures.script = argv[++i];
+    } else if (arg == "--frames" && more) {
+      pictures.frames = std::max(0, std::min(600, std::atoi(argv[++i])));
+    } else if (arg == "--size" && more) {
+      int w = 0, h = 0;
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 1 || h < 1 || w > 8192 || h > 8192) {
+        std::cerr << "tarragon: --size wants WxH, each 1 to 8192\n";
+        return 2;
+      }
+      pictures.width = w;
+      pictures.height = h;
+    } else {
+      std::cerr << "tarragon: unknown argument " << arg << " (see --help)\n";
+      return 2;
+    }
+  }
+  if (pictures.data.empty()) pictures.data = DefaultData();
+  if (mode == "--screenshot") return tarragon::Screenshot(pictures);
+  if (mode == "--gallery") return tarragon::Gallery(pictures);
+  return Play(pictures.data);
+}

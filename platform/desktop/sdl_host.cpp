@@ -1,0 +1,338 @@
+#include "platform/desktop/sdl_host.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace tarragon {
+
+namespace {
+
+// The clear colour of the game, RGB (13, 22, 22).
+constexpr Rgba Background{13 / 255.0f, 22 / 255.0f, 22 / 255.0f, 1};
+
+}  // namespace
+
+SdlHost::~SdlHost() {
+  if (prefs) prefs->Flush();
+  audio.reset();
+  if (context) SDL_GL_MakeCurrent(window, context);
+  surface.reset();
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  if (sdlStarted) SDL_Quit();
+}
+
+bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
+  options = opts;
+  // Touch and mouse are read separately, each from its own events; no synthesised copies.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display available (") + SDL_GetError() + ")";
+    return false;
+  }
+  sdlStarted = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  int w = opts.width, h = opts.height;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 720, 1400};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1400};
+    h = std::max(480, usable.h * 9 / 10);
+    w = h * 720 / 1400;
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (opts.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window =
+      SDL_CreateWindow("Tarragon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window) {
+    error = std::string("no window could be opened (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window, 180, 300);
+  context = SDL_GL_CreateContext(window);
+  if (!context) {
+    error = std::string("no OpenGL ES 2.0 context could be made (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_GL_MakeCurrent(window, context);
+  // Vertical sync paces the frames; where the driver has none, the loop sleeps instead.
+  if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+  surface = std::make_unique<GlSurface>(opts.data);
+  if (!surface->Ready()) {
+    error = "the OpenGL ES 2.0 shaders could not be built";
+    return false;
+  }
+  auto warn = [this](const std::string& m) { Warn(m); };
+  audio = std::make_unique<AlAudio>(warn, opts.audio);
+  std::string prefsPath = opts.prefsPath;
+  if (prefsPath.empty()) {
+    if (char* dir = SDL_GetPrefPath("Tarragon", "Tarragon")) {
+      prefsPath = std::string(dir) + "prefs.json";
+      SDL_free(dir);
+    } else {
+      Warn("no folder for saves; progress is kept only while the game runs");
+      prefsPath = "-";
+    }
+  }
+  prefs = std::make_unique<PrefsFile>(prefsPath == "-" ? std::string() : prefsPath, warn);
+  UpdateDrawableSize();
+  lastCounter = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool SdlHost::UseOffscreen(int w, int h) {
+  if (!surface->UseOffscreen(w, h)) return false;
+  offscreenW = w;
+  offscreenH = h;
+  UpdateDrawableSize();
+  return true;
+}
+
+void SdlHost::UpdateDrawableSize() {
+  if (offscreenW > 0) {
+    drawableW = offscreenW;
+    drawableH = offscreenH;
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  drawableW = std::max(1, w);
+  drawableH = std::max(1, h);
+}
+
+void SdlHost::ToPixels(float wx, float wy, float& px, float& py) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  float sx = static_cast<float>(drawableW) / static_cast<float>(std::max(1, ww));
+  float sy = static_cast<float>(drawableH) / static_cast<float>(std::max(1, wh));
+  px = wx * sx;
+  py = static_cast<float>(drawableH) - wy * sy;
+}
+
+bool SdlHost::Minimised() const {
+  return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void SdlHost::SetPaused(bool value, PumpResult& result) {
+  if (value == paused) return;
+  paused = value;
+  result.paused = value;
+  if (value) {
+    // A gesture cannot outlive the focus: its release would arrive at another window.
+    fingerActive = false;
+    fingerQueue.clear();
+    mouseQueue.clear();
+    mouseDown = false;
+  }
+}
+
+PumpResult SdlHost::Pump() {
+  PumpResult result;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        result.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        SetPaused(true, result);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false, result);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_HIDDEN:
+            SetPaused(true, result);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_SHOWN:
+            if (!Minimised()) SetPaused(false, result);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            UpdateDrawableSize();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          backPending++;
+        } else if (e.key.keysym.sym == SDLK_F11) {
+          bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          UpdateDrawableSize();
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        float px = e.tfinger.x * static_cast<float>(drawableW);
+        float py = (1.0f - e.tfinger.y) * static_cast<float>(drawableH);
+        if (e.type == SDL_FINGERDOWN) {
+          if (fingerActive) break;  // only the first finger is followed
+          fingerActive = true;
+          finger = e.tfinger.fingerId;
+          fingerQueue.push_back({TouchPhase::Began, px, py});
+        } else if (!fingerActive || e.tfinger.fingerId != finger) {
+          break;
+        } else if (e.type == SDL_FINGERMOTION) {
+          if (!fingerQueue.empty() && fingerQueue.back().phase == TouchPhase::Moved) {
+            fingerQueue.back().x = px, fingerQueue.back().y = py;
+          } else {
+            fingerQueue.push_back({TouchPhase::Moved, px, py});
+          }
+        } else {
+          fingerActive = false;
+          fingerQueue.push_back({TouchPhase::Ended, px, py});
+        }
+        fingerX = px, fingerY = py;
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), mouseX, mouseY);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y), mouseX, mouseY);
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (down == mouseDown) break;
+        mouseDown = down;
+        mouseQueue.push_back({down ? TouchPhase::Began : TouchPhase::Ended, mouseX, mouseY});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return result;
+}
+
+void SdlHost::BeginFrame() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  frameTime = static_cast<float>(static_cast<double>(now - lastCounter) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency()));
+  lastCounter = now;
+  if (fixedStep) frameTime = *fixedStep;
+  audio->Check();
+
+  back = backPending > 0;
+  if (back) backPending--;
+
+  if (!fingerQueue.empty()) {
+    PointerEvent ev = fingerQueue.front();
+    fingerQueue.pop_front();
+    touchNow = true;
+    touch = {ev.phase, ev.x, ev.y};
+  } else if (fingerActive) {
+    touchNow = true;
+    touch = {TouchPhase::Stationary, fingerX, fingerY};
+  } else {
+    touchNow = false;
+  }
+
+  mouse.pressed = mouse.released = false;
+  if (!mouseQueue.empty()) {
+    PointerEvent ev = mouseQueue.front();
+    mouseQueue.pop_front();
+    mouse.pressed = ev.phase == TouchPhase::Began;
+    mouse.released = ev.phase == TouchPhase::Ended;
+    mouse.held = mouse.pressed;
+    mouse.x = ev.x, mouse.y = ev.y;
+  } else {
+    mouse.held = mouseDown;
+    mouse.x = mouseX, mouse.y = mouseY;
+  }
+}
+
+void SdlHost::BeginDrawing() {
+  UpdateDrawableSize();
+  surface->BeginFrame(drawableW, drawableH, Background);
+}
+
+void SdlHost::EndDrawing(bool present) {
+  surface->EndFrame();
+  if (present) SDL_GL_SwapWindow(window);
+}
+
+PixelRect SdlHost::SafeArea() {
+  return {0, 0, static_cast<float>(drawableW), static_cast<float>(drawableH)};
+}
+
+bool SdlHost::LoadText(const std::string& name, std::string& out) {
+  std::ifstream in(options.data + "/" + name + ".txt", std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
+ClipHandle SdlHost::CreateClip(const std::string&, const std::vector<float>& samples) {
+  return audio->CreateClip(samples);
+}
+
+ClipHandle SdlHost::LoadClip(const std::string& name) {
+  return audio->LoadOgg(options.data + "/" + name + ".ogg");
+}
+
+void SdlHost::Flush() {
+  if (prefs) prefs->Flush();
+}
+
+int SdlHost::LocalDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+void SdlHost::SetClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) WarnOnce("clipboard unavailable");
+}
+
+void SdlHost::OpenUrl(const std::string& url) {
+  // Only the kinds of link the game offers; nothing that would run or open a local file.
+  bool allowed = url.starts_with("https://") || url.starts_with("http://") ||
+                 url.starts_with("mailto:") || url.starts_with("tg://");
+  bool clean = std::none_of(url.begin(), url.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  if (!allowed || !clean) {
+    Warn("refused to open link: " + url);
+    return;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) Warn(std::string("could not open link: ") + SDL_GetError());
+}
+
+void SdlHost::Warn(const std::string& message) {
+  SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
+}
+
+void SdlHost::WarnOnce(const std::string& message) {
+  if (warned.insert(message).second) Warn(message);
+}
+
+}  // namespace tarragon

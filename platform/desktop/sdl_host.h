@@ -1,0 +1,146 @@
+#pragma once
+// The desktop host: SDL2 window and events, the GL ES 2 drawing layer, OpenAL playback and a
+// preference file.
+//
+// Implements: a portrait, resizable, high-DPI window whose drawable size in real pixels is the
+// screen (F11 toggles fullscreen); the event pump; the first finger of SDL's touch events (began,
+// moved, stationary, ended; a finger lost with the focus is cancelled) and the left mouse button
+// (press, hold, release), queued so a press and release within one frame still arrive as two
+// frames; Escape and the Android back key as back; the frame's real elapsed time; pause and
+// resume on minimise, focus loss and the mobile lifecycle events; quit; clipboard; links; warnings
+// through SDL_Log; preferences as JSON in SDL's per-user folder; the local date.
+// Lacks: a safe area smaller than the window (SDL2 reports none on desktop), multi-touch
+// gestures, right and middle buttons, the mouse wheel.
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "app/host.h"
+#include "platform/desktop/al_audio.h"
+#include "platform/desktop/gl_surface.h"
+#include "platform/desktop/prefs_file.h"
+
+namespace tarragon {
+
+struct DesktopOptions {
+  std::string data;           // the resource folder
+  std::string prefsPath;      // empty: SDL's per-user folder; "-": in memory only
+  int width = 0, height = 0;  // window size; 0 fits a portrait window to the display
+  bool hidden = false;
+  bool audio = true;
+};
+
+struct PumpResult {
+  bool quit = false;
+  std::optional<bool> paused;  // set when the application went to or came from the background
+};
+
+class SdlHost : public Host {
+ public:
+  SdlHost() = default;
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // False, with `error` set, when there is no display or no GL ES 2 context.
+  bool Open(const DesktopOptions& options, std::string& error);
+  PumpResult Pump();
+  // Takes this frame's input from the queues and measures the frame time.
+  void BeginFrame();
+  // Clears to the game's background colour and starts drawing; EndFrame shows it.
+  void BeginDrawing();
+  void EndDrawing(bool present = true);
+  bool Minimised() const;
+  // Draws into an offscreen picture of this size, which is then the screen (screenshots).
+  bool UseOffscreen(int width, int height);
+  GlSurface& Gl() { return *surface; }
+  SDL_Window* Window() { return window; }
+  // Overrides the measured frame time (screenshots run at a fixed step).
+  std::optional<float> fixedStep;
+
+  int ScreenWidth() override { return drawableW; }
+  int ScreenHeight() override { return drawableH; }
+  PixelRect SafeArea() override;
+  bool BackPressed() override { return back; }
+  int TouchCount() override { return touchNow ? 1 : 0; }
+  TouchPoint FirstTouch() override { return touch; }
+  MouseButton Mouse() override { return mouse; }
+  float FrameTime() override { return frameTime; }
+  Surface& Drawing() override { return *surface; }
+  bool LoadText(const std::string& name, std::string& out) override;
+
+  ClipHandle CreateClip(const std::string& name, const std::vector<float>& samples) override;
+  ClipHandle LoadClip(const std::string& name) override;
+  void DestroyClip(ClipHandle clip) override { audio->DestroyClip(clip); }
+  void PlayOnce(ClipHandle clip, float volume) override { audio->PlayOnce(clip, volume); }
+  void MusicSetClip(ClipHandle clip) override { audio->MusicSetClip(clip); }
+  void MusicPlay() override { audio->MusicPlay(); }
+  void MusicPause() override { audio->MusicPause(); }
+  void MusicResume() override { audio->MusicResume(); }
+  void MusicSetVolume(float volume) override { audio->MusicSetVolume(volume); }
+  float MusicVolume() override { return audio->MusicVolume(); }
+  void MusicSetPitch(float pitch) override { audio->MusicSetPitch(pitch); }
+  void MusicSetLoop(bool loop) override { audio->MusicSetLoop(loop); }
+
+  bool HasKey(const std::string& key) override { return prefs->HasKey(key); }
+  std::string GetString(const std::string& key, const std::string& fallback) override {
+    return prefs->GetString(key, fallback);
+  }
+  void SetString(const std::string& key, const std::string& value) override {
+    prefs->SetString(key, value);
+  }
+  int GetInt(const std::string& key, int fallback) override { return prefs->GetInt(key, fallback); }
+  void SetInt(const std::string& key, int value) override { prefs->SetInt(key, value); }
+  void Flush() override;
+
+  int LocalDate() override;
+  void SetClipboard(const std::string& text) override;
+  void OpenUrl(const std::string& url) override;
+  void Warn(const std::string& message) override;
+  // Warns once for each distinct message (a fault repeated every frame is told once).
+  void WarnOnce(const std::string& message);
+
+ private:
+  struct PointerEvent {
+    TouchPhase phase;
+    float x, y;  // pixels, y up from the bottom
+  };
+  void UpdateDrawableSize();
+  void ToPixels(float wx, float wy, float& px, float& py) const;
+  void SetPaused(bool value, PumpResult& result);
+
+  DesktopOptions options;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<GlSurface> surface;
+  std::unique_ptr<AlAudio> audio;
+  std::unique_ptr<PrefsFile> prefs;
+  int drawableW = 1, drawableH = 1;
+  int offscreenW = 0, offscreenH = 0;
+  bool paused = false;
+  bool sdlStarted = false;
+
+  // Input of the current frame.
+  bool back = false;
+  bool touchNow = false;
+  TouchPoint touch;
+  MouseButton mouse;
+  float frameTime = 0;
+  Uint64 lastCounter = 0;
+
+  // Input waiting for its frame.
+  int backPending = 0;
+  std::deque<PointerEvent> fingerQueue, mouseQueue;
+  bool fingerActive = false;
+  SDL_FingerID finger = 0;
+  float fingerX = 0, fingerY = 0;
+  bool mouseDown = false;
+  float mouseX = 0, mouseY = 0;
+  std::unordered_set<std::string> warned;
+};
+
+}  // namespace tarragon

@@ -1,0 +1,181 @@
+#include "render/canvas_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace tarragon {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const char* space = " \t\r\n\f\v";
+  size_t a = s.find_first_not_of(space);
+  if (a == std::string_view::npos) return {};
+  size_t b = s.find_last_not_of(space);
+  return s.substr(a, b - a + 1);
+}
+
+// A whole field as a decimal integer; the atlas packer writes nothing else.
+bool ParseInt(std::string_view field, int& out) {
+  if (field.empty() || field.size() > 9) return false;
+  size_t i = field[0] == '-' ? 1 : 0;
+  if (i == field.size()) return false;
+  int v = 0;
+  for (; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9') return false;
+    v = v * 10 + (field[i] - '0');
+  }
+  out = field[0] == '-' ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
+    : surface(s), loadText(std::move(loader)), warn(std::move(warner)) {
+  atlas = surface.LoadTexture("Art/atlas");
+  extras = surface.LoadTexture("Art/extras");
+  arabic = surface.LoadFont("moon");
+  latin = surface.LoadFont("Latin");
+  ReadAtlas("map", 4096);
+  ReadAtlas("extras", 2048);
+}
+
+CanvasPainter::~CanvasPainter() = default;
+
+void CanvasPainter::ReadAtlas(const std::string& file, int height) {
+  std::string text;
+  if (!loadText || !loadText("Art/" + file, text)) {
+    if (warn) warn("atlas coordinates Art/" + file + " not found");
+    return;
+  }
+  std::string_view all = Trim(text);
+  while (!all.empty()) {
+    size_t nl = all.find('\n');
+    std::string_view line = Trim(all.substr(0, nl));
+    const std::string_view whole = line;
+    all = nl == std::string_view::npos ? std::string_view{} : all.substr(nl + 1);
+    if (line.empty()) continue;
+    std::string_view fields[5];
+    int count = 0;
+    while (count < 5) {
+      size_t sp = line.find(' ');
+      fields[count++] = line.substr(0, sp);
+      if (sp == std::string_view::npos) break;
+      line = line.substr(sp + 1);
+    }
+    int v[4];
+    bool ok = count == 5 && !fields[0].empty();
+    for (int k = 0; ok && k < 4; ++k) ok = ParseInt(fields[k + 1], v[k]);
+    if (!ok || v[3] <= 0) {
+      if (warn) warn("Art/" + file + ": malformed line '" + std::string(whole) + "'");
+      continue;
+    }
+    std::string id(fields[0]);
+    if (uv.count(id) && warn) warn("Art/" + file + ": image id '" + id + "' listed twice");
+    float x = static_cast<float>(v[0]), y = static_cast<float>(v[1]);
+    float w = static_cast<float>(v[2]), h = static_cast<float>(v[3]);
+    float fh = static_cast<float>(height);
+    uv[id] = UvRect{x / 2048.0f, 1.0f - (y + h) / fh, w / 2048.0f, h / fh};
+    ratio[id] = w / h;
+    if (height == 2048) extraIds.insert(id);
+  }
+}
+
+Rgba CanvasPainter::Tint(int rgb, float alpha) {
+  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
+}
+
+void CanvasPainter::Unknown(const std::string& id) {
+  if (reported.insert(id).second && warn) warn("unknown image id '" + id + "'");
+  throw std::out_of_range("unknown image id: " + id);
+}
+
+void CanvasPainter::Image(const std::string& id, float x, float y, float w, float h, int color) {
+  surface.SetTint(Tint(color, 1));
+  if (id.starts_with("room")) {
+    if (id != roomId) {
+      if (room) surface.ReleaseTexture(room);
+      roomId = id;
+      room = surface.LoadTexture("Art/" + id);
+    }
+    surface.DrawTexture(room, x, y, w, h);
+    return;
+  }
+  auto it = uv.find(id);
+  if (it == uv.end()) Unknown(id);
+  surface.DrawTexturePart(extraIds.count(id) ? extras : atlas, it->second, x, y, w, h);
+}
+
+void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,
+                        float opacity) {
+  surface.SetTint({});
+  surface.FillRoundRect(x, y, w, h, radius, Tint(color, opacity));
+}
+
+float CanvasPainter::Ratio(const std::string& id) {
+  auto it = ratio.find(id);
+  if (it == ratio.end()) Unknown(id);
+  return it->second;
+}
+
+float CanvasPainter::MeasureRuns(std::string_view value, bool rtl) {
+  float m = 0;
+  Runs runs(value, rtl);
+  Run run;
+  while (runs.Next(run)) {
+    content.assign(run.text);
+    m += surface.MeasureLabel(run.arabic ? arabic : latin, content, style.fontSize);
+  }
+  return m;
+}
+
+void CanvasPainter::Text(const std::string& value, float x, float y, float size, int color,
+                         float width) {
+  if (value.empty()) return;
+  if (!hasStyle) {
+    hasStyle = true;
+    style = TextStyle{};
+  }
+  bool rtl = IsRightToLeft(value);
+  Rgba ink = Tint(color, 1);
+  // Halves round to even, as the nominal sizes of the screens expect (22.5 gives 22).
+  float rounded = std::nearbyint(size);
+  if (!(rounded < 4096.0f)) rounded = 4096.0f;  // also a NaN: no screen needs more
+  style.fontSize = std::max(9, static_cast<int>(rounded));
+  float m = MeasureRuns(value, rtl);
+  if (width < m) {
+    float shrunk = std::floor(static_cast<float>(style.fontSize) * width / m);
+    style.fontSize = shrunk > 7.0f ? static_cast<int>(shrunk) : 7;
+    m = MeasureRuns(value, rtl);
+  }
+  surface.SetTint({});
+  style.align = TextAlign::MiddleLeft;
+  float cx = x - m / 2;
+  Runs runs(value, rtl);
+  Run run;
+  while (runs.Next(run)) {
+    FontHandle font = run.arabic ? arabic : latin;
+    content.assign(run.text);
+    float w = surface.MeasureLabel(font, content, style.fontSize);
+    surface.DrawLabel(font, content, cx, y - 1.5f * size, w + 2, 3 * size, style.fontSize, ink,
+                      style.align);
+    cx += w;
+  }
+  style.align = TextAlign::Center;
+}
+
+void CanvasPainter::Backdrop(int zone, bool dim, float screenWidth, float screenHeight) {
+  if (zone != skyZone) {
+    if (sky) surface.ReleaseTexture(sky);
+    sky = surface.LoadTexture("Art/sky" + std::to_string(zone));
+    skyZone = zone;
+  }
+  surface.SetTint(dim ? Rgba{0.48f, 0.48f, 0.48f, 1} : Rgba{});
+  surface.DrawTextureCover(sky, 0, 0, screenWidth, screenHeight);
+  surface.SetTint({});
+}
+
+}  // namespace tarragon
