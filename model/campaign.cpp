@@ -1,8 +1,19 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "model/cafe.h"
 
 namespace tarragon {
+
+namespace {
+
+// Goals are products of fields that a script or a damaged save may set to anything; they are
+// worked out wide and kept inside int instead of overflowing.
+int Saturate(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
 
 std::function<int()> Cafe::Calendar;
 
@@ -11,11 +22,12 @@ bool Cafe::Infinite() const {
 }
 
 int Cafe::GoalFor(int level) const {
+  long long n = night, l = level;
   if (boss > 0) return bossLimit;
-  if (Infinite()) return served / 10 * 10 + 10;
-  if (kind == 3) return (mod == 3 ? 17 : 12) + 2 * level;
-  if (legacy) return std::min(28, 2 * night + 7) + 3 * level;
-  return std::min(24, 2 * night + 7) + 2 * level + std::max(0, night - 9) / 4;
+  if (Infinite()) return Saturate(served / 10 * 10LL + 10);
+  if (kind == 3) return Saturate((mod == 3 ? 17 : 12) + 2 * l);
+  if (legacy) return Saturate(std::min(28LL, 2 * n + 7) + 3 * l);
+  return Saturate(std::min(24LL, 2 * n + 7) + 2 * l + std::max(0LL, n - 9) / 4);
 }
 
 int Cafe::Goal() const {
@@ -44,23 +56,23 @@ bool Cafe::Won() const {
 }
 
 int Cafe::SalesGoal() const {
-  if (boss > 0) return Goal() * 14;
-  return Goal() * (std::min(11, night / 3) + 12);
+  if (boss > 0) return Saturate(Goal() * 14LL);
+  return Saturate(Goal() * (std::min(11LL, night / 3LL) + 12));
 }
 
 int Cafe::Bonus() const {
   if (!Won()) return 0;
-  int bonus = 20 + 2 * std::min(60, night);
-  if (boss > 0) bonus += 75 + 12 * boss;
-  return bonus;
+  long long bonus = 20 + 2LL * std::min(60, night);
+  if (boss > 0) bonus += 75 + 12LL * boss;
+  return Saturate(bonus);
 }
 
 int Cafe::Quest() const {
-  return std::min(12, night + 4);
+  return Saturate(std::min(12LL, night + 4LL));
 }
 
 int Cafe::Prize() const {
-  return 18 + 3 * std::min(10, night);
+  return Saturate(18 + 3LL * std::min(10, night));
 }
 
 bool Cafe::Collect() {
@@ -76,7 +88,7 @@ int Cafe::Today() {
 }
 
 int Cafe::DailyPrize() const {
-  return 135 + 10 * mod;
+  return Saturate(135 + 10LL * mod);
 }
 
 void Cafe::SetMode(int level) {
@@ -84,7 +96,7 @@ void Cafe::SetMode(int level) {
   pendingMode = level;
   if (started || level == mode) return;
   // A harder level takes patience away from the guests already waiting, an easier one gives it.
-  float change = 4.0f * static_cast<float>(mode - level);
+  float change = 4.0f * static_cast<float>(static_cast<long long>(mode) - level);
   int seats = std::min({capacity, static_cast<int>(orders.size()), static_cast<int>(wait.size()),
                         static_cast<int>(maxWait.size())});
   for (int i = 0; i < seats; i++) {
@@ -98,7 +110,8 @@ void Cafe::SetMode(int level) {
 
 bool Cafe::Enter(int n, int type, int date) {
   if (type < 0 || type > 3) return false;
-  if (type == 0 && (n < 1 || n > Nights || n > book.frontier || n > 10 * book.venues)) return false;
+  if (type == 0 && (n < 1 || n > Nights || n > book.frontier || n > 10LL * book.venues))
+    return false;
   // A date key is yyyymmdd; a negative one would give a negative daily rule.
   if (type == 3 && date < 0) return false;
 
@@ -154,7 +167,7 @@ bool Cafe::Enter(int n, int type, int date) {
     // No guests in a battle: the two of Begin are sent away.
     std::fill(orders.begin(), orders.end(), -1);
     next = 999;
-    bossLimit = Targets[boss - 1] + (Triple() ? 3 : 1) * mode;
+    bossLimit = Saturate(Targets[boss - 1] + (Triple() ? 3LL : 1LL) * mode);
     entry = 2;
     curse = 8;
     time = static_cast<float>(Timers[boss - 1]);
@@ -182,7 +195,8 @@ void Cafe::Finish() {
     }
     if (kind == 0 && night >= 1 && night <= static_cast<int>(book.stars.size())) {
       int before = book.stars[night - 1];
-      extraPay = (before == 0 ? 35 * boss : 0) + 25 * std::max(0, starCount - before);
+      extraPay = Saturate((before == 0 ? 35LL * boss : 0) +
+                          25 * std::max(0LL, static_cast<long long>(starCount) - before));
       book.stars[night - 1] = std::max(before, starCount);
       book.frontier = std::max(book.frontier, std::min(Nights, night + 1));
       if (night == Nights) book.finished = true;

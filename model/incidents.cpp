@@ -67,12 +67,13 @@ void Cafe::StepCampaign(float dt, float clock) {
 
   for (float& s : smoke) s = std::max(0.0f, s - dt);
 
-  int seats = SeatCount();
+  int dishes = Dishes();
+  int seats = dishes > 0 ? SeatCount() : 0;
   for (int i = 0; i < seats; i++) {
     if (orders[i] < 0 || arrivals[i] > 0 || swapped[i]) continue;
     bool fickle = special[i] == 6 || (mod == 5 && bonusDish[i] == 0);
     if (!fickle || !(wait[i] < 0.6f * maxWait[i])) continue;
-    orders[i] = (orders[i] + 1) % Dishes();
+    orders[i] = (orders[i] + 1) % dishes;
     swapped[i] = true;
     Say("مهمان سفارشش را عوض کرد");
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/cafe.h"
 #include "model/record_json.h"
 #include "tests/campaign_fixture.h"
@@ -352,6 +354,28 @@ TEST(CampaignOutcome, CrewRecoversOnlyFromNightTen) {
   c.book.energy[3] = 50;
   c.Finish();
   EXPECT_FLOAT_EQ(c.book.energy[3], 50);
+}
+
+// A script or a damaged save may put anything in these fields; the rules must stay defined.
+TEST(CampaignGoals, ExtremeFieldsStayInRange) {
+  for (int value : {INT32_MAX, INT32_MIN, -1}) {
+    Cafe c;
+    c.night = c.mode = c.served = c.mod = c.boss = value;
+    c.book.venues = value;
+    for (int kind : {0, 1, 3}) {
+      c.kind = kind;
+      c.boss = kind == 0 ? 0 : value;
+      for (int level : {0, 2, value}) EXPECT_GE(c.GoalFor(level), INT32_MIN);
+      c.SalesGoal();
+      c.Bonus();
+      c.Quest();
+      c.Prize();
+      c.DailyPrize();
+      c.LossCap();
+    }
+    c.SetMode(1);
+    EXPECT_FALSE(c.Enter(value, 0, 0));
+  }
 }
 
 }  // namespace
