@@ -31,7 +31,9 @@ Tables& State() {
   return tables;
 }
 
-int Language(int lang) { return lang >= 0 && lang < Locale::Languages ? lang : 0; }
+int Language(int lang) {
+  return lang >= 0 && lang < Locale::Languages ? lang : 0;
+}
 
 // Splits at line feeds after dropping every carriage return.
 std::vector<std::string> Lines(std::string_view text) {
@@ -194,9 +196,17 @@ const std::array<std::string, 5>* Locale::Row(std::string_view key) {
   return it == rows.end() ? nullptr : &it->second.cells;
 }
 
-size_t Locale::Rows() { return State().rows.size(); }
-size_t Locale::Letters() { return State().forms.size(); }
-size_t Locale::Cached() { return State().cache.size(); }
-int Locale::Previous() { return State().previous; }
+size_t Locale::Rows() {
+  return State().rows.size();
+}
+size_t Locale::Letters() {
+  return State().forms.size();
+}
+size_t Locale::Cached() {
+  return State().cache.size();
+}
+int Locale::Previous() {
+  return State().previous;
+}
 
 }  // namespace tarragon

@@ -53,7 +53,8 @@ class Locale {
   static bool Join(char16_t a, char16_t b);
 
   // Inspection for tests and tools.
-  // The row of `key` as [key, Persian, English, Turkish, Arabic], or nullptr.
+  // The row of `key` as [key, Persian, English, Turkish, Arabic], or nullptr; valid until the
+  // next Init.
   static const std::array<std::string, 5>* Row(std::string_view key);
   static size_t Rows();
   static size_t Letters();

@@ -7,7 +7,9 @@
 
 namespace tarragon {
 
-bool Locale::Arabic(char16_t c) { return c >= 0x0600 && c <= 0x06FF && DigitValue(c) < 0; }
+bool Locale::Arabic(char16_t c) {
+  return c >= 0x0600 && c <= 0x06FF && DigitValue(c) < 0;
+}
 
 bool Locale::Ltr(char16_t c) {
   switch (c) {
@@ -90,6 +92,8 @@ std::u16string Locale::ShapeUnits(std::u16string_view text) {
   return shaped;
 }
 
-std::string Locale::Shape(std::string_view text) { return ToUtf8(ShapeUnits(ToUtf16(text))); }
+std::string Locale::Shape(std::string_view text) {
+  return ToUtf8(ShapeUnits(ToUtf16(text)));
+}
 
 }  // namespace tarragon

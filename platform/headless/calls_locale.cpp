@@ -5,19 +5,14 @@
 namespace tarragon::headless {
 namespace {
 
-// Builds the tables once per data directory. A started shell has built the same tables from the
-// same resources, so either one serves.
+// Builds the tables from the session's resources for every op: the tables are process-wide, and
+// whatever ran before (a test, a started shell) may have built them from other texts.
 void Ready(Session& s) {
-  static std::string loaded;
-  static bool done = false;
-  if (done && loaded == s.dataDir) return;
   HeadlessHost host(s.dataDir);
   std::string dictionary, forms;
   host.LoadText("Dictionary", dictionary);
   host.LoadText("Forms", forms);
   Locale::Init(dictionary, forms);
-  loaded = s.dataDir;
-  done = true;
 }
 
 }  // namespace

@@ -1,0 +1,402 @@
+// The shipped "Dictionary" and "Forms": their format, and that every text the game draws has a
+// row whose translations come out whole. The coverage check reads the game's own source, so it
+// keeps holding as screens are added.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "content/content.h"
+#include "locale/locale.h"
+#include "locale/unicode_classes.h"
+#include "locale/utf16.h"
+#include "platform/headless/protocol.h"
+
+using namespace tarragon;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Source(const std::string& relative) {
+  return ReadFile(std::filesystem::path(TARRAGON_SOURCE_DIR) / relative);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) lines.push_back(line);
+  return lines;
+}
+
+bool HasArabicLetter(const std::string& text) {
+  for (char16_t c : ToUtf16(text)) {
+    if (Locale::Arabic(c)) return true;
+  }
+  return false;
+}
+
+// Letters and digits that Persian uses and Arabic does not.
+bool HasPersianOnly(const std::string& text) {
+  for (char16_t c : ToUtf16(text)) {
+    if (std::u16string_view(u"پچژگکی").find(c) != std::u16string_view::npos) return true;
+    if (c >= u'\u06F0' && c <= u'\u06F9') return true;
+  }
+  return false;
+}
+
+class ShippedLocale : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dictionary = Source("assets/data/Dictionary.txt");
+    forms = Source("assets/data/Forms.txt");
+  }
+  void SetUp() override { Locale::Init(dictionary, forms); }
+  static std::string dictionary;
+  static std::string forms;
+};
+std::string ShippedLocale::dictionary;
+std::string ShippedLocale::forms;
+
+TEST_F(ShippedLocale, EveryRowIsWellFormedAndUnique) {
+  std::map<std::string, size_t> seen;
+  size_t number = 0;
+  for (const std::string& line : SplitLines(dictionary)) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream s(line);
+    for (std::string cell; std::getline(s, cell, '\t');) cells.push_back(cell);
+    if (!line.empty() && line.back() == '\t') cells.push_back("");
+    ASSERT_EQ(cells.size(), 5u) << "line " << number << ": " << line;
+    EXPECT_EQ(line.find('\r'), std::string::npos) << "line " << number;
+    for (const std::string& cell : cells) EXPECT_FALSE(cell.empty()) << "line " << number;
+    EXPECT_TRUE(seen.emplace(cells[0], number).second)
+        << "line " << number << " repeats line " << seen[cells[0]] << ": " << cells[0];
+    // Names kept in their own script repeat one text in every column; all other rows are in the
+    // language of their column.
+    const bool same = cells[1] == cells[2] && cells[2] == cells[3] && cells[3] == cells[4];
+    if (!same) {
+      EXPECT_FALSE(HasArabicLetter(cells[2])) << "English, line " << number;
+      EXPECT_FALSE(HasArabicLetter(cells[3])) << "Turkish, line " << number;
+      EXPECT_FALSE(HasPersianOnly(cells[4])) << "Arabic, line " << number;
+    }
+    if (cells[0][0] != '@') {
+      EXPECT_EQ(cells[0], cells[1]) << "line " << number;
+    }
+  }
+  EXPECT_EQ(Locale::Rows(), seen.size());
+}
+
+TEST_F(ShippedLocale, FormsAreFiveUnitsOfPresentationForms) {
+  size_t entries = 0;
+  for (const std::string& line : SplitLines(forms)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::u16string units = ToUtf16(line);
+    ASSERT_EQ(units.size(), 5u) << line;
+    EXPECT_TRUE(Locale::Arabic(units[0])) << line;
+    for (size_t i = 1; i < 5; ++i) {
+      const char16_t f = units[i];
+      EXPECT_TRUE(f == u'-' || (f >= 0xFB50 && f <= 0xFDFF) || (f >= 0xFE70 && f <= 0xFEFF))
+          << line;
+    }
+    EXPECT_NE(units[1], u'-') << line;
+    ++entries;
+  }
+  EXPECT_EQ(Locale::Letters(), entries);
+}
+
+// String literals of a C++ source, escapes decoded, adjacent literals joined.
+struct Literal {
+  std::string text;
+  int line;
+};
+
+std::vector<Literal> Literals(const std::string& src) {
+  std::vector<Literal> out;
+  bool joinable = false;  // only whitespace and comments since the last literal
+  int line = 1;
+  for (size_t i = 0; i < src.size();) {
+    const char c = src[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+    } else if (c == '/' && i + 1 < src.size() && src[i + 1] == '/') {
+      i = src.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (c == '/' && i + 1 < src.size() && src[i + 1] == '*') {
+      const size_t end = src.find("*/", i + 2);
+      if (end == std::string::npos) break;
+      for (size_t k = i; k < end; ++k) line += src[k] == '\n';
+      i = end + 2;
+    } else if (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(src[i - 1])))) {
+      ++i;
+      while (i < src.size() && src[i] != '\'') i += src[i] == '\\' ? 2 : 1;
+      ++i;
+      joinable = false;
+    } else if (c == 'R' && i + 1 < src.size() && src[i + 1] == '"') {
+      const size_t open = src.find('(', i);
+      const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
+      const size_t end = src.find(close, open);
+      std::string text = src.substr(open + 1, end - open - 1);
+      for (char k : text) line += k == '\n';
+      out.push_back({text, line});
+      i = end + close.size();
+      joinable = false;
+    } else if (c == '"') {
+      std::string text;
+      const int at = line;
+      for (++i; i < src.size() && src[i] != '"'; ++i) {
+        if (src[i] != '\\') {
+          text.push_back(src[i]);
+          continue;
+        }
+        const char e = src[++i];
+        if (e == 'n') {
+          text.push_back('\n');
+        } else if (e == 't') {
+          text.push_back('\t');
+        } else if (e == 'u' || e == 'U') {
+          const int digits = e == 'u' ? 4 : 8;
+          const char32_t code = std::stoul(src.substr(i + 1, digits), nullptr, 16);
+          std::u16string units;
+          if (code >= 0x10000) {
+            units = {char16_t(0xD800 + ((code - 0x10000) >> 10)),
+                     char16_t(0xDC00 + ((code - 0x10000) & 0x3FF))};
+          } else {
+            units = {char16_t(code)};
+          }
+          text += ToUtf8(units);
+          i += digits;
+        } else {
+          text.push_back(e);
+        }
+      }
+      ++i;
+      if (joinable && !out.empty()) {
+        out.back().text += text;
+      } else {
+        out.push_back({text, at});
+      }
+      joinable = true;
+    } else {
+      if (!std::isspace(static_cast<unsigned char>(c))) joinable = false;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::vector<std::filesystem::path> GameSources() {
+  std::vector<std::filesystem::path> files;
+  for (const char* dir : {"app", "model", "content", "screens"}) {
+    const auto root = std::filesystem::path(TARRAGON_SOURCE_DIR) / dir;
+    if (!std::filesystem::exists(root)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const auto ext = entry.path().extension();
+      if (ext == ".cpp" || ext == ".h") files.push_back(entry.path());
+    }
+  }
+  return files;
+}
+
+TEST_F(ShippedLocale, LiteralScannerJoinsAndDecodes) {
+  const auto found = Literals(
+      "// \"skip\"\nauto a = \"x\\u200Cy\" \"z\"; char q = '\"'; /* \"no\" */ f(\"@k\");\n");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].text, "x\u200Cyz");
+  EXPECT_EQ(found[1].text, "@k");
+}
+
+TEST_F(ShippedLocale, EveryTextInTheCodeHasARow) {
+  std::vector<std::string> missing;
+  auto require = [&](const std::string& key, const std::string& where) {
+    const auto* row = Locale::Row(key);
+    bool whole = row != nullptr;
+    for (size_t i = 1; whole && i < 5; ++i) whole = !(*row)[i].empty();
+    if (!whole) missing.push_back(where + ": \"" + key + "\"");
+  };
+  const std::regex keyCall(R"re(\b(T|Tell|Button|Pad)\(\s*"([A-Za-z][A-Za-z0-9]*)"\s*[,)])re");
+  for (const auto& file : GameSources()) {
+    const std::string src = ReadFile(file);
+    const std::string name = std::filesystem::relative(file, TARRAGON_SOURCE_DIR).string();
+    for (const Literal& literal : Literals(src)) {
+      const std::string where = name + ":" + std::to_string(literal.line);
+      if (HasArabicLetter(literal.text)) require(literal.text, where);
+      if (literal.text.size() > 1 && literal.text[0] == '@') require(literal.text, where);
+    }
+    for (std::sregex_iterator it(src.begin(), src.end(), keyCall), end; it != end; ++it) {
+      require("@" + (*it)[2].str(), name + " " + (*it)[1].str() + "()");
+    }
+  }
+  for (const std::string& m : missing) ADD_FAILURE() << "no dictionary row for " << m;
+}
+
+// The display keys the screens draw, including the composed ones ("level" + 0..2 and so on).
+std::vector<std::string> DisplayKeys() {
+  std::vector<std::string> keys = {
+      "liftFood",   "burned",      "max",         "bought",    "coins",      "charge",
+      "unlock",     "instantDone", "full",        "busy",      "washHint",   "washed",
+      "stored",     "hireHint",    "charging",    "pet",       "fed",        "waiting",
+      "need",       "bothNeeded",  "buyHint",     "collect",   "added",      "notyet",
+      "collected",  "inuse",       "needMore",    "sold",      "blocked",    "placed",
+      "rearranged", "moveHint",    "drag",        "clear",     "goal",       "lift",
+      "wash",       "capacity",    "cancelSkill", "flash",     "coolLabel",  "hireBtn",
+      "pickFlash",  "start",       "crowded",     "combo",     "foodMenu",   "store",
+      "lab",        "active",      "power",       "help",      "late",       "expand",
+      "shop",       "back",        "pickMode",    "modeAfter", "modeBefore", "waveTip",
+      "design",     "sets",        "more",        "renovate",  "mission",    "edit",
+      "goBack",     "table",       "chair",       "dragHelp",  "moveOne",    "moveAll",
+      "rotate",     "getVIP",      "no",          "undo",      "bestSpot",   "finish",
+      "save",       "buyHere",     "base",        "expanded",  "extraSpace", "planHint",
+      "close",      "bigger",      "quick",       "quickHelp", "autoPrize",  "night",
+      "pan"};
+  auto composed = [&](const char* stem, int from, int to) {
+    for (int i = from; i <= to; ++i) keys.push_back(stem + std::to_string(i));
+  };
+  composed("level", 0, 2);
+  composed("upgrade", 0, 4);
+  composed("tip", 0, 3);
+  composed("skill", 0, 3);
+  composed("rule", 0, 2);
+  composed("name", 1, 10);
+  composed("perk", 1, 10);
+  composed("wing", 1, 3);
+  return keys;
+}
+
+TEST_F(ShippedLocale, EveryDisplayKeyAndTableTextHasARow) {
+  for (const std::string& key : DisplayKeys()) {
+    EXPECT_NE(Locale::Row("@" + key), nullptr) << key;
+    for (int lang = 1; lang < 3; ++lang) {
+      EXPECT_FALSE(HasArabicLetter(Locale::Display("@" + key, lang))) << key << " " << lang;
+    }
+  }
+  std::vector<std::string> texts;
+  for (const auto& r : Content::Realms) texts.insert(texts.end(), r.begin(), r.begin() + 4);
+  for (const auto& r : Content::Monsters) texts.insert(texts.end(), r.begin(), r.end());
+  for (const auto& r : Content::Roles) texts.insert(texts.end(), r.begin(), r.begin() + 2);
+  for (const auto& r : Content::Specials) texts.insert(texts.end(), {r[0], r[2]});
+  for (const auto& r : Content::Incidents) texts.insert(texts.end(), r.begin(), r.end());
+  texts.insert(texts.end(), Content::DailyRules.begin(), Content::DailyRules.end());
+  texts.insert(texts.end(), Content::ModeNames.begin(), Content::ModeNames.end());
+  for (const auto& r : Content::Dispatches) texts.insert(texts.end(), r.begin(), r.end());
+  for (const std::string& text : texts) {
+    if (!text.empty()) {
+      EXPECT_NE(Locale::Row(text), nullptr) << text;
+    }
+  }
+}
+
+// Every text the screens and the model build by joining pieces, with sample numbers.
+std::vector<std::string> ComposedTexts() {
+  std::vector<std::string> t = {
+      "دزد 9 سکه برداشت",
+      "موش‌ها 12 سکه بردند",
+      "جریمهٔ نظافت • 18 سکه",
+      "شب 12",
+      "فصل 2 از ۶",
+      "57 / ۱۸۰",
+      "افتتاح شعبه  •  1950 سکه",
+      "ورود به شب 7",
+      "ادامه از شب 7",
+      "رکورد  25",
+      "جایزهٔ امروز  145 سکه",
+      "فرصت تا خروج 5 مهمان",
+      "شب 7   •   90 ثانیه",
+      "85 ثانیه",
+      "تیم  2 از ۳",
+      "رکورد قبلی  40",
+      "تحویل 12 سفارش",
+      "فروش 300 سکه",
+      "3 / ۵",
+      "بهترین رکورد  40",
+      "بهترین نتیجه  3 ستاره",
+      "اعضای فعال  2 از ۳  •  خستگی از شب ۱۰",
+      "85٪",
+      "توان 240",
+      "استخدام  165",
+      "خرید دستور  490",
+      "270 سکه",
+      "توقف زمان   5",
+      "فرصت باقی‌مانده  3",
+      "نبرد  4 از ۱۲",
+      "عالی!  × 3",
+      "زنجیره  × 4",
+      "تعمیر ×3",
+      "سس  4",
+      "طلسم 6",
+      "دور 2   •   غذای آماده را روی کارت تحویل بده",
+  };
+  for (const auto& r : Content::Roles) t.push_back(r[0] + " در حال استراحت است");
+  for (const auto& r : Content::Incidents) {
+    t.push_back(r[0] + " تا 3 ثانیه");
+    t.push_back(r[1] + " • 7");
+  }
+  for (const auto& r : Content::Realms) t.push_back("دستور ویژهٔ " + r[0]);
+  for (size_t k = 1; k < Content::Specials.size(); ++k) {
+    t.push_back(Content::Specials[k][0] + " • " + Content::Specials[k][2]);
+  }
+  for (const auto& page : Content::GuidePages) t.insert(t.end(), page.begin(), page.end());
+  return t;
+}
+
+TEST_F(ShippedLocale, ComposedTextsComeOutWholeInEveryLanguage) {
+  for (const std::string& text : ComposedTexts()) {
+    for (int lang = 1; lang < 4; ++lang) {
+      const std::string shown = Locale::Display(text, lang);
+      if (lang < 3) {
+        EXPECT_FALSE(HasArabicLetter(shown)) << lang << ": " << text << " -> " << shown;
+      } else {
+        EXPECT_FALSE(HasPersianOnly(shown)) << text << " -> " << shown;
+      }
+    }
+  }
+  EXPECT_EQ(Locale::Display("دزد 9 سکه برداشت", 1), "Thief took 9 coins");
+  EXPECT_EQ(Locale::Display("دونده • صبر کوتاه‌تر  (شب 2)", 1),
+            "Runner • Shorter patience  (night 2)");
+  EXPECT_EQ(Locale::Display("قطع برق تا 3 ثانیه", 2), "Elektrik kesintisi: 3 sn");
+}
+
+TEST_F(ShippedLocale, EveryLetterTheTextsUseHasForms) {
+  std::set<char16_t> letters;
+  auto collect = [&](const std::string& text) {
+    for (char16_t c : ToUtf16(text)) {
+      if (Locale::Arabic(c) && !NonSpacingMark(c)) letters.insert(c);
+    }
+  };
+  for (const std::string& line : SplitLines(dictionary)) collect(line);
+  for (const auto& file : GameSources()) {
+    for (const Literal& literal : Literals(ReadFile(file))) collect(literal.text);
+  }
+  // Punctuation of the Arabic block has no joining forms.
+  for (char16_t c : std::u16string(u"\u060C\u061B\u061F\u066A\u066B\u066C\u06D4")) letters.erase(c);
+  for (char16_t c : letters) {
+    const std::string letter = ToUtf8(std::u16string(1, c));
+    EXPECT_NE(Locale::Shape(letter), letter) << "no forms for U+" << std::hex << int(c);
+  }
+}
+
+TEST_F(ShippedLocale, HeadlessDisplayAndShape) {
+  const char* data = std::getenv("TARRAGON_DATA");
+  headless::Session session(data ? data : std::string(TARRAGON_SOURCE_DIR) + "/assets/data");
+  auto ask = [&](const std::string& line) { return Json::parse(headless::Handle(session, line)); };
+  const std::string english = (*Locale::Row("@liftFood"))[2];
+  EXPECT_EQ(ask(R"({"op":"display","text":"@liftFood","lang":1})")["text"], english);
+  EXPECT_EQ(ask(R"({"op":"display","text":"شب 7","lang":2})")["text"], "Gece 7");
+  EXPECT_EQ(ask(R"({"op":"shape","text":"لا"})")["text"], "\uFEFB");
+  EXPECT_TRUE(ask(R"({"op":"display","text":"x","lang":4})").contains("error"));
+  EXPECT_TRUE(ask(R"({"op":"display","text":5,"lang":0})").contains("error"));
+  EXPECT_TRUE(ask(R"({"op":"shape"})").contains("error"));
+}
+
+}  // namespace
