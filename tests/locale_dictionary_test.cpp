@@ -365,6 +365,9 @@ TEST_F(ShippedLocale, ComposedTextsComeOutWholeInEveryLanguage) {
   EXPECT_EQ(Locale::Display("دونده • صبر کوتاه‌تر  (شب 2)", 1),
             "Runner • Shorter patience  (night 2)");
   EXPECT_EQ(Locale::Display("قطع برق تا 3 ثانیه", 2), "Elektrik kesintisi: 3 sn");
+  // The thief's name must not be read as the start of the thief's flash message.
+  EXPECT_EQ(Locale::Display(Content::Specials[4][0] + " • " + Content::Specials[4][2], 1),
+            "Thief • Steals up to 15 coins if he leaves");
 }
 
 TEST_F(ShippedLocale, EveryLetterTheTextsUseHasForms) {

@@ -1,0 +1,6 @@
+find_package(benchmark REQUIRED)
+add_executable(bench_locale bench/locale_bench.cpp)
+target_link_libraries(bench_locale PRIVATE tarragon_core benchmark::benchmark)
+target_compile_options(bench_locale PRIVATE ${TARRAGON_WARNINGS})
+target_compile_definitions(bench_locale PRIVATE TARRAGON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+set_target_properties(bench_locale PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
