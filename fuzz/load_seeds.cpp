@@ -1,8 +1,8 @@
 // Writes the seed saves of the load fuzzer into a folder: tarragon-fuzz-seeds DIR
+#include "fuzz/load_seeds.h"
+
 #include <cstdio>
 #include <fstream>
-
-#include "fuzz/load_seeds.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

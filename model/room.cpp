@@ -13,20 +13,24 @@ constexpr int PieceCount = 38;
 
 // A layout array may come from a save of the wrong length: read what is there, zero beyond it.
 template <typename T>
-T At(const std::vector<T>& v, int i) {
+T PieceAt(const std::vector<T>& v, int i) {
   return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : T{};
 }
 
-bool IsDecoration(int kind) { return kind >= 3 && kind <= 10; }
-bool IsTable(int kind) { return kind == 1 || kind == 2; }
+bool IsDecoration(int kind) {
+  return kind >= 3 && kind <= 10;
+}
+bool IsTable(int kind) {
+  return kind == 1 || kind == 2;
+}
 
 }  // namespace
 
 bool Cafe::Own(int kind) const {
-  if (IsDecoration(kind)) return At(layout, kind + 27) == kind;
+  if (IsDecoration(kind)) return PieceAt(layout, kind + 27) == kind;
   int seats = std::min(capacity, Tables);
   for (int i = 0; i < seats; i++) {
-    if (At(layout, i) == kind) return true;
+    if (PieceAt(layout, i) == kind) return true;
   }
   return false;
 }
@@ -43,7 +47,9 @@ int Cafe::Quote(int kind) const {
   return -1;
 }
 
-int Cafe::Expansion() const { return wing >= 0 && wing < 3 ? Wings[wing] : -1; }
+int Cafe::Expansion() const {
+  return wing >= 0 && wing < 3 ? Wings[wing] : -1;
+}
 
 bool Cafe::Inside(float x, float y) const {
   // In floats, so that a damaged wing cannot overflow the integer getters.
@@ -68,7 +74,8 @@ bool Cafe::Fits(int id, float x, float y, int skip, int skip2) const {
   for (int j = 0; j < count; j++) {
     if (layout[j] == 0 || j == skip || j == skip2) continue;
     float r = 115.0f;
-    if (id < Furniture && j < Furniture) r = (id - j == Tables || j - id == Tables) ? 68.0f : 110.0f;
+    if (id < Furniture && j < Furniture)
+      r = (id - j == Tables || j - id == Tables) ? 68.0f : 110.0f;
     if (Near(x, y, px[j], py[j], r)) return false;
   }
   return true;
@@ -127,7 +134,7 @@ bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
 
 bool Cafe::Move(int id, float x, float y, int other, float a, float b) {
   if (id < 0 || id >= PieceCount || done || other < -1 || other >= Furniture) return false;
-  if (At(layout, id) == 0) return false;
+  if (PieceAt(layout, id) == 0) return false;
   if (other >= 0 && (id >= Furniture || (other != id + Tables && other != id - Tables))) {
     return false;
   }

@@ -34,7 +34,9 @@ bool Within(const std::vector<T>& v, T low, T high) {
   return true;
 }
 
-bool AllFinite(float f) { return std::isfinite(f); }
+bool AllFinite(float f) {
+  return std::isfinite(f);
+}
 bool AllFinite(const std::vector<float>& v) {
   for (float f : v) {
     if (!std::isfinite(f)) return false;
@@ -68,7 +70,8 @@ bool Cafe::Valid() {
   if (!SizedAs(staff, 2) || !SizedAs(stock, 8)) return false;
   if (wing < 0 || wing > 3 || capacity < 3 || capacity > MaxSeats()) return false;
   if (!SizedAs(orders, 15) || !SizedAs(heads, 15) || !SizedAs(wait, 15) || !SizedAs(maxWait, 15) ||
-      !SizedAs(arrivals, 15) || !SizedAs(eating, 15) || !SizedAs(meal, 15) || !SizedAs(departing, 15)) {
+      !SizedAs(arrivals, 15) || !SizedAs(eating, 15) || !SizedAs(meal, 15) ||
+      !SizedAs(departing, 15)) {
     return false;
   }
   if (!SizedAs(layout, 38) || !SizedAs(px, 38) || !SizedAs(py, 38)) return false;
@@ -153,7 +156,8 @@ bool Cafe::CampaignValid() {
 void Cafe::ImportLegacy() {
   night = std::clamp(night, 1, Nights);
   // The older formats judged a shift by its served count against this goal.
-  int64_t goal = std::min<int64_t>(28, 2 * static_cast<int64_t>(night) + 7) + 3 * static_cast<int64_t>(mode);
+  int64_t goal =
+      std::min<int64_t>(28, 2 * static_cast<int64_t>(night) + 7) + 3 * static_cast<int64_t>(mode);
   bool won = done && served >= goal;
   if (won && boss == 0) {
     int limit = -1;

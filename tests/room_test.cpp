@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/cafe.h"
+#include "platform/headless/protocol.h"
 #include "tests/room_spots.h"
 
 using namespace tarragon;
@@ -269,4 +270,26 @@ TEST_F(Room, DamagedArraysAndCountsAreRefusedNotRead) {
   e.wing = -1;
   EXPECT_EQ(e.Expansion(), -1);
   EXPECT_EQ(e.Quote(1), -1);
+}
+
+TEST(RoomScript, CallsReachTheLayoutAndRefuseBadIndices) {
+  headless::Session s(TARRAGON_DATA_DIR);
+  struct Case {
+    const char* line;
+    const char* answer;
+  } cases[] = {
+      {R"({"op":"call","name":"Quote","args":[1]})", R"({"result":50})"},
+      {R"({"op":"call","name":"Expansion"})", R"({"result":120})"},
+      {R"({"op":"call","name":"Inside","args":[360,445]})", R"({"result":true})"},
+      {R"({"op":"call","name":"Own","args":[1]})", R"({"result":true})"},
+      {R"({"op":"call","name":"Fits","args":[40,360,700,-1,-1]})", R"({"result":false})"},
+      {R"({"op":"call","name":"Move","args":[3,360,700,19,290,700]})", R"({"result":false})"},
+      {R"({"op":"call","name":"Move","args":[-7,360,700,-1,0,0]})", R"({"result":false})"},
+      {R"({"op":"call","name":"UpgradeSeat","args":[99]})", R"({"result":false})"},
+      {R"({"op":"call","name":"Furnish","args":[99,360,700,0,0]})", R"({"result":false})"},
+      {R"({"op":"call","name":"Expand"})", R"({"result":false})"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(headless::Handle(s, k.line), k.answer) << k.line;
+  std::string wrong = headless::Handle(s, R"({"op":"call","name":"Quote","args":["one"]})");
+  EXPECT_NE(wrong.find("error"), std::string::npos) << wrong;
 }

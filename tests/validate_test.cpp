@@ -18,7 +18,9 @@ Cafe Loaded(const std::string& json) {
   return c;
 }
 
-bool Accepted(Cafe& c) { return c.Valid() && c.CampaignValid(); }
+bool Accepted(Cafe& c) {
+  return c.Valid() && c.CampaignValid();
+}
 
 std::string Fifteen(const std::string& value) {
   std::string s = "[";
@@ -225,9 +227,10 @@ TEST(Validate, CorruptRecordsAreRefused) {
 
 TEST(Validate, WrongTypesFailToLoadAndLeaveTheRecord) {
   const char* bad[] = {
-      R"({"coins":"many"})", R"({"perks":{"a":1}})", R"({"book":[1]})", R"({"mice":[1]})",
-      R"({"started":1})",    R"([1,2])",             R"({"flashText":3})", "{\"coins\":",
-      "",                    R"({"layout":[true]})", R"({"px":[null]})",
+      R"({"coins":"many"})",  R"({"perks":{"a":1}})", R"({"book":[1]})",
+      R"({"mice":[1]})",      R"({"started":1})",     R"([1,2])",
+      R"({"flashText":3})",   "{\"coins\":",          "",
+      R"({"layout":[true]})", R"({"px":[null]})",
   };
   for (const char* json : bad) {
     Cafe c;

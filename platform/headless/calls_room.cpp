@@ -24,7 +24,8 @@ static Registrar room([] {
   RegisterCall("Move", [](Cafe& c, const Json& a) {
     return Json(c.Move(Int(a, 0), Float(a, 1), Float(a, 2), Int(a, 3), Float(a, 4), Float(a, 5)));
   });
-  RegisterCall("UpgradeSeat", [](Cafe& c, const Json& a) { return Json(c.UpgradeSeat(Int(a, 0))); });
+  RegisterCall("UpgradeSeat",
+               [](Cafe& c, const Json& a) { return Json(c.UpgradeSeat(Int(a, 0))); });
   RegisterCall("Expand", [](Cafe& c, const Json&) { return Json(c.Expand()); });
 });
 
