@@ -124,7 +124,7 @@ float CanvasPainter::Ratio(const std::string& id) {
 float CanvasPainter::MeasureRuns(std::string_view value, bool rtl) {
   float m = 0;
   Runs runs(value, rtl);
-  Run run;
+  TextRun run;
   while (runs.Next(run)) {
     content.assign(run.text);
     m += surface.MeasureLabel(run.arabic ? arabic : latin, content, style.fontSize);
@@ -155,7 +155,7 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
   style.align = TextAlign::MiddleLeft;
   float cx = x - m / 2;
   Runs runs(value, rtl);
-  Run run;
+  TextRun run;
   while (runs.Next(run)) {
     FontHandle font = run.arabic ? arabic : latin;
     content.assign(run.text);

@@ -65,7 +65,7 @@ Runs::Runs(std::string_view value, bool r) : text(value), rtl(r) {
   }
 }
 
-bool Runs::Next(Run& run) {
+bool Runs::Next(TextRun& run) {
   if (start >= text.size()) return false;
   size_t i = start;
   size_t end = text.size();

@@ -22,7 +22,7 @@ bool IsRightToLeft(std::string_view text);
 // The font of one character: true for the Arabic-script font.
 bool UseArabic(char32_t c, bool rtl, bool previous);
 
-struct Run {
+struct TextRun {
   std::string_view text;  // a slice of the sequence's own copy of the text
   bool arabic = false;
 };
@@ -32,7 +32,7 @@ struct Run {
 class Runs {
  public:
   Runs(std::string_view value, bool rtl);
-  bool Next(Run& run);
+  bool Next(TextRun& run);
 
  private:
   std::string text;

@@ -1,0 +1,116 @@
+// A busy frame through the real painter and GL ES 2 drawing layer: 200 atlas images, 150 boxes
+// and 120 labels in two scripts, at the scale of a 1080-pixel-wide phone. Reports the CPU time of
+// building and submitting the frame, and its draw calls. Needs a display; without one it starts
+// itself again under xvfb-run.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "locale/locale.h"
+#include "platform/desktop/sdl_host.h"
+#include "render/canvas_painter.h"
+
+using namespace tarragon;
+
+namespace {
+
+struct Scene {
+  SdlHost host;
+  std::unique_ptr<CanvasPainter> painter;
+  std::vector<std::string> ids;
+  std::vector<std::string> texts;
+  bool ok = false;
+
+  Scene() {
+    DesktopOptions o;
+    const char* data = std::getenv("TARRAGON_DATA");
+    o.data = data ? data : TARRAGON_DATA_DIR_FOR_BENCH;
+    o.prefsPath = "-";
+    o.hidden = true;
+    o.audio = false;
+    o.width = o.height = 64;
+    std::string error;
+    if (!host.Open(o, error) || !host.UseOffscreen(1080, 2400)) return;
+    painter = std::make_unique<CanvasPainter>(
+        host.Gl(),
+        [this](const std::string& n, std::string& out) { return host.LoadText(n, out); });
+    for (auto& [id, uv] : painter->uv) ids.push_back(id);
+    std::string dictionary, forms;
+    host.LoadText("Dictionary", dictionary);
+    host.LoadText("Forms", forms);
+    Locale::Init(dictionary, forms);
+    for (const char* key : {"@liftFood", "@burned"})
+      for (int lang : {0, 1}) texts.push_back(Locale::Display(key, lang));
+    ok = !ids.empty();
+  }
+
+  void Frame() {
+    host.BeginDrawing();
+    GlSurface& gl = host.Gl();
+    gl.SetTransform({0, 0, 1.5f, 1.5f});
+    gl.BeginClip(0, 0, 720, 1600);
+    for (int i = 0; i < 200; ++i)
+      painter->Image(ids[static_cast<size_t>(i) % ids.size()], static_cast<float>(i % 10) * 70,
+                     static_cast<float>(i / 10) * 70, 60, 60, 0xFFFFFF);
+    for (int i = 0; i < 150; ++i)
+      painter->Box(static_cast<float>(i % 10) * 70, static_cast<float>(i / 10) * 90, 64, 40,
+                   0x2A3B38, 12, 0.85f);
+    for (int i = 0; i < 120; ++i)
+      painter->Text(texts[static_cast<size_t>(i) % texts.size()], 360, static_cast<float>(i) * 12,
+                    static_cast<float>(18 + i % 3 * 4), 0xEEE6CF, 600);
+    gl.EndClip();
+    host.EndDrawing(false);
+  }
+};
+
+Scene* scene = nullptr;
+
+void BusyFrame(benchmark::State& state) {
+  if (!scene->ok) {
+    state.SkipWithError("no display, GL context or atlas");
+    return;
+  }
+  for (auto _ : state) scene->Frame();
+  state.counters["draw_calls"] = scene->host.Gl().DrawCalls();
+}
+BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same, waiting for the (software) GPU to finish: the whole cost on this machine.
+void BusyFrameFinished(benchmark::State& state) {
+  if (!scene->ok) {
+    state.SkipWithError("no display, GL context or atlas");
+    return;
+  }
+  for (auto _ : state) {
+    scene->Frame();
+    glFinish();
+  }
+  state.counters["draw_calls"] = scene->host.Gl().DrawCalls();
+}
+BENCHMARK(BusyFrameFinished)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* display = std::getenv("DISPLAY");
+  if ((!display || !*display) && !std::getenv("TARRAGON_BENCH_NESTED")) {
+    setenv("TARRAGON_BENCH_NESTED", "1", 1);
+    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                               const_cast<char*>("-s"),
+                               const_cast<char*>("-screen 0 1280x1024x24")};
+    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execvp("xvfb-run", args.data());
+  }
+  Scene s;
+  scene = &s;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

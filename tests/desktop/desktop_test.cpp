@@ -1,0 +1,162 @@
+// The desktop pieces that need no display: the fonts against every text of the game, the
+// preference file and silent audio.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "locale/locale.h"
+#include "platform/desktop/al_audio.h"
+#include "platform/desktop/glyph_cache.h"
+#include "platform/desktop/prefs_file.h"
+#include "render/text_runs.h"
+
+using namespace tarragon;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DataDir() {
+  const char* d = std::getenv("TARRAGON_DATA");
+  return d ? d : "";
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Invisible(char32_t c) {
+  return (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF || c == 0x00AD;
+}
+
+}  // namespace
+
+TEST(Fonts, EveryDisplayedCharacterIsInTheFontItsRunChooses) {
+  std::string data = DataDir();
+  ASSERT_FALSE(data.empty()) << "TARRAGON_DATA names the built resources";
+  GlyphCache cache;
+  int moon = cache.Load(data + "/moon.ttf");
+  int latin = cache.Load(data + "/Latin.ttf");
+  ASSERT_NE(moon, 0);
+  ASSERT_NE(latin, 0);
+  std::string dictionary = Slurp(data + "/Dictionary.txt");
+  Locale::Init(dictionary, Slurp(data + "/Forms.txt"));
+  std::istringstream lines(dictionary);
+  std::string line;
+  int texts = 0;
+  std::vector<std::string> missing;
+  while (std::getline(lines, line)) {
+    std::string key = line.substr(0, line.find('\t'));
+    if (key.empty() || !Locale::Row(key)) continue;
+    for (int lang = 0; lang < 4; ++lang) {
+      std::string shown = Locale::Display(key, lang);
+      ++texts;
+      Runs runs(shown, IsRightToLeft(shown));
+      TextRun run;
+      while (runs.Next(run)) {
+        Font* font = cache.Get(run.arabic ? moon : latin);
+        for (size_t i = 0; i < run.text.size();) {
+          char32_t c = NextCodePoint(run.text, i);
+          if (Invisible(c) || font->Get(c).glyph != 0) continue;
+          std::ostringstream m;
+          m << "U+" << std::hex << static_cast<unsigned>(c) << " in "
+            << (run.arabic ? "moon" : "Latin") << " (" << key << ", language " << lang << ")";
+          missing.push_back(m.str());
+        }
+      }
+    }
+  }
+  EXPECT_GT(texts, 100);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
+  // Digits of both Arabic families and the presentation forms the shaper produces.
+  for (char32_t c : {U'\u0660', U'\u0669', U'\u06F0', U'\u06F9', U'\uFB56', U'\uFE8E', U'\uFEFB'})
+    EXPECT_NE(cache.Get(moon)->Get(c).glyph, 0) << std::hex << static_cast<unsigned>(c);
+  for (char32_t c : MissingInMoon) EXPECT_NE(cache.Get(latin)->Get(c).glyph, 0);
+}
+
+TEST(Fonts, AMissingOrBrokenFileIsNoFont) {
+  GlyphCache cache;
+  EXPECT_EQ(cache.Load("/nonexistent/font.ttf"), 0);
+  fs::path junk =
+      fs::temp_directory_path() / ("tarragon-junk-" + std::to_string(getpid()) + ".ttf");
+  std::ofstream(junk) << "not a font at all";
+  EXPECT_EQ(cache.Load(junk.string()), 0);
+  fs::remove(junk);
+  EXPECT_EQ(cache.Get(1), nullptr);
+}
+
+struct Prefs : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("tarragon-prefs-" + std::to_string(getpid()));
+  fs::path file = dir / "prefs.json";
+  std::vector<std::string> warnings;
+  PrefsFile::Warner warn = [this](const std::string& m) { warnings.push_back(m); };
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(Prefs, ValuesSurviveAFlushAndTheTemporaryFileIsGone) {
+  {
+    PrefsFile p(file.string(), warn);
+    p.SetString("tarragon.ember.chronicle10", "{\"night\":3}");
+    p.SetInt("tarragon.language", 2);
+    p.SetString("bad", "\xFF\xFE");  // invalid UTF-8 must not cost the other values
+    EXPECT_TRUE(p.Flush());
+  }
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  PrefsFile again(file.string(), warn);
+  EXPECT_EQ(again.GetString("tarragon.ember.chronicle10", ""), "{\"night\":3}");
+  EXPECT_EQ(again.GetInt("tarragon.language", -1), 2);
+  EXPECT_EQ(again.GetInt("tarragon.ember.chronicle10", -7), -7) << "a string is no integer";
+  EXPECT_EQ(again.GetString("tarragon.language", "none"), "none");
+  EXPECT_FALSE(again.HasKey("tarragon.cafe.v5"));
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Prefs, AnUnreadableFileIsKeptAsideNotLost) {
+  std::ofstream(file) << "{\"tarragon.language\": 1, trunc";
+  PrefsFile p(file.string(), warn);
+  EXPECT_EQ(p.GetInt("tarragon.language", -1), -1);
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(Slurp(dir / "prefs.json.unreadable"), "{\"tarragon.language\": 1, trunc");
+  std::ofstream(file) << "[1, 2]";  // JSON, but not an object
+  PrefsFile q(file.string(), warn);
+  EXPECT_FALSE(q.HasKey("0"));
+  EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithAWarning) {
+  PrefsFile p((dir / "missing" / "prefs.json").string(), warn);
+  p.SetInt("k", 1);
+  EXPECT_FALSE(p.Flush());
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(p.GetInt("k", 0), 1) << "the value stays in memory";
+}
+
+TEST(Audio, WithoutADeviceEverythingStillAnswers) {
+  AlAudio audio(nullptr, false);
+  EXPECT_FALSE(audio.Audible());
+  int a = audio.CreateClip(std::vector<float>(2205, 0.5f));
+  int b = audio.CreateClip({});
+  EXPECT_NE(a, 0);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(audio.LoadOgg("/nonexistent/VuzaVizuz.ogg"), 0);
+  audio.MusicSetClip(a);
+  audio.MusicSetLoop(true);
+  audio.MusicPlay();
+  audio.MusicSetVolume(0.335f);
+  EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.335f);
+  audio.PlayOnce(b, 0.32f);
+  audio.PlayOnce(12345, 0.32f);  // an unknown clip plays nothing
+  audio.MusicPause();
+  audio.MusicResume();
+  audio.DestroyClip(a);
+  audio.DestroyClip(a);
+}

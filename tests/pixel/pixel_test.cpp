@@ -1,0 +1,302 @@
+// The real renderer under a virtual display: boxes, images, the sky and text, read back from the
+// GPU. Colours are checked with a tolerance of a few levels for the blending's rounding.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "locale/locale.h"
+#include "platform/desktop/sdl_host.h"
+#include "render/canvas_painter.h"
+
+using namespace tarragon;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int W = 240, H = 320;
+
+struct Pixel {
+  int r, g, b;
+};
+
+void WriteImage(const fs::path& path, int w, int h, const std::vector<unsigned char>& rgba) {
+  fs::create_directories(path.parent_path());
+  ASSERT_TRUE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4));
+}
+
+std::vector<unsigned char> Solid(int w, int h, Pixel c) {
+  std::vector<unsigned char> px;
+  for (int i = 0; i < w * h; ++i)
+    px.insert(px.end(), {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                         static_cast<unsigned char>(c.b), 255});
+  return px;
+}
+
+// One window and one painter for the whole suite: creating GL contexts is the slow part.
+class Gpu : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = fs::temp_directory_path() / ("tarragon-pixels-" + std::to_string(getpid()));
+    fs::create_directories(dir / "Art");
+    const char* data = std::getenv("TARRAGON_DATA");
+    ASSERT_NE(data, nullptr) << "TARRAGON_DATA names the built resources";
+    for (const char* f : {"moon.ttf", "Latin.ttf", "Dictionary.txt", "Forms.txt"})
+      fs::copy_file(fs::path(data) / f, dir / f, fs::copy_options::overwrite_existing);
+    // An atlas of four 16x16 squares in a row (red, green, blue, half-transparent white) and
+    // an extras sheet that is yellow; a 3:1 sky (left third black, middle grey, right third
+    // black), so covering a portrait screen shows only its middle.
+    std::vector<unsigned char> atlas(2048 * 64 * 4, 0);
+    Pixel colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int k = 0; k < 4; ++k)
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          unsigned char* p = &atlas[(static_cast<size_t>(y) * 2048 + k * 16 + x) * 4];
+          p[0] = static_cast<unsigned char>(colours[k].r);
+          p[1] = static_cast<unsigned char>(colours[k].g);
+          p[2] = static_cast<unsigned char>(colours[k].b);
+          p[3] = k == 3 ? 128 : 255;
+        }
+    WriteImage(dir / "Art/atlas.png", 2048, 64, atlas);
+    WriteImage(dir / "Art/extras.png", 64, 64, Solid(64, 64, {255, 255, 0}));
+    std::vector<unsigned char> sky = Solid(90, 30, {0, 0, 0});
+    for (int y = 0; y < 30; ++y)
+      for (int x = 30; x < 60; ++x)
+        for (int c = 0; c < 3; ++c) sky[(static_cast<size_t>(y) * 90 + x) * 4 + c] = 200;
+    WriteImage(dir / "Art/sky0.png", 90, 30, sky);
+    WriteImage(dir / "Art/room1.png", 8, 8, Solid(8, 8, {40, 80, 160}));
+    // The main coordinate file describes a texture 4096 high; this one is 64, so give the
+    // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
+    std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
+                                          "ghost 48 0 16 16\n";
+    std::ofstream(dir / "Art/extras.txt") << "sun 0 0 2048 2048\n";
+
+    host = new SdlHost();
+    DesktopOptions o;
+    o.data = dir.string();
+    o.prefsPath = "-";
+    o.hidden = true;
+    o.audio = false;
+    o.width = 64;
+    o.height = 64;
+    std::string error;
+    ASSERT_TRUE(host->Open(o, error)) << error;
+    ASSERT_TRUE(host->UseOffscreen(W, H));
+    std::string dictionary, forms;
+    host->LoadText("Dictionary", dictionary);
+    host->LoadText("Forms", forms);
+    Locale::Init(dictionary, forms);
+  }
+  static void TearDownTestSuite() {
+    delete host;
+    host = nullptr;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void SetUp() override {
+    ASSERT_NE(host, nullptr);
+    // The atlas here is 64 rows, not 4096: its ids are read again with the right height.
+    painter = std::make_unique<CanvasPainter>(
+        host->Gl(),
+        [](const std::string& name, std::string& out) { return host->LoadText(name, out); });
+    painter->uv.clear();
+    painter->ratio.clear();
+    painter->ReadAtlas("map", 64);
+    painter->extraIds.clear();
+    painter->ReadAtlas("extras", 2048);
+    host->BeginDrawing();
+    host->Gl().SetTransform({});
+    host->Gl().SetTint({});
+  }
+  void TearDown() override { painter.reset(); }
+
+  // Ends the frame and reads it back.
+  void Read() {
+    host->EndDrawing(false);
+    int w = 0, h = 0;
+    pixels = host->Gl().ReadPixels(w, h);
+    ASSERT_EQ(w, W);
+    ASSERT_EQ(h, H);
+  }
+  Pixel At(int x, int y) const {
+    const unsigned char* p = &pixels[(static_cast<size_t>(y) * W + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  // The box of pixels that differ from the background.
+  struct Extent {
+    int x0 = W, y0 = H, x1 = -1, y1 = -1;
+  };
+  Extent Inked(Pixel background) const {
+    Extent e;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        Pixel p = At(x, y);
+        if (std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+                std::abs(p.b - background.b) >
+            60) {
+          e.x0 = std::min(e.x0, x), e.y0 = std::min(e.y0, y);
+          e.x1 = std::max(e.x1, x), e.y1 = std::max(e.y1, y);
+        }
+      }
+    return e;
+  }
+
+  static inline fs::path dir;
+  static inline SdlHost* host = nullptr;
+  std::unique_ptr<CanvasPainter> painter;
+  std::vector<unsigned char> pixels;
+};
+
+::testing::AssertionResult Is(Pixel q, int r, int g, int b) {
+  if (std::abs(q.r - r) <= 3 && std::abs(q.g - g) <= 3 && std::abs(q.b - b) <= 3)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << q.r << "," << q.g << "," << q.b << ") is not ("
+                                       << r << "," << g << "," << b << ")";
+}
+#define EXPECT_PIXEL(p, R, G, B) EXPECT_TRUE(Is(p, R, G, B))
+
+}  // namespace
+
+TEST_F(Gpu, BoxCoversExactlyItsPlaceRoundedCornersIncluded) {
+  painter->Box(20, 30, 100, 50, 0xFF8000, 0, 1);
+  painter->Box(20, 150, 100, 100, 0x00FF00, 20, 1);
+  Read();
+  EXPECT_PIXEL(At(20, 30), 255, 128, 0);
+  EXPECT_PIXEL(At(119, 79), 255, 128, 0);
+  EXPECT_PIXEL(At(19, 30), 13, 22, 22) << "just left of it: the clear colour";
+  EXPECT_PIXEL(At(120, 79), 13, 22, 22);
+  EXPECT_PIXEL(At(20, 80), 13, 22, 22);
+  EXPECT_PIXEL(At(70, 29), 13, 22, 22);
+  // The rounded box: its corner pixel lies outside the arc, the middle of each edge inside.
+  EXPECT_PIXEL(At(20, 150), 13, 22, 22);
+  EXPECT_PIXEL(At(22, 152), 13, 22, 22);
+  EXPECT_PIXEL(At(20, 200), 0, 255, 0);
+  EXPECT_PIXEL(At(70, 150), 0, 255, 0);
+  EXPECT_PIXEL(At(28, 158), 0, 255, 0) << "inside the arc";
+}
+
+TEST_F(Gpu, OpacityBlendsAndTheClipHidesWhatIsOutside) {
+  painter->Box(0, 0, 100, 100, 0x000000, 0, 1);
+  painter->Box(0, 0, 100, 100, 0xFFFFFF, 0, 0.5f);
+  painter->Box(0, 120, 40, 40, 0xFF0000, 0, 0);
+  GlSurface& gl = host->Gl();
+  gl.SetTransform({100, 200, 2, 2});  // canvas units of 2 pixels from (100, 200)
+  gl.BeginClip(0, 0, 30, 30);
+  painter->Box(-10, -10, 100, 100, 0x0000FF, 0, 1);
+  gl.EndClip();
+  gl.SetTransform({});
+  Read();
+  EXPECT_PIXEL(At(50, 50), 128, 128, 128);
+  EXPECT_PIXEL(At(20, 140), 13, 22, 22) << "opacity 0 draws nothing";
+  EXPECT_PIXEL(At(100, 200), 0, 0, 255);
+  EXPECT_PIXEL(At(159, 259), 0, 0, 255);
+  EXPECT_PIXEL(At(160, 230), 13, 22, 22) << "clipped at canvas x 30";
+  EXPECT_PIXEL(At(99, 230), 13, 22, 22);
+  EXPECT_PIXEL(At(130, 260), 13, 22, 22);
+}
+
+TEST_F(Gpu, AtlasImagesDrawTheirOwnPixelsAndTintMultiplies) {
+  painter->Image("red", 0, 0, 32, 32, 0xFFFFFF);
+  painter->Image("blue", 40, 0, 32, 32, 0xFFFFFF);
+  painter->Image("green", 80, 0, 32, 32, 0x808080);
+  painter->Image("ghost", 120, 0, 32, 32, 0xFFFFFF);
+  painter->Image("sun", 160, 0, 32, 32, 0xFFFFFF);
+  painter->Image("room1", 200, 0, 32, 32, 0xFFFFFF);
+  Read();
+  EXPECT_PIXEL(At(16, 16), 255, 0, 0);
+  EXPECT_PIXEL(At(56, 16), 0, 0, 255);
+  EXPECT_PIXEL(At(96, 16), 0, 128, 0);
+  // Half-transparent white over the clear colour.
+  EXPECT_PIXEL(At(136, 16), (255 + 13) / 2, (255 + 22) / 2, (255 + 22) / 2);
+  EXPECT_PIXEL(At(176, 16), 255, 255, 0) << "an extras id draws from the extras sheet";
+  EXPECT_PIXEL(At(216, 16), 40, 80, 160) << "a room is its own picture, stretched";
+  EXPECT_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF), std::out_of_range);
+}
+
+TEST_F(Gpu, BackdropCoversTheScreenCroppedAndDimmed) {
+  painter->Backdrop(0, true, W, H);
+  Read();
+  // 90x30 scaled to cover 240x320: only the middle grey third is in view.
+  EXPECT_PIXEL(At(0, 0), 96, 96, 96);
+  EXPECT_PIXEL(At(W - 1, H - 1), 96, 96, 96);
+  host->BeginDrawing();
+  painter->Backdrop(0, false, W, H);
+  Read();
+  EXPECT_PIXEL(At(W / 2, H / 2), 200, 200, 200);
+}
+
+TEST_F(Gpu, LabelsAreCentredOnTheirPointAndShrinkToTheirWidth) {
+  struct Case {
+    std::string text;
+    float width;
+  } cases[] = {{Locale::Display("@burned", 1), 1000},
+               {Locale::Display("@burned", 0), 1000},
+               {Locale::Display("@liftFood", 1), 120},
+               {Locale::Display("@liftFood", 0), 120}};
+  for (const Case& c : cases) {
+    host->BeginDrawing();
+    painter->Text(c.text, 120, 160, 24, 0xFFFFFF, c.width);
+    Read();
+    Extent e = Inked({13, 22, 22});
+    ASSERT_GE(e.x1, e.x0) << c.text << " drew nothing";
+    float cx = (e.x0 + e.x1) / 2.0f, cy = (e.y0 + e.y1) / 2.0f;
+    EXPECT_NEAR(cx, 120, 4) << c.text;
+    EXPECT_NEAR(cy, 160, 9) << c.text;
+    EXPECT_LE(e.x1 - e.x0 + 1, c.width + 2) << c.text;
+    if (c.width < 1000) {
+      EXPECT_GT(e.x1 - e.x0, c.width * 0.7f) << c.text << " shrank too far";
+    }
+  }
+}
+
+TEST_F(Gpu, RunsMeasuredSeparatelyAddUpToTheWhole) {
+  GlSurface& gl = host->Gl();
+  gl.SetTransform({0, 0, 1.5f, 1.5f});
+  for (int size : {9, 17, 40}) {
+    float whole = gl.MeasureLabel(painter->latin, "Coins: 120", size);
+    float parts = gl.MeasureLabel(painter->latin, "Coins:", size) +
+                  gl.MeasureLabel(painter->latin, " 120", size);
+    EXPECT_FLOAT_EQ(whole, parts);
+    EXPECT_GT(whole, size * 3.0f);
+  }
+  EXPECT_EQ(gl.MeasureLabel(painter->arabic, "\xE2\x80\x8C", 20), 0) << "a ZWNJ has no width";
+}
+
+TEST_F(Gpu, ABusyFrameIsAHandfulOfDrawCalls) {
+  for (int i = 0; i < 150; ++i) {
+    painter->Box(static_cast<float>(i % 20) * 12, static_cast<float>(i / 20) * 12, 10, 10, 0x335544,
+                 3, 0.8f);
+    painter->Image(i % 2 ? "red" : "sun", static_cast<float>(i % 20) * 12, 100, 10, 10, 0xFFFFFF);
+    painter->Text(i % 2 ? "Coins 12" : Locale::Display("@burned", 0), 120, 200, 14, 0xFFFFFF, 200);
+  }
+  host->EndDrawing(false);
+  EXPECT_LE(host->Gl().DrawCalls(), 10);
+}
+
+TEST(Game, ScreenshotOfTheFirstScreen) {
+  fs::path out = fs::temp_directory_path() / ("tarragon-shot-" + std::to_string(getpid()) + ".png");
+  std::string command = std::string(TARRAGON_GAME) + " --screenshot " + out.string() +
+                        " --size 360x700 --frames 1 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  int w = 0, h = 0, n = 0;
+  unsigned char* png = stbi_load(out.c_str(), &w, &h, &n, 3);
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(w, 360);
+  EXPECT_EQ(h, 700);
+  // Some of the screen is drawn (the sky or the panels), not only the clear colour.
+  int drawn = 0;
+  for (int i = 0; i < w * h; ++i)
+    drawn += std::abs(png[i * 3] - 13) + std::abs(png[i * 3 + 1] - 22) > 30;
+  EXPECT_GT(drawn, w * h / 50);
+  stbi_image_free(png);
+  fs::remove(out);
+}
