@@ -1,0 +1,166 @@
+// Packs the rasterised art into the two atlas textures and writes their coordinate files.
+//
+//   tarragon-atlas-pack <out dir> --atlas <png>... --extras <png>...
+//
+// Pictures named after --extras go on the extras atlas; the others go on the main atlas, and
+// those it has no room for overflow onto extras.
+// Each picture's id is its file name without ".png". The main atlas is 2048 x 4096 and is
+// described by map.txt, the extras atlas is 2048 x 2048 and is described by extras.txt; each
+// line is "id x y w h" in pixels from the top-left corner. Pictures are kept apart by a gutter
+// whose inner pixels repeat the picture's edge, so stretched panels never bleed their
+// neighbours in when the texture is filtered.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Gutter = 4;  // pixels between pictures
+constexpr int Bleed = 2;   // of which the inner ones copy the edge
+
+struct Picture {
+  std::string id;
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgba;
+  int x = 0, y = 0;
+};
+
+std::string IdOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.rfind(".png");
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool Load(const std::string& path, Picture& out) {
+  int n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &out.w, &out.h, &n, 4);
+  if (!data) {
+    std::fprintf(stderr, "atlas: cannot read %s: %s\n", path.c_str(), stbi_failure_reason());
+    return false;
+  }
+  out.id = IdOf(path);
+  out.rgba.assign(data, data + size_t(out.w) * out.h * 4);
+  stbi_image_free(data);
+  return true;
+}
+
+// One texture being filled: pictures are placed as they come, so a later call can add the
+// pictures that did not fit on another sheet.
+struct Sheet {
+  std::string texture, map;
+  int width = 0, height = 0;
+  std::vector<stbrp_node> nodes;
+  stbrp_context ctx{};
+  std::vector<Picture> placed;
+
+  Sheet(std::string t, std::string m, int w, int h)
+      : texture(std::move(t)), map(std::move(m)), width(w), height(h), nodes(size_t(w)) {
+    stbrp_init_target(&ctx, width, height, nodes.data(), int(nodes.size()));
+    stbrp_setup_heuristic(&ctx, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+  }
+
+  // Places what fits and returns the rest.
+  std::vector<Picture> Place(std::vector<Picture> pics) {
+    std::vector<stbrp_rect> rects(pics.size());
+    for (size_t i = 0; i < pics.size(); ++i) {
+      rects[i].id = int(i);
+      rects[i].w = pics[i].w + 2 * Gutter;
+      rects[i].h = pics[i].h + 2 * Gutter;
+    }
+    stbrp_pack_rects(&ctx, rects.data(), int(rects.size()));
+    std::vector<Picture> rest;
+    for (const stbrp_rect& r : rects) {
+      Picture& p = pics[r.id];
+      if (!r.was_packed) {
+        rest.push_back(std::move(p));
+        continue;
+      }
+      p.x = r.x + Gutter;
+      p.y = r.y + Gutter;
+      placed.push_back(std::move(p));
+    }
+    return rest;
+  }
+
+  bool Write(const std::string& dir) {
+    std::vector<unsigned char> sheet(size_t(width) * height * 4, 0);
+    for (const Picture& p : placed) {
+      for (int y = -Bleed; y < p.h + Bleed; ++y) {
+        int sy = std::clamp(y, 0, p.h - 1);
+        for (int x = -Bleed; x < p.w + Bleed; ++x) {
+          int sx = std::clamp(x, 0, p.w - 1);
+          std::memcpy(&sheet[(size_t(p.y + y) * width + (p.x + x)) * 4],
+                      &p.rgba[(size_t(sy) * p.w + sx) * 4], 4);
+        }
+      }
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const Picture& a, const Picture& b) { return a.id < b.id; });
+    std::ofstream lines(dir + "/" + map, std::ios::binary);
+    for (const Picture& p : placed)
+      lines << p.id << ' ' << p.x << ' ' << p.y << ' ' << p.w << ' ' << p.h << '\n';
+    if (!lines) {
+      std::fprintf(stderr, "atlas: cannot write %s\n", map.c_str());
+      return false;
+    }
+    stbi_write_png_compression_level = 5;
+    std::string out = dir + "/" + texture;
+    if (!stbi_write_png(out.c_str(), width, height, 4, sheet.data(), width * 4)) {
+      std::fprintf(stderr, "atlas: cannot write %s\n", out.c_str());
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <out dir> --atlas <png>... --extras <png>...\n", argv[0]);
+    return 2;
+  }
+  std::string dir = argv[1];
+  std::vector<Picture> atlas, extras;
+  std::vector<Picture>* into = &atlas;
+  for (int i = 2; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--atlas") {
+      into = &atlas;
+    } else if (arg == "--extras") {
+      into = &extras;
+    } else {
+      Picture p;
+      if (!Load(arg, p)) return 1;
+      into->push_back(std::move(p));
+    }
+  }
+  // The big pieces named for extras go there first; whatever the main atlas cannot hold
+  // then fills the space left on extras.
+  Sheet big("atlas.png", "map.txt", 2048, 4096);
+  Sheet side("extras.png", "extras.txt", 2048, 2048);
+  std::vector<Picture> rest = side.Place(std::move(extras));
+  std::vector<Picture> over = big.Place(std::move(atlas));
+  for (Picture& p : over) rest.push_back(std::move(p));
+  rest = side.Place(std::move(rest));
+  if (!rest.empty()) {
+    for (const Picture& p : rest) std::fprintf(stderr, "atlas: no room for %s\n", p.id.c_str());
+    return 1;
+  }
+  bool ok = big.Write(dir);
+  ok = side.Write(dir) && ok;
+  return ok ? 0 : 1;
+}
