@@ -18,7 +18,7 @@ void Diner::Tools() {
     Rect(211, 147, 294, 70, c, 22);
     Rect(214, 150, 288, 64, Ink, 20);
     Pic("gem", 465, 182, 52);
-    T("level" + std::to_string(std::clamp(game.mode, 0, 2)), 382, 180, 27, c, 111);
+    T(Key("level", std::clamp(game.mode, 0, 2)), 382, 180, 27, c, 111);
     int cap = game.LossCap();
     if (cap < 0) {
       Pic("foodPrev", 255, 181, 38);
@@ -65,8 +65,7 @@ void Diner::DrawCard(int slot) {
       frame = Mint;
   }
   Rect(x0 + 15, 1116, 162, 171, frame, 22);
-  pen->Image("card" + std::to_string(slot), x0 + 21, 1122 + offset, 150, 159,
-             locked ? LockedCard : White);
+  pen->Image(Key("card", slot), x0 + 21, 1122 + offset, 150, 159, locked ? LockedCard : White);
   if (locked) {
     Pic(Food[dish], x0 + 91, 1180, 124, LockedDish);
     Pic("lock", x0 + 96, 1181, 54);
@@ -90,15 +89,15 @@ void Diner::Placement() {
   bool buying = choice > 0;
   bool selected = origin >= 0 && origin < 38;
   if (buying) {
-    Pic("item" + std::to_string(choice), 570, 1027, 95);
-    T("name" + std::to_string(choice), 369, 1028, 31, Cream, 280);
+    Pic(Key("item", choice), 570, 1027, 95);
+    T(Key("name", choice), 369, 1028, 31, Cream, 280);
     Pic("coin", 94, 1029, 47);
     N(game.Quote(choice), 167, 1027, 30, Gold);
   } else {
     std::string title = !selected     ? "edit"
                         : origin < 15 ? "table"
                         : origin < 30 ? "chair"
-                                      : "name" + std::to_string(game.layout[origin]);
+                                      : Key("name", game.layout[origin]);
     T(title, 360, 1025, 32, Mint, 640);
   }
 

@@ -57,14 +57,14 @@ void Diner::TopBar() {
   offset = e / 4;
   Pic("coin", 54, 63, 54);
   N(game.coins, 132, 62, game.coins < 10000 ? 36.0f : 24.0f, Gold);
-  Label("شب " + std::to_string(game.night), 267, 38, 26, Cream, 130);
+  Label(Key("شب ", game.night), 267, 38, 26, Cream, 130);
   int secs =
       game.Infinite() ? static_cast<int>(game.elapsed) : static_cast<int>(std::ceil(game.time));
   N(Clock(secs), 266, 83, 32, secs < 16 ? Rose : Cream);
   bool rtl = RightToLeft(lang);
   T("goal", rtl ? 531.0f : 415.0f, 42, 26, Cream, 640);
   int goal = game.Goal();
-  N(std::to_string(game.served) + "/" + std::to_string(goal), rtl ? 411.0f : 538.0f, 39, 27, Mint);
+  N(std::to_string(game.served) + Key("/", goal), rtl ? 411.0f : 538.0f, 39, 27, Mint);
   Meter(357, 73, 239, 21, goal > 0 ? static_cast<float>(game.served) / goal : 0.0f, Mint);
   if (page == Screen::Floor) Pic("pause", 662, 63, 53);
 }
@@ -168,7 +168,7 @@ void Diner::MenuLine() {
     T("crowded", 340, 1080, 29, Rose, 464);
   } else if (game.streak > 1) {
     T("combo", 444, 1080, 25, Cream, 640);
-    N("x" + std::to_string(game.streak), 257, 1078, 32, Gold);
+    N(Key("x", game.streak), 257, 1078, 32, Gold);
   } else {
     T("foodMenu", 360, 1080, 25, Lavender, 230);
   }

@@ -21,6 +21,12 @@ int Glyphs(const std::string& s) {
 
 }  // namespace
 
+std::string Diner::Key(const char* prefix, int n) {
+  std::string s(prefix);
+  s += std::to_string(n);
+  return s;
+}
+
 void Diner::Rect(float x, float y, float w, float h, int col, float r, float opacity) {
   if (!pen) return;
   if (world) {
@@ -32,12 +38,13 @@ void Diner::Rect(float x, float y, float w, float h, int col, float r, float opa
 }
 
 void Diner::Pic(const std::string& key, float x, float y, float width, int col) {
-  if (!pen) return;
+  // An empty name stands for a dish index outside the menu: there is nothing to show.
+  if (!pen || key.empty()) return;
   // Dish 1 is the realm's own dessert; realm 0 keeps the plain picture.
   std::string dessert;
   const std::string* id = &key;
   if (game.scene != 0 && key == "food1") {
-    dessert = "dessert" + std::to_string(game.scene);
+    dessert = Key("dessert", game.scene);
     id = &dessert;
   }
   if (world) {

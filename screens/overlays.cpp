@@ -33,17 +33,15 @@ void Diner::Overlay() {
         int p = game.Cost(j);
         Rect(61, t, 598, 136, Purple, 20);
         Pic(Goods[j], 598, t + 68, j == 2 ? 93.0f : 84.0f);
-        T("upgrade" + std::to_string(j), 380, t + 45, 27, Cream, 299);
+        T(Key("upgrade", j), 380, t + 45, 27, Cream, 299);
         // The chef's row describes the skill at its present level.
-        T(j < 4 ? "tip" + std::to_string(j) : "skill" + std::to_string(game.perks[4]), 380, t + 92,
-          20, Lavender, 335);
+        T(j < 4 ? Key("tip", j) : Key("skill", game.perks[4]), 380, t + 92, 20, Lavender, 335);
         Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? ShopTooDear : Gold, 18);
         if (p < 0) {
           T("max", 140, t + 68, 24, Ink, 640);
         } else {
           N(p, 140, t + 54, 27, Ink);
-          N(std::to_string(game.perks[j]) + "/" + std::to_string(Cafe::Limit[j]), 140, t + 85, 18,
-            Ink);
+          N(std::to_string(game.perks[j]) + Key("/", Cafe::Limit[j]), 140, t + 85, 18, Ink);
         }
       }
       Button("back", 1142, Mint, 470);
@@ -66,11 +64,11 @@ void Diner::Overlay() {
         bool chosen = i == game.pendingMode;
         Rect(69, t, 582, 176, chosen ? c : Purple, 27);
         Rect(74, t + 5, 572, 166, chosen ? Purple : Night, 24);
-        T("level" + std::to_string(i), 490, t + 54, 34, c, 158);
+        T(Key("level", i), 490, t + 54, 34, c, 158);
         if (chosen) Pic("gem", 594, t + 54, 59);
         T("goal", 245, t + 54, 25, Cream, 640);
         N(game.GoalFor(i), 141, t + 54, 31, c);
-        T("rule" + std::to_string(i), 360, t + 123, 24, Cream, 544);
+        T(Key("rule", i), 360, t + 123, 24, Cream, 544);
       }
       T("waveTip", 360, 995, 24, Gold, 575);
       Button("back", 1125, Mint, 470);
@@ -100,9 +98,9 @@ void Diner::Furniture() {
       continue;
     }
     int p = game.Quote(k);
-    Pic("item" + std::to_string(k), x + 75, t + 61, k < 3 ? 117.0f : 91.0f);
-    T("name" + std::to_string(k), x - 61, t + 60, 25, Cream, 149);
-    T("perk" + std::to_string(k), x, t + 117, 21, Lavender, 274);
+    Pic(Key("item", k), x + 75, t + 61, k < 3 ? 117.0f : 91.0f);
+    T(Key("name", k), x - 61, t + 60, 25, Cream, 149);
+    T(Key("perk", k), x, t + 117, 21, Lavender, 274);
     Rect(x - 116, t + 144, 232, 46, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);
     if (p < 0) {
       T(k > 2 ? "inuse" : "sold", x, t + 167, 22, Cream, 640);
@@ -131,7 +129,7 @@ void Diner::Extra() {
       float y = 491.0f + 93 * w;
       bool current = w == game.wing;
       Rect(78, t, 564, 76, current ? CurrentWing : Purple, 15);
-      T(w == 0 ? "base" : "wing" + std::to_string(w), 515, y, 26, current ? Mint : Cream, 204);
+      T(w == 0 ? "base" : Key("wing", w), 515, y, 26, current ? Mint : Cream, 204);
       N(3 * w + 6, 352, y, 27, Cream);
       Pic("chair0", 298, y, 58);
       if (game.wing < w) {
@@ -147,11 +145,11 @@ void Diner::Extra() {
   } else {
     int quest = game.Quest();
     T("quick", 360, 520, 33, Cream, 640);
-    N(std::to_string(game.fast) + "/" + std::to_string(quest), 360, 609, 42, Mint);
+    N(std::to_string(game.fast) + Key("/", quest), 360, 609, 42, Mint);
     Meter(139, 667, 442, 22, quest > 0 ? static_cast<float>(game.fast) / quest : 0.0f, Mint);
     T("quickHelp", 360, 743, 24, Cream, 579);
     Pic("coin", 265, 820, 63);
-    N("+" + std::to_string(game.Prize()), 377, 819, 40, Gold);
+    N(Key("+", game.Prize()), 377, 819, 40, Gold);
     T(game.claimed ? "collected" : "autoPrize", 360, 886, 22, Lavender, 580);
     main = game.claimed ? "close" : "collect";
   }

@@ -26,7 +26,7 @@ float Mod(float v, float m) {
 }
 
 std::string Walk(int who, bool frame) {
-  return "walk" + std::to_string(who) + (frame ? "x1" : "x0");
+  return Diner::Key("walk", who) + (frame ? "x1" : "x0");
 }
 }  // namespace
 
@@ -34,8 +34,7 @@ void Diner::DiningRoom() {
   world = true;
   float s = Scale();
   float w = static_cast<float>(game.Width());
-  pen->Image("room" + std::to_string(game.scene), SX(-288), SY(130) + offset, 1296 * s, 1512 * s,
-             White);
+  pen->Image(Key("room", game.scene), SX(-288), SY(130) + offset, 1296 * s, 1512 * s, White);
   Weather();
 
   for (int j = 0; j < 4; ++j) {
@@ -151,7 +150,7 @@ void Diner::DrawPiece(int id) {
 
   if (id < Seats) {
     Pic("sparkle", b + 7, c - 1, 133);
-    Pic("desk" + std::to_string(a - 1), b, c - 34, 151);
+    Pic(Key("desk", a - 1), b, c - 34, 151);
     if (!arranging && game.orders[id] < 0 && gains[id] > 0 && pops[id] > 0.24f)
       Pic(FoodPic(servedFood[id]), b, c - 66, 56);
   } else if (id < 2 * Seats) {
@@ -171,7 +170,7 @@ void Diner::DrawPiece(int id) {
       if (impatient) y += 3 * Wave(17, 0);
       float width = sp == 2 ? 161.0f : sp == 7 ? 117.0f : 141.0f;
       if (b > d)
-        Pic("left" + std::to_string(head), b - 5, y, width);
+        Pic(Key("left", head), b - 5, y, width);
       else
         Pic(Pals[head], b + 5, y, width);
       if (sp > 0 && sp < static_cast<int>(Content::Specials.size()) && !eating) {
@@ -191,7 +190,7 @@ void Diner::DrawPiece(int id) {
         Pic(FoodPic(game.meal[i]), d < b ? b - 46 : b + 46, c - 139 + 2 * Wave(7, phase), 38);
     }
   } else {
-    Pic("item" + std::to_string(a), b, c - 54 + (a == 10 ? 2 * Wave(3, 0) : 0.0f), 155);
+    Pic(Key("item", a), b, c - 54 + (a == 10 ? 2 * Wave(3, 0) : 0.0f), 155);
     switch (a) {
       case 4:
         if (game.music != 2) {
@@ -284,7 +283,7 @@ void Diner::Order(int i) {
       Pic("coin", cx + u * u * (a - cx), cy + u * (y - cy), 38);
     }
     Pic("coin", a - 42, y, 38);
-    N("+" + std::to_string(gains[i]), a + 16, y, 27, Gold);
+    N(Key("+", gains[i]), a + 16, y, 27, Gold);
   }
 }
 
