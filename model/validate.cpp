@@ -34,12 +34,15 @@ bool Within(const std::vector<T>& v, T low, T high) {
   return true;
 }
 
-bool AllFinite(float f) {
-  return std::isfinite(f);
+constexpr int32_t Huge = 1000000000;
+
+// Finite and far inside the range of an int, since the screens turn clocks into whole seconds.
+bool Sane(float f) {
+  return std::fabs(f) <= 1.0e7f;
 }
-bool AllFinite(const std::vector<float>& v) {
+bool Sane(const std::vector<float>& v) {
   for (float f : v) {
-    if (!std::isfinite(f)) return false;
+    if (!Sane(f)) return false;
   }
   return true;
 }
@@ -104,18 +107,28 @@ bool Cafe::Valid() {
   if (!Within(meal, -1, 7)) return false;
   if (fault < -1 || fault > 2 || lastEvent < -1 || lastEvent > 5) return false;
   if (lastDish < 0 || lastDish > 7 || mod < -1 || mod > 5) return false;
+  // Counters that the rules add to: a hand-edited value near the integer limit would overflow on
+  // the next serve. No campaign comes near this bound.
+  for (int32_t n : {coins, served, lost, income, charge, streak, best, burns, guests, fast,
+                    questCoins, bossLimit, round, starCount, extraPay, lastPay, repairs}) {
+    if (n < -Huge || n > Huge) return false;
+  }
+  for (const auto* v : {&wear, &dirty, &vip}) {
+    if (!Within(*v, -Huge, Huge)) return false;
+  }
   // A save never holds an infinite or undefined clock (the writer cannot even express one); a
-  // number too large for a float arrives as infinity and would stall or derail every timer.
+  // number too large for a float arrives as infinity and would stall or derail every timer, and
+  // no clock or position of play comes near ten million.
   for (const auto* v : {&wait, &maxWait, &cook, &duration, &staff, &hot, &px, &py, &arrivals,
                         &eating, &departing, &smoke, &book.energy}) {
-    if (!AllFinite(*v)) return false;
+    if (!Sane(*v)) return false;
   }
   for (float f : {time, next, rush, since, cooldown, nextEvent, freeze, spellDelay, elapsed, entry,
                   curse, foe, startedAt, inspection, warning, hazard, flair, flashTime}) {
-    if (!AllFinite(f)) return false;
+    if (!Sane(f)) return false;
   }
   for (const Mouse& m : mice) {
-    if (!AllFinite(m.x) || !AllFinite(m.y) || !AllFinite(m.phase)) return false;
+    if (!Sane(m.x) || !Sane(m.y) || !Sane(m.phase)) return false;
   }
   return true;
 }
@@ -150,6 +163,11 @@ bool Cafe::CampaignValid() {
     }
   }
   if (!Within(special, 0, 8) || !Within(third, 0, dishes)) return false;
+  // Levels multiply into pay and prices; a level past 3 cannot be reached by playing.
+  if (!Within(book.quality, 0, 3) || !Within(book.stamina, 0, 3) || !Within(book.stars, 0, 3)) {
+    return false;
+  }
+  if (!Within(book.bestRuns, -Huge, Huge)) return false;
   return true;
 }
 

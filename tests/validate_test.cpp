@@ -218,6 +218,14 @@ TEST(Validate, CorruptRecordsAreRefused) {
       R"({"swapped":[]})",
       R"({"rune":[true]})",
       R"({"smoke":[0,0,0,0]})",
+      R"({"coins":2000000000})",
+      R"({"served":2147483647})",
+      R"({"wear":[2147483647,0,0]})",
+      R"({"elapsed":3e38})",
+      R"({"flashTime":-2e7})",
+      R"({"book":{"quality":[4,0,0,0,0,0,0,0]}})",
+      R"({"book":{"stamina":[0,0,-1,0,0,0]}})",
+      R"({"book":{"bestRuns":[0,0,0,2000000000]}})",
   };
   for (const std::string& json : bad) {
     Cafe c = Loaded(json);
