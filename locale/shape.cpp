@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "locale/locale.h"
 #include "locale/tables.h"
@@ -79,6 +80,14 @@ std::u16string Locale::ShapeUnits(std::u16string_view text) {
 
   // Pass 3: visual order, with every run of number characters turned back to read left to right.
   std::reverse(shaped.begin(), shaped.end());
+  // A character beyond the BMP is two units; the reversal must not split it.
+  for (size_t i = 0; i + 1 < shaped.size(); ++i) {
+    if (shaped[i] >= 0xDC00 && shaped[i] <= 0xDFFF && shaped[i + 1] >= 0xD800 &&
+        shaped[i + 1] <= 0xDBFF) {
+      std::swap(shaped[i], shaped[i + 1]);
+      ++i;
+    }
+  }
   for (size_t i = 0; i < shaped.size();) {
     if (!Ltr(shaped[i])) {
       ++i;

@@ -24,11 +24,16 @@ std::u16string ToUtf16(std::string_view text) {
     } else if ((b & 0xF8) == 0xF0) {
       length = 4, code = b & 0x07, least = 0x10000;
     }
-    bool good = length > 0 && i + length <= n;
+    // A broken sequence is one U+FFFD for its lead byte and the continuation bytes after it.
+    int taken = 1;
+    bool good = length > 0;
     for (int k = 1; good && k < length; ++k) {
-      const unsigned char c = static_cast<unsigned char>(text[i + k]);
-      if ((c & 0xC0) != 0x80) good = false;
-      code = (code << 6) | (c & 0x3F);
+      if (i + k >= n || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+        good = false;
+        break;
+      }
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      ++taken;
     }
     // Overlong forms, surrogates and values past U+10FFFF are not characters.
     if (good && (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) {
@@ -36,7 +41,7 @@ std::u16string ToUtf16(std::string_view text) {
     }
     if (!good) {
       out.push_back(u'\uFFFD');
-      ++i;
+      i += taken;
       continue;
     }
     if (code >= 0x10000) {

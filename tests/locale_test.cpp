@@ -143,6 +143,16 @@ TEST(LocaleInit, ReadsTheResourcesAsWritten) {
   EXPECT_FALSE(Locale::Join(u'ا', u'ب'));
 }
 
+TEST(LocaleInit, MalformedTextIsReplacedNotTrusted) {
+  Locale::Init("", Forms());
+  // Stray bytes, a truncated sequence and an encoded surrogate each become U+FFFD.
+  EXPECT_EQ(Locale::Display("a\xFF b\xE2\x82", 1), "a\uFFFD b\uFFFD");
+  EXPECT_EQ(Locale::Display("\xED\xA0\x80", 1), "\uFFFD");
+  EXPECT_EQ(ToUtf8(u"\xD800x"), "\uFFFDx");
+  // A character beyond the BMP survives as a surrogate pair, untouched by the shaper.
+  EXPECT_EQ(Locale::Display("ب \U0001F600", 0), "\U0001F600 \uFE8F");
+}
+
 TEST(LocaleInit, DisplayBeforeAnyDictionaryShowsTheKeys) {
   Locale::Init("", "");
   EXPECT_EQ(Locale::Display("@liftFood", 1), "@liftFood");
