@@ -12,6 +12,7 @@ namespace {
 constexpr int SeatSlots = 15;
 constexpr int StoveSlots = 3;
 constexpr int WaiterSlots = 2;
+constexpr float LongestStep = 3600;
 
 template <typename V>
 bool Sized(const V& v, size_t n) {
@@ -209,8 +210,11 @@ bool Cafe::Dawn() const {
 }
 
 void Cafe::Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn& left) {
-  // A step that is not finite would never be used up by the 0.1 s passes below.
   if (!(dt > 0) || !std::isfinite(dt) || done || !Shaped()) return;
+  // No shift clock runs longer than an endless hour; a longer step (only a script can send one)
+  // would take ages to cut into passes, and past a few million seconds the 0.1 s cuts would no
+  // longer even shorten it.
+  dt = std::min(dt, LongestStep);
   while (dt > 0.12f) {
     if (done) return;
     Tick(0.1f, paid, ready, left);

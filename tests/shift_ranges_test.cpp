@@ -198,6 +198,11 @@ TEST(Ranges, StepsThatAreNotFiniteAreIgnored) {
     c.Tick(dt, nullptr, nullptr, nullptr);
     EXPECT_EQ(SaveText(c), before);
   }
+  // A step beyond any shift clock is cut to an hour, which ends any timed shift.
+  Cafe c = Busy();
+  c.Tick(1e30f, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(c.done);
+  EXPECT_EQ(c.time, 0);
 }
 
 }  // namespace
