@@ -1,5 +1,6 @@
 // A whole story shift played through tarragon-headless, as a script would play it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,8 @@ namespace tarragon {
 namespace {
 
 std::vector<Json> Play(const std::vector<std::string>& lines) {
-  std::string in = testing::TempDir() + "campaign_script.jsonl";
+  // One file per process: ctest runs tests of several builds side by side.
+  std::string in = testing::TempDir() + "campaign_script_" + std::to_string(getpid()) + ".jsonl";
   {
     std::ofstream script(in);
     for (const std::string& line : lines) script << line << "\n";
@@ -34,6 +36,7 @@ std::vector<Json> Play(const std::vector<std::string>& lines) {
     }
   }
   EXPECT_EQ(pclose(p), 0);
+  std::remove(in.c_str());
   return out;
 }
 
