@@ -18,7 +18,7 @@ void StockAll(Cafe& c) {
   std::fill(c.stock.begin(), c.stock.end(), 5);
 }
 
-TEST(BossBattle, RulesByBoss) {
+TEST(BossRules, RulesByBoss) {
   const char* rules[13] = {"", "", "O", "S", "T", "R", "OTSR", "", "OT", "S", "TS", "R", "OTSR"};
   for (int b = 0; b <= 13; b++) {
     Cafe c;
@@ -32,7 +32,7 @@ TEST(BossBattle, RulesByBoss) {
   }
 }
 
-TEST(BossBattle, CardsOfARoundShowDifferentDishes) {
+TEST(BossRules, CardsOfARoundShowDifferentDishes) {
   for (int b : {2, 4, 12}) {
     Cafe c = Battle(b);
     for (int round = 0; round < 3; round++) {
@@ -48,7 +48,7 @@ TEST(BossBattle, CardsOfARoundShowDifferentDishes) {
   }
 }
 
-TEST(BossBattle, HandRefusals) {
+TEST(BossRules, HandRefusals) {
   Cafe c = Battle(1);
   StockAll(c);
   c.entry = 1;
@@ -73,7 +73,7 @@ TEST(BossBattle, HandRefusals) {
   EXPECT_FALSE(story.Hand(0));
 }
 
-TEST(BossBattle, HandInPaysAndWinsAtTheLimit) {
+TEST(BossRules, HandInPaysAndWinsAtTheLimit) {
   Cafe c = Battle(1);
   c.book.licenses[0] = true;
   c.book.quality[0] = 2;
@@ -116,7 +116,7 @@ TEST(BossBattle, HandInPaysAndWinsAtTheLimit) {
   EXPECT_FALSE(c.Hand(0));
 }
 
-TEST(BossBattle, LastRoundDealsOnlyWhatIsLeft) {
+TEST(BossRules, LastRoundDealsOnlyWhatIsLeft) {
   Cafe c = Battle(5);
   ASSERT_EQ(c.Goal(), 9);
   StockAll(c);
@@ -125,7 +125,7 @@ TEST(BossBattle, LastRoundDealsOnlyWhatIsLeft) {
   EXPECT_EQ(c.round, 5);
 }
 
-TEST(BossBattle, OrderedBossWantsTheFirstCardFirst) {
+TEST(BossRules, OrderedBossWantsTheFirstCardFirst) {
   Cafe c = Battle(2);
   ASSERT_EQ(c.queue.size(), 2u);
   StockAll(c);
@@ -137,7 +137,7 @@ TEST(BossBattle, OrderedBossWantsTheFirstCardFirst) {
   EXPECT_EQ(c.round, 2);
 }
 
-TEST(BossBattle, TripleBossWantsAllThreeForTheFirstHandIn) {
+TEST(BossRules, TripleBossWantsAllThreeForTheFirstHandIn) {
   Cafe c = Battle(4);
   ASSERT_EQ(c.queue.size(), 3u);
   c.stock[c.queue[0]] = 1;
@@ -153,7 +153,7 @@ TEST(BossBattle, TripleBossWantsAllThreeForTheFirstHandIn) {
   EXPECT_TRUE(c.Hand(0));
 }
 
-TEST(BossBattle, RivalFinishesAfterNinetyPercentUnlessTimeStands) {
+TEST(BossRules, RivalFinishesAfterNinetyPercentUnlessTimeStands) {
   Cafe c = Battle(5);
   ASSERT_FLOAT_EQ(c.startedAt, 40);
   for (int i = 0; i < 100; i++) c.StepCampaign(0.1f, 0);
@@ -164,7 +164,7 @@ TEST(BossBattle, RivalFinishesAfterNinetyPercentUnlessTimeStands) {
   EXPECT_EQ(c.starCount, 0);
 }
 
-TEST(BossBattle, SpellChangesCardsOnItsRhythm) {
+TEST(BossRules, SpellChangesCardsOnItsRhythm) {
   for (auto [b, every] : {std::pair{9, 5.0}, {3, 9.0}}) {
     Cafe c = Battle(b);
     std::vector<double> changes;
@@ -190,7 +190,7 @@ TEST(BossBattle, SpellChangesCardsOnItsRhythm) {
   }
 }
 
-TEST(BossBattle, SpellSparesHandedInCards) {
+TEST(BossRules, SpellSparesHandedInCards) {
   Cafe c = Battle(3);
   StockAll(c);
   ASSERT_TRUE(c.Hand(0));
