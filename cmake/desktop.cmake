@@ -37,8 +37,10 @@ target_compile_definitions(tarragon_pixel_tests PRIVATE TARRAGON_GAME="$<TARGET_
 add_dependencies(tarragon_pixel_tests tarragon_data tarragon)
 add_test(NAME pixel_tests
   COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tarragon_pixel_tests>)
+# The X, D-Bus and GL driver libraries keep allocations until exit; our own code is checked for
+# leaks by the other suites, which draw through the same painter without a display.
 set_tests_properties(pixel_tests PROPERTIES
-  ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR};LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy"
+  ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR};LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
   TIMEOUT 120)
 
 # A busy frame drawn by the real renderer: CPU time and draw calls.

@@ -20,7 +20,7 @@ namespace {
 bool OpenOffscreen(SdlHost& host, const PictureOptions& o, int w, int h) {
   DesktopOptions d;
   d.data = o.data;
-  d.prefsPath = "-";  // never the player's own saves
+  d.memoryPrefs = true;  // never the player's own saves
   d.hidden = true;
   d.audio = false;
   d.width = 64;

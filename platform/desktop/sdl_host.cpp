@@ -77,17 +77,19 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   }
   auto warn = [this](const std::string& m) { Warn(m); };
   audio = std::make_unique<AlAudio>(warn, opts.audio);
-  std::string prefsPath = opts.prefsPath;
-  if (prefsPath.empty()) {
-    if (char* dir = SDL_GetPrefPath("Tarragon", "Tarragon")) {
-      prefsPath = std::string(dir) + "prefs.json";
-      SDL_free(dir);
-    } else {
-      Warn("no folder for saves; progress is kept only while the game runs");
-      prefsPath = "-";
+  std::string prefsPath;
+  if (!opts.memoryPrefs) {
+    prefsPath = opts.prefsPath;
+    if (prefsPath.empty()) {
+      if (char* dir = SDL_GetPrefPath("Tarragon", "Tarragon")) {
+        prefsPath = std::string(dir) + "prefs.json";
+        SDL_free(dir);
+      } else {
+        Warn("no folder for saves; progress is kept only while the game runs");
+      }
     }
   }
-  prefs = std::make_unique<PrefsFile>(prefsPath == "-" ? std::string() : prefsPath, warn);
+  prefs = std::make_unique<PrefsFile>(prefsPath, warn);
   UpdateDrawableSize();
   lastCounter = SDL_GetPerformanceCounter();
   return true;

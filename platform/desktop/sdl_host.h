@@ -28,7 +28,8 @@ namespace tarragon {
 
 struct DesktopOptions {
   std::string data;           // the resource folder
-  std::string prefsPath;      // empty: SDL's per-user folder; "-": in memory only
+  std::string prefsPath;      // empty: SDL's per-user folder
+  bool memoryPrefs = false;   // keep preferences in memory only, never on disk
   int width = 0, height = 0;  // window size; 0 fits a portrait window to the display
   bool hidden = false;
   bool audio = true;

@@ -83,7 +83,7 @@ class Gpu : public ::testing::Test {
     host = new SdlHost();
     DesktopOptions o;
     o.data = dir.string();
-    o.prefsPath = "-";
+    o.memoryPrefs = true;
     o.hidden = true;
     o.audio = false;
     o.width = 64;
