@@ -58,15 +58,23 @@ def sky(realm):
     far = mix(a, '#05040c', 0.55)
     near = mix(a, '#020205', 0.82)
     if realm == 0:  # rooftops of the midnight alleys with warm windows
-        for x0, w, h, roof in ((0, 110, 300, 40), (100, 90, 380, 50), (180, 130, 260, 60),
-                               (300, 100, 350, 40), (390, 110, 290, 50), (490, 90, 400, 40)):
+        house = mix(a, '#05040c', 0.45)
+        for x0, w, h, roof in ((-10, 110, 300, 40), (96, 92, 380, 50), (182, 128, 250, 60),
+                               (304, 100, 350, 40), (398, 104, 290, 50), (496, 92, 400, 40)):
             y0 = SKY_H - h
-            silhouette(p, [(x0, SKY_H), (x0, y0), (x0 + w / 2, y0 - roof), (x0 + w, y0), (x0 + w, SKY_H)],
-                       far)
-            for i in range(8):
-                wx, wy = x0 + 14 + (i % 3) * (w - 28) / 2.2, y0 + 30 + (i // 3) * 70
-                if wy < SKY_H - 20 and rnd.random() < 0.6:
-                    p.fill(rrect(wx, wy, 14, 20, 3), rnd.choice(('#ffd27a', '#f6a1cb', '#ffe9a8')), 0.9)
+            p.shape(poly([(x0, SKY_H + 10), (x0, y0), (x0 + w / 2, y0 - roof), (x0 + w, y0),
+                          (x0 + w, SKY_H + 10)]), house, shade=mix(house, '#000000', 0.3), hl=False,
+                    rim=8)
+            p.fill(rrect(x0 + w * 0.62, y0 - roof * 0.9, 14, roof * 0.8, 2), mix(house, '#000000', 0.3))
+            cols = 2 if w < 100 else 3
+            for r in range(3):
+                for c in range(cols):
+                    wx = x0 + w * (c + 0.5) / cols - 9
+                    wy = y0 + 34 + r * 64
+                    lit = rnd.random() < 0.55
+                    p.shape(rrect(wx, wy, 18, 26, 4), rnd.choice(('#ffd27a', '#f6a1cb', '#ffe9a8'))
+                            if lit else mix(house, '#000000', 0.35), rim=2, hl=False, sw=3)
+                    p.stroke([(wx + 9, wy), (wx + 9, wy + 26)], 2, INK, curve=False)
         silhouette(p, [(0, SKY_H), (0, 930), (120, 900), (288, 940), (460, 890), (576, 920),
                        (576, SKY_H)], near)
     elif realm == 1:  # the cemetery in fog
@@ -318,7 +326,7 @@ def room(realm):
         p.shape(rrect(dx0 + 37.5 - w / 2, dy0 + 165 + i * 14, w, 14, 3), mix(T['wain'], '#888888', 0.3),
                 rim=3, hl=False)
     # wall lamps between windows and doors
-    for lx in (-40, 780):
+    for lx in (225, 497):
         cx, cy = R(lx, 300)
         p.glow(cx, cy, 60, 60, T['glow'], 0.5)
         p.shape(path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(cx - 14), f(cy - 18), f(cx + 14), f(cy - 18),

@@ -1,4 +1,4 @@
-"""Writes every SVG source of the game's art into assets/art/.
+"""Writes every SVG source of the game's art into assets/art/, and the catalogue docs/art.md.
 
     python3 tools/art/make.py
 
@@ -7,9 +7,10 @@ The SVGs are committed; the build only rasterises and packs them.
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-import lib  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 
+import lib  # noqa: E402
 import dishes  # noqa: E402,F401
 import icons  # noqa: E402,F401
 import panels  # noqa: E402,F401
@@ -17,9 +18,18 @@ import folk  # noqa: E402,F401
 import furniture  # noqa: E402,F401
 import bosses  # noqa: E402,F401
 import backdrops  # noqa: E402,F401
+import catalogue  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'art')
+ROOT = os.path.join(HERE, '..', '..')
 
 if __name__ == '__main__':
-    ids = lib.write_all(os.path.abspath(ROOT))
+    art = os.path.join(ROOT, 'assets', 'art')
+    for sheet in ('atlas', 'extras', 'backdrops'):
+        d = os.path.join(art, sheet)
+        if os.path.isdir(d):
+            for name in os.listdir(d):
+                if name.endswith('.svg'):
+                    os.remove(os.path.join(d, name))
+    ids = lib.write_all(art)
+    catalogue.write(lib.PICS, os.path.join(ROOT, 'docs', 'art.md'))
     print('%d pictures' % len(ids))
