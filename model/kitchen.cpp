@@ -33,6 +33,20 @@ int ReadyOf(const Cafe& c, int d) {
   return n;
 }
 
+bool CompleteAt(const Cafe& c, int seat) {
+  if (!IsDish(c.orders[seat])) return false;
+  const int wanted[3] = {c.orders[seat], Extra(c.bonusDish[seat]), Extra(c.third[seat])};
+  for (int k = 0; k < 3; k++) {
+    int d = wanted[k];
+    if (d < 0) continue;
+    if (!IsDish(d)) return false;
+    // The game never asks for one dish twice, but a bent record may: each copy needs a portion.
+    int need = 1 + static_cast<int>(std::count(wanted, wanted + k, d));
+    if (ReadyOf(c, d) < need) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Cafe::InProgress(int dish) const {
@@ -59,17 +73,18 @@ int Cafe::CountReady(int dish) const {
 }
 
 bool Cafe::Complete(int seat) const {
-  if (!Shaped() || seat < 0 || seat >= capacity || !IsDish(orders[seat])) return false;
-  const int wanted[3] = {orders[seat], Extra(bonusDish[seat]), Extra(third[seat])};
-  for (int k = 0; k < 3; k++) {
-    int d = wanted[k];
-    if (d < 0) continue;
-    if (!IsDish(d)) return false;
-    // The game never asks for one dish twice, but a bent record may: each copy needs a portion.
-    int need = 1 + static_cast<int>(std::count(wanted, wanted + k, d));
-    if (ReadyOf(*this, d) < need) return false;
+  return Shaped() && seat >= 0 && seat < capacity && CompleteAt(*this, seat);
+}
+
+// With the serving rules, since the waiters ask it in every pass of a busy shift.
+int Cafe::ReadySeat() const {
+  if (!Shaped()) return -1;
+  int best = -1;
+  for (int i = 0; i < capacity; i++) {
+    if (arrivals[i] > 0 || !CompleteAt(*this, i)) continue;
+    if (best < 0 || wait[i] < wait[best]) best = i;
   }
-  return true;
+  return best;
 }
 
 bool Cafe::Complex(int d) const {

@@ -191,16 +191,6 @@ void Cafe::SpecialGuest(int i, int d) {
   }
 }
 
-int Cafe::ReadySeat() const {
-  if (!Shaped()) return -1;
-  int best = -1;
-  for (int i = 0; i < capacity; i++) {
-    if (arrivals[i] > 0 || !Complete(i)) continue;
-    if (best < 0 || wait[i] < wait[best]) best = i;
-  }
-  return best;
-}
-
 bool Cafe::Crowd() const {
   return mode > 0 && started && ((time > 52 && time <= 65) || (time > 8 && time <= 21));
 }

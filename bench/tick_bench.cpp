@@ -1,0 +1,86 @@
+// Tick(0.2) of the busiest shift the game allows: 15 seated guests, three stoves cooking, two
+// waiters looking for complete orders every pass, an incident in effect.
+#include <benchmark/benchmark.h>
+
+#include "model/cafe.h"
+
+namespace tarragon {
+namespace {
+
+Cafe FullRoom() {
+  Cafe c;
+  c.wing = 3;
+  for (int i = 0; i < 15; i++) {
+    c.layout[i] = i % 4 == 0 ? 2 : 1;
+    c.layout[i + 15] = c.layout[i] + 10;
+  }
+  for (int k = 3; k <= 10; k++) c.layout[k + 27] = k;
+  c.capacity = 15;
+  c.night = 13;
+  c.perks = {2, 3, 2, 2, 3};
+  for (int id : {0, 1, 2}) {
+    c.book.hired[id] = true;
+    c.book.team.push_back(id);
+  }
+  c.Begin();
+  c.live = true;
+  c.started = true;
+  return c;
+}
+
+// A steady state that never settles: endless patience, dishes that never finish, and orders that
+// always lack their second dish, so every pass does the whole scan and nothing ends.
+void BM_TickFullRoom(benchmark::State& state) {
+  Cafe c = FullRoom();
+  c.kind = 1;
+  c.night = 9;  // no crew energy drain, so the waiters stay on duty
+  c.incident = 2;
+  c.hazard = 1e9f;
+  c.nextEvent = 1e9f;
+  for (int i = 0; i < 15; i++) {
+    c.orders[i] = i % 6;
+    c.bonusDish[i] = (i + 1) % 6 + 1;
+    c.arrivals[i] = 0;
+    c.wait[i] = c.maxWait[i] = 1e9f;
+  }
+  for (int d = 0; d < 6; d += 2) c.stock[d] = 1;
+  for (int s = 0; s < 3; s++) {
+    c.pans[s] = s + 3;
+    c.cook[s] = c.duration[s] = 1e9f;
+  }
+  for (auto _ : state) {
+    c.Tick(0.2f, nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(c.wait[0]);
+  }
+  if (c.done || c.Waiters() != 2) state.SkipWithError("the room did not stay busy");
+}
+BENCHMARK(BM_TickFullRoom);
+
+// A real endless shift of the full room: guests arrive, wait, leave or are served by the two
+// waiters from a kitchen the benchmark keeps stocked; every 100 s of play it starts over.
+void BM_TickLiveShift(benchmark::State& state) {
+  Cafe start = FullRoom();
+  start.kind = 1;
+  start.time = 3600;
+  Cafe c = start;
+  int passes = 0;
+  long served = 0;
+  for (auto _ : state) {
+    if (++passes == 500 || c.done) {
+      state.PauseTiming();
+      served += c.served;
+      c = start;
+      passes = 0;
+      state.ResumeTiming();
+    }
+    for (int d = 0; d < 8; d += 3) c.stock[d] = 2;
+    c.Tick(0.2f, nullptr, nullptr, nullptr);
+  }
+  state.counters["served"] = benchmark::Counter(static_cast<double>(served + c.served));
+}
+BENCHMARK(BM_TickLiveShift);
+
+}  // namespace
+}  // namespace tarragon
+
+BENCHMARK_MAIN();
