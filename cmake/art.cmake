@@ -6,8 +6,10 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 add_executable(tarragon-atlas-pack tools/atlas_pack.cpp)
 target_include_directories(tarragon-atlas-pack SYSTEM PRIVATE /usr/include/stb)
 target_compile_options(tarragon-atlas-pack PRIVATE ${TARRAGON_WARNINGS})
-# The packer runs on every art change; keep it quick even in debug trees.
-target_compile_options(tarragon-atlas-pack PRIVATE -O2)
+# The packer runs on every art change; keep it quick in debug and sanitizer trees too (it is a
+# build tool, checked by the art test through what it writes).
+target_compile_options(tarragon-atlas-pack PRIVATE -O2 -fno-sanitize=all)
+target_link_options(tarragon-atlas-pack PRIVATE -fno-sanitize=all)
 
 set(ART_SOURCE ${CMAKE_SOURCE_DIR}/assets/art)
 set(ART_RASTER ${CMAKE_BINARY_DIR}/art)

@@ -149,9 +149,9 @@ def three_heads():
 
 def dark_chef():
     p = boss(5)
-    body = '#2a2238'
+    body = '#3e3454'
     p.glow(50, 55, 50, 48, '#e0304a', 0.3)
-    p.shape(smooth([(8, 100), (12, 66), (30, 54), (70, 54), (88, 66), (92, 100)]), body, shade='#161222')
+    p.shape(smooth([(8, 100), (12, 66), (30, 54), (70, 54), (88, 66), (92, 100)]), body, shade='#221c30')
     p.shape(rrect(36, 60, 28, 40, 4), '#5a1a2a', rim=2)
     for y in (70, 82, 94):
         p.fill(circle(44, y, 1.8), '#e0304a')

@@ -1,7 +1,7 @@
 """The eight dishes and the five realm desserts, each in a 100 x 100 box."""
 from lib import *
 
-PX = 250  # the prep dialog draws a dish 143 units wide
+PX = 286  # the prep dialog draws a dish 143 units wide
 
 
 def dish(pid):

@@ -1,9 +1,9 @@
 """The five kinds of guest (seated both ways and walking), the two waiters and the two chefs."""
 from lib import *
 
-SEAT_PX = 282   # seated guests: up to 161 units wide for the glutton
-WALK_PX = 204   # walking frames: 113 units
-STAFF_PX = 200  # waiters: 109 units standing, 108 walking
+SEAT_PX = 322   # seated guests: up to 161 units wide for the glutton
+WALK_PX = 226   # walking frames: 113 units
+STAFF_PX = 218  # waiters: 109 units standing, 108 walking
 
 # body colour, shade, clothes, clothes shade per guest kind
 KINDS = [
@@ -242,14 +242,14 @@ def imp_head(p, cx, cy):
 def staff(pid, who, frame):
     """Waiter 0 is a skeleton in a waistcoat, waiter 1 an imp in an apron; frame -1 stands."""
     p = register(Pic(pid, 100, 120, STAFF_PX, sw=3))
-    cloth = '#2a2a3a' if who == 0 else '#4a6ac0'
+    cloth = '#4a4a6e' if who == 0 else '#4a6ac0'
     sw = 0 if frame < 0 else (4 if frame == 0 else -4)
     if frame < 0:
         for x in (41, 59):
-            p.shape(rrect(x - 6, 84, 12, 26, 5), '#2a2233' if who == 0 else '#f27a6a', rim=2, hl=False)
+            p.shape(rrect(x - 6, 84, 12, 26, 5), '#3a3450' if who == 0 else '#f27a6a', rim=2, hl=False)
             p.shape(ellipse(x, 111, 9, 5), '#1c1826', rim=1.5)
     else:
-        legs_walk(p, frame, '#2a2233' if who == 0 else '#f27a6a', '#1c1826')
+        legs_walk(p, frame, '#3a3450' if who == 0 else '#f27a6a', '#1c1826')
     if who == 1:  # the imp's tail
         p.stroke([(60, 86), (78, 92), (86, 80)], 3.5, INK)
         p.stroke([(60, 86), (78, 92), (86, 80)], 1.8, '#f27a6a')

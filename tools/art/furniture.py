@@ -45,7 +45,7 @@ def table_art(p, special, ox=0, oy=0, s=1.0):
 
 
 def desk(pid, special):
-    p = register(Pic(pid, 100, 64, 264, sw=3))
+    p = register(Pic(pid, 100, 64, 302, sw=3))
     table_art(p, special)
     if special:
         # a candle and a rose make the special table
@@ -83,7 +83,7 @@ def chair_art(p, special, ox=0, oy=0, s=1.0):
 
 
 def chair(pid, special, right):
-    p = register(Pic(pid, 100, 92, 234, sw=3))
+    p = register(Pic(pid, 100, 92, 268, sw=3))
     if right:
         p.group('translate(100,0) scale(-1,1)')
         p.flip = True
@@ -105,7 +105,7 @@ def item_set(pid, special):
     return p
 
 
-def item(k, px=272):
+def item(k, px=310):
     return register(Pic('item%d' % k, 100, 83, px, sw=3))
 
 

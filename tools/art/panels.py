@@ -42,13 +42,21 @@ def shade():
 
 
 def bar():
-    # the kitchen counter: a marble top and a panelled wooden front; the tray covers its foot
+    # the kitchen counter: a marble top and a front of warm wooden planks with brass studs; the
+    # tray covers its foot
     p = panel('bar', 720, 150, 1080)
-    p.fill(rrect(0, 22, 720, 128, 0), '#5a3a2a')
-    for x in range(0, 720, 120):
-        p.shape(rrect(x + 10, 44, 100, 96, 10), '#6e4832', shade='#4a2e20', hl=False, sw=3)
-        p.fill(rrect(x + 20, 52, 80, 6, 3), '#8a5e42', 0.7)
-    wood_grain(p, 0, 40, 720, 150, '#3a2418', 5, 0.3)
+    p.fill(rrect(0, 22, 720, 128, 0), '#7a4a2e')
+    for i, x in enumerate(range(0, 720, 60)):
+        col = ('#86532f', '#7a4a2a', '#8e5a34')[i % 3]
+        p.fill(rrect(x, 36, 60, 114, 0), col)
+        p.stroke([(x, 36), (x, 150)], 2.5, '#4a2c1a', curve=False)
+        for y in (50, 120):
+            p.fill(circle(x + 30, y, 3.2), '#e7b665')
+            p.fill(circle(x + 29.2, y - 0.8, 1.2), '#fff0c0')
+        for k in range(2):
+            gx = x + 14 + k * 30
+            p.stroke([(gx, 62), (gx + 3, 84), (gx - 2, 104)], 1.4, '#5a341e', opacity=0.5)
+    p.fill(rrect(0, 36, 720, 10, 0), '#000000', 0.25)
     p.fill(rrect(0, 0, 720, 30, 0), '#cdd3cf')
     p.fill(rrect(0, 0, 720, 10, 0), '#eef2ee')
     p.fill(rrect(0, 24, 720, 8, 0), '#8e9894')
@@ -98,14 +106,15 @@ def stove():
     p = panel('stove', 136, 112, 272)
     p.sw = 3.5
     # body with an oven window, two knobs and a grate on top
-    p.shape(rrect(8, 28, 120, 80, 12), '#46505a', shade='#2a3038', rim=7)
+    p.shape(rrect(8, 28, 120, 80, 12), '#46505a', shade='#2a3038', rim=7, hl=False)
+    p.fill(rrect(14, 34, 40, 5, 2.5), '#ffffff', 0.2)
     p.shape(rrect(28, 56, 80, 36, 8), '#1c1f24', rim=3, hl=False)
     p.glow(68, 82, 34, 10, '#ff8a1e', 0.75)
     p.fill(rrect(34, 60, 68, 5, 2.5), '#ffffff', 0.18)
     for x in (18, 118):
         p.shape(circle(x, 74, 6.5), '#e7b665', rim=1.5, sw=2.5)
         p.stroke([(x, 70), (x, 74)], 1.8)
-    p.shape(rrect(2, 20, 132, 14, 6), '#6a7682', shade='#46505a', rim=3)
+    p.shape(rrect(2, 20, 132, 14, 6), '#6a7682', shade='#46505a', rim=3, hl=False)
     p.shape(ellipse(68, 20, 44, 10), '#30353c', rim=2, hl=False)
     p.raw('<path d="%s" fill="none" stroke="#ff7a2a" stroke-width="3" opacity="0.85"/>' %
           ellipse(68, 20, 30, 6).d)
