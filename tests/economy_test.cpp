@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/cafe.h"
@@ -88,6 +89,23 @@ TEST(Economy, OtherPrices) {
     EXPECT_EQ(poor.coins, same.coins);
     EXPECT_EQ(poor.book.hired, same.book.hired);
     EXPECT_EQ(poor.perks, same.perks);
+  }
+}
+
+TEST(Economy, RealmAndLicencePrices) {
+  const int realm[6] = {0, 1950, 4500, 7250, 9800, 11900};
+  const int licence[6] = {140, 315, 490, 665, 840, 1015};
+  for (int i = 0; i < 6; i++) {
+    Cafe c = Rich();
+    c.book.venues = std::max(1, i);
+    c.book.frontier = 10 * i + 1;
+    if (i > 0) {
+      ASSERT_TRUE(c.BuyVenue(i));
+      EXPECT_EQ(100000 - c.coins, realm[i]);
+    }
+    int before = c.coins;
+    ASSERT_TRUE(c.BuyLicense(i));
+    EXPECT_EQ(before - c.coins, licence[i]);
   }
 }
 
