@@ -85,8 +85,27 @@ def sky(realm):
             p.fill(path('M%s,%s v-%s a%s,%s 0 0 1 %s,0 v%sZ' % (f(x), f(y + h), f(h - w / 2), f(w / 2),
                                                              f(w / 2), f(w), f(h - w / 2)),
                         (x, y, x + w, y + h)), near)
-        p.fill(poly([(280, 790), (286, 640), (292, 790)]), near)
-        p.fill(rrect(262, 680, 48, 8, 2), near)
+        # the old gate with the green light, a bare tree and two wandering ghosts
+        for x in (214, 346):
+            p.fill(rrect(x, 610, 16, 190, 3), near)
+            p.fill(circle(x + 8, 606, 11), near)
+        for i in range(7):
+            x = 236 + i * 16
+            p.fill(rrect(x, 650 - 14 * math.sin(math.pi * i / 6), 4, 150, 1), near)
+            p.fill(poly([(x - 2, 652 - 14 * math.sin(math.pi * i / 6)), (x + 2, 640 - 14 * math.sin(math.pi * i / 6)),
+                         (x + 6, 652 - 14 * math.sin(math.pi * i / 6))]), near)
+        p.glow(288, 700, 70, 70, b, 0.8)
+        p.fill(circle(288, 700, 9), '#eafff6')
+        p.stroke([(470, 800), (474, 700), (462, 640), (470, 600)], 14, near)
+        for pts in (((472, 690), (508, 660), (530, 664)), ((466, 650), (440, 620), (430, 596)),
+                    ((470, 610), (490, 580), (506, 584)), ((474, 720), (440, 704))):
+            p.stroke(list(pts), 6, near)
+        for gx, gy, s in ((110, 660, 1.0), (430, 540, 0.7)):
+            p.fill(smooth([(gx - 22 * s, gy + 30 * s), (gx - 20 * s, gy - 6 * s), (gx, gy - 24 * s),
+                           (gx + 20 * s, gy - 6 * s), (gx + 22 * s, gy + 30 * s), (gx + 10 * s, gy + 22 * s),
+                           (gx, gy + 32 * s), (gx - 10 * s, gy + 22 * s)]), '#e6fff6', 0.55)
+            p.fill(circle(gx - 7 * s, gy - 4 * s, 3 * s), near, 0.8)
+            p.fill(circle(gx + 7 * s, gy - 4 * s, 3 * s), near, 0.8)
         for y, o in ((720, 0.25), (830, 0.35), (930, 0.45)):
             p.fill(rrect(-20, y, 616, 70, 35), b, o * 0.5)
         p.glow(288, 760, 200, 90, b, 0.35)

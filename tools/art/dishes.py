@@ -140,24 +140,29 @@ def slime():
 
 def fingers():
     p = dish('food6')
-    # a striped paper cone of green finger-fries with ketchup
-    for x0, ang, col in ((30, -22, '#9cc96b'), (42, -8, '#8dbd5d'), (54, 6, '#a4d174'),
-                         (66, 20, '#93c463')):
-        p.group('rotate(%s %s 64)' % (ang, x0 + 4))
-        p.shape(rrect(x0, 14, 12, 52, 6), col, rim=2.2)
-        p.shape(rrect(x0 + 2.5, 15, 7, 8, 3), '#f4eee2', rim=1, sw=2.2, hl=False)
-        p.stroke([(x0 + 2, 32), (x0 + 10, 32)], 1.6, shade_of(col))
-        p.stroke([(x0 + 2, 44), (x0 + 10, 44)], 1.6, shade_of(col))
+    p.soft_shadow(50, 94, 26, 4)
+    # green finger-fries fanned out of a striped paper cone, with a dip of ketchup
+    for x0, ang, col in ((24, -24, '#9cc96b'), (37, -9, '#8dbd5d'), (50, 5, '#a4d174'),
+                         (63, 19, '#93c463')):
+        p.group('rotate(%s %s 60)' % (ang, x0 + 6))
+        p.shape(rrect(x0, 8, 13, 56, 6.5), col, rim=2.2)
+        p.shape(rrect(x0 + 2.5, 9, 8, 9, 3.5), '#f4eee2', rim=1, sw=2.2, hl=False)
+        p.stroke([(x0 + 2, 27), (x0 + 11, 27)], 1.6, shade_of(col))
+        p.stroke([(x0 + 2, 39), (x0 + 11, 39)], 1.6, shade_of(col))
         p.end()
-    cone = poly([(16, 50), (84, 50), (66, 94), (34, 94)])
-    p.shape(cone, '#f2ead8', rim=3)
-    for x in (30, 44, 58, 72):
-        p.fill(poly([(x - 3, 50), (x + 4, 50), (x - 4 + (50 - x) * 0.25 + 4, 94),
-                     (x - 3 + (50 - x) * 0.25 - 2, 94)]), '#e0483c', 0.9)
+    cone = poly([(18, 52), (82, 52), (64, 95), (36, 95)])
+    k = p.uid()
+    p.defn('<clipPath id="%s"><path d="%s"/></clipPath>' % (k, cone.d))
+    p.shape(cone, '#f6f0e2', rim=3, hl=False)
+    p.raw('<g clip-path="url(#%s)">' % k)
+    for x in (26, 42, 58, 74):
+        p.fill(poly([(x - 5, 52), (x + 3, 52), (50 + (x - 50) * 0.42 + 2, 95),
+                     (50 + (x - 50) * 0.42 - 3, 95)]), '#e0483c')
+    p.raw('</g>')
     p.flat(cone, 'none')
-    p.shape(rrect(14, 46, 72, 8, 3), '#e0483c', rim=1.5, hl=False)
-    p.shape(smooth([(60, 50), (74, 44), (84, 48), (80, 56), (68, 56)]), '#d8262e', rim=1.5,
-            sw=2.6)
+    p.shape(rrect(15, 47, 70, 9, 3), '#e0483c', rim=1.5, hl=False)
+    p.shape(smooth([(62, 48), (76, 42), (88, 46), (84, 55), (70, 55)]), '#d8262e', rim=1.5, sw=2.6)
+    p.glint(72, 46, 1.5)
 
 
 def cupcake():

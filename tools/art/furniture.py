@@ -189,15 +189,18 @@ def open_sign():
 def blossom():
     p = item(7)
     p.soft_shadow(50, 79, 26, 4)
+    # a small cherry tree in a pot; its petals fall around it
     p.shape(path('M36,62 L40,78 L60,78 L64,62Z', (36, 62, 64, 78)), '#4a6ac0', shade='#2e4a90')
     p.shape(rrect(33, 58, 34, 7, 3), '#5a7ad0', rim=1.5)
-    p.shape(path('M48,60 Q46,46 40,38 L44,36 Q50,44 52,52 Q56,40 62,34 L65,37 Q56,46 54,60Z',
-                 (40, 34, 65, 60)), '#6e4428', rim=1.5, hl=False)
-    for x, y, r, c in ((28, 24, 13, '#ff9cc6'), (50, 16, 16, '#ffb3d4'), (72, 24, 13, '#ff9cc6'),
-                       (40, 34, 10, '#f27aa8'), (62, 34, 10, '#f27aa8')):
-        p.shape(circle(x, y, r), c, shade='#d8608e')
-    for x, y in ((36, 18), (56, 10), (70, 20), (46, 28), (62, 28)):
-        p.fill(circle(x, y, 1.8), '#fff0f6')
+    p.shape(path('M47,60 Q46,46 38,36 L42,33 Q50,42 51,50 Q55,38 63,32 L66,35 Q56,45 54,60Z',
+                 (38, 32, 66, 60)), '#6e4428', rim=1.5, hl=False)
+    crown = smooth([(14, 30), (18, 14), (32, 6), (50, 2), (68, 6), (82, 14), (86, 30), (76, 40),
+                    (62, 38), (50, 42), (38, 38), (24, 40)])
+    p.shape(crown, '#ffb3d4', shade='#e0709e')
+    for x, y, r in ((26, 20, 5), (44, 12, 6), (62, 14, 5), (74, 26, 5), (36, 30, 4.5), (56, 28, 5)):
+        p.fill(circle(x, y, r), '#ff8cbc')
+        p.fill(circle(x - r * 0.3, y - r * 0.3, r * 0.35), '#fff0f6')
+    p.flat(crown, 'none')
 
 
 def clock():
