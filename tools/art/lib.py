@@ -225,11 +225,13 @@ class Pic:
         """A round cartoon eye; lid is the colour of a half-closed upper lid."""
         sw = self.sw * 0.8 if sw is None else sw
         self.flat(circle(cx, cy, r), white, sw=sw)
-        lx = look[0] * (-1 if self.flip else 1)
+        # inside a mirrored group the gaze turns with the body, but the glint stays on the
+        # side the light comes from
         pr = r * 0.56
-        px, py = cx + lx * r, cy + look[1] * r
+        px, py = cx + look[0] * r, cy + look[1] * r
         self.fill(circle(px, py, pr), pupil)
-        self.fill(circle(px - 0.3 * pr, py - 0.35 * pr, pr * 0.38), '#ffffff')
+        gx = 0.3 if self.flip else -0.3
+        self.fill(circle(px + gx * pr, py - 0.35 * pr, pr * 0.38), '#ffffff')
         if lid:
             self.flat(path('M%s,%sA%s,%s 0 0 1 %s,%sZ' % (f(cx - r), f(cy), f(r), f(r), f(cx + r), f(cy)),
                            (cx - r, cy - r, cx + r, cy)), lid, sw=sw)
