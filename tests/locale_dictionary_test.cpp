@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -209,12 +208,44 @@ std::vector<std::filesystem::path> GameSources() {
   return files;
 }
 
+// Display keys handed as a whole literal to the drawing and message helpers: T("goal"),
+// Tell("pan"), Button("back", ...), Pad("rotate", ...). A literal that is only the start of a key
+// ("level" + n) is left to the list of composed keys.
+std::vector<std::pair<std::string, std::string>> KeyCalls(const std::string& src) {
+  std::vector<std::pair<std::string, std::string>> found;
+  auto ident = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (const std::string call : {"T", "Tell", "Button", "Pad"}) {
+    const std::string open = call + "(";
+    for (size_t at = src.find(open); at != std::string::npos; at = src.find(open, at + 1)) {
+      if (at > 0 && ident(src[at - 1])) continue;
+      size_t i = at + open.size();
+      while (i < src.size() && std::isspace(static_cast<unsigned char>(src[i]))) ++i;
+      if (i >= src.size() || src[i] != '"') continue;
+      const size_t from = ++i;
+      while (i < src.size() && std::isalnum(static_cast<unsigned char>(src[i]))) ++i;
+      if (i == from || i >= src.size() || src[i] != '"' ||
+          !std::isalpha(static_cast<unsigned char>(src[from]))) {
+        continue;
+      }
+      const std::string key = src.substr(from, i - from);
+      ++i;
+      while (i < src.size() && std::isspace(static_cast<unsigned char>(src[i]))) ++i;
+      if (i < src.size() && (src[i] == ',' || src[i] == ')')) found.emplace_back(call, key);
+    }
+  }
+  return found;
+}
+
 TEST_F(ShippedLocale, LiteralScannerJoinsAndDecodes) {
   const auto found = Literals(
       "// \"skip\"\nauto a = \"x\\u200Cy\" \"z\"; char q = '\"'; /* \"no\" */ f(\"@k\");\n");
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].text, "x\u200Cyz");
   EXPECT_EQ(found[1].text, "@k");
+  const auto keys = KeyCalls("T(\"goal\", 1); Tell( \"pan\" ); T(\"level\" + n); ST(\"x\");");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].second, "goal");
+  EXPECT_EQ(keys[1].second, "pan");
 }
 
 TEST_F(ShippedLocale, EveryTextInTheCodeHasARow) {
@@ -225,7 +256,6 @@ TEST_F(ShippedLocale, EveryTextInTheCodeHasARow) {
     for (size_t i = 1; whole && i < 5; ++i) whole = !(*row)[i].empty();
     if (!whole) missing.push_back(where + ": \"" + key + "\"");
   };
-  const std::regex keyCall(R"re(\b(T|Tell|Button|Pad)\(\s*"([A-Za-z][A-Za-z0-9]*)"\s*[,)])re");
   for (const auto& file : GameSources()) {
     const std::string src = ReadFile(file);
     const std::string name = std::filesystem::relative(file, TARRAGON_SOURCE_DIR).string();
@@ -234,9 +264,7 @@ TEST_F(ShippedLocale, EveryTextInTheCodeHasARow) {
       if (HasArabicLetter(literal.text)) require(literal.text, where);
       if (literal.text.size() > 1 && literal.text[0] == '@') require(literal.text, where);
     }
-    for (std::sregex_iterator it(src.begin(), src.end(), keyCall), end; it != end; ++it) {
-      require("@" + (*it)[2].str(), name + " " + (*it)[1].str() + "()");
-    }
+    for (const auto& [call, key] : KeyCalls(src)) require("@" + key, name + " " + call + "()");
   }
   for (const std::string& m : missing) ADD_FAILURE() << "no dictionary row for " << m;
 }
