@@ -10,8 +10,8 @@ namespace {
 void Ready(Session& s) {
   HeadlessHost host(s.dataDir);
   std::string dictionary, forms;
-  host.LoadText("Dictionary", dictionary);
-  host.LoadText("Forms", forms);
+  if (!host.LoadText("Dictionary", dictionary)) throw ProtocolError("no Dictionary resource");
+  if (!host.LoadText("Forms", forms)) throw ProtocolError("no Forms resource");
   Locale::Init(dictionary, forms);
 }
 
