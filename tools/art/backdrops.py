@@ -173,11 +173,11 @@ THEMES = [
     # wall, wall pattern, wainscot, floor a, floor b, trim, window sky, lamp
     dict(wall='#3e2f63', pat='#4d3a78', wain='#2b2148', fa='#6b4a3a', fb='#5a3c30', trim='#c9a36a',
          out='#1a1440', glow='#ffd27a'),
-    dict(wall='#2c4a50', pat='#35585e', wain='#1e3438', fa='#55605e', fb='#48524f', trim='#87b8a8',
+    dict(wall='#2c4a50', pat='#35585e', wain='#1e3438', fa='#5e6a66', fb='#46504c', trim='#87b8a8',
          out='#0e2a30', glow='#9ff7d8'),
     dict(wall='#5a1a38', pat='#6e2446', wain='#3a0f24', fa='#2a1a22', fb='#8a2a3e', trim='#e7b665',
          out='#2a0a1a', glow='#ffb070'),
-    dict(wall='#24486e', pat='#2c5680', wain='#18324e', fa='#5a6a78', fb='#4c5a66', trim='#9ad8ee',
+    dict(wall='#24486e', pat='#2c5680', wain='#18324e', fa='#5e6e7c', fb='#485664', trim='#9ad8ee',
          out='#0a1c36', glow='#9ff0ff'),
     dict(wall='#5a3e26', pat='#4e3420', wain='#3a2818', fa='#4a6a3a', fb='#3e5a30', trim='#c5f58a',
          out='#0e2418', glow='#e6ffa0'),
@@ -278,6 +278,7 @@ def room(realm):
     p.raw('</g>')
     p.stroke([R(L, wall_base(648)), R(360, wall_base(0)), R(Rx, wall_base(648))], 6, INK, curve=False,
              opacity=0.7)
+    floor_motifs(p, realm, T, rnd)
     # a big round rug in the realm's colours under the middle of the floor
     rx, ry = R(360, 720)
     p.fill(ellipse(rx, ry + 12, 360, 170), '#000000', 0.25)
@@ -354,6 +355,51 @@ def room(realm):
         p.shape(rrect(cx - 4, cy + 8, 8, 22, 3), T['trim'], rim=2, hl=False)
     realm_props(p, realm, T, rnd)
     return p
+
+
+def floor_motifs(p, realm, T, rnd):
+    """Small realm touches scattered over the floor, so a big room never reads as bare tiles."""
+    a, b = REALMS[realm]
+    tone = mix(T['fa'], T['fb'], 0.5)
+    dark = mix(tone, '#000000', 0.35)
+    lite = mix(tone, b, 0.35)
+    for gy in range(520, 1640, 95):
+        for gx in range(-240, 980, 120):
+            x = gx + rnd.uniform(-40, 40) + (60 if (gy // 95) % 2 else 0)
+            y = gy + rnd.uniform(-25, 25)
+            if y < wall_base(abs(x - 360)) + 40:
+                continue
+            if ((x - 360) / 380) ** 2 + ((y - 720) / 185) ** 2 < 1:
+                continue
+            if rnd.random() < 0.45:
+                continue
+            cx, cy = R(x, y)
+            s = 0.8 + 0.5 * (y - 500) / 1100  # nearer is bigger
+            if realm == 0:  # brass star inlays
+                p.fill(path('M%s,%s l%s,%s %s,%s -%s,%s %s,%s -%s,-%s -%s,%s %s,-%s -%s,-%s %s,-%sZ' % (
+                    f(cx), f(cy - 9 * s), f(3 * s), f(6 * s), f(7 * s), f(1 * s), f(5 * s), f(4 * s),
+                    f(1 * s), f(7 * s), f(6 * s), f(3 * s), f(6 * s), f(3 * s), f(1 * s), f(7 * s),
+                    f(5 * s), f(4 * s), f(7 * s), f(1 * s)), (cx - 8 * s, cy - 9 * s, cx + 8 * s, cy + 8 * s)),
+                       T['trim'], 0.35)
+            elif realm == 1:  # cracks and a fallen leaf
+                p.stroke([(cx - 18 * s, cy), (cx - 6 * s, cy - 4 * s), (cx + 2 * s, cy + 3 * s),
+                          (cx + 16 * s, cy - 2 * s)], 2.5, dark, curve=False, opacity=0.7)
+                if rnd.random() < 0.4:
+                    p.fill(ellipse(cx + 10 * s, cy + 12 * s, 7 * s, 3 * s, rot=30), '#8a7a4a', 0.6)
+            elif realm == 2:  # gold-rimmed marble roundels
+                p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="3" opacity="0.35"/>' % (
+                    ellipse(cx, cy, 18 * s, 9 * s).d, GOLD))
+            elif realm == 3:  # drain grates
+                p.fill(ellipse(cx, cy, 20 * s, 10 * s), dark, 0.6)
+                for k in (-8, 0, 8):
+                    p.stroke([(cx + k * s - 5 * s, cy - 4 * s), (cx + k * s + 5 * s, cy + 4 * s)], 2, lite,
+                             curve=False, opacity=0.6)
+            elif realm == 4:  # grass tufts and clover
+                for k in (-6, 0, 6):
+                    p.stroke([(cx + k * s, cy), (cx + k * 1.6 * s, cy - 14 * s)], 3, '#6ac45a', opacity=0.7)
+            else:  # glowing seams in the obsidian
+                p.stroke([(cx - 22 * s, cy + 4 * s), (cx - 6 * s, cy - 2 * s), (cx + 8 * s, cy + 3 * s),
+                          (cx + 22 * s, cy - 4 * s)], 3, '#ff8a1e', curve=False, opacity=0.7)
 
 
 def realm_props(p, realm, T, rnd):
