@@ -3,6 +3,7 @@
 
   tools/locale_dictionary.py draft FILE...   prints dictionary rows from draft files
   tools/locale_dictionary.py check [FILE]    checks a dictionary (default: the shipped one)
+  tools/locale_dictionary.py missing         lists Persian literals of the game's code without a row
 
 A draft line is key¦Persian¦English¦Turkish¦Arabic; "=" as the Persian cell repeats the key, lines
 starting with "#" become comments. Keys and Persian cells get their zero-width non-joiners
@@ -72,9 +73,38 @@ def check(path):
     return 1 if problems else 0
 
 
+def missing():
+    rows = set()
+    for line in open(SHIPPED, encoding="utf-8").read().split("\n"):
+        cells = line.split("\t")
+        if len(cells) == 5:
+            rows.add(cells[0])
+    literal = re.compile(r'(?:"(?:[^"\\\n]|\\.)*"\s*)+')
+    part = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+    count = 0
+    for top in ("app", "model", "content", "screens"):
+        for base, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(base, name)
+                src = open(path, encoding="utf-8", errors="replace").read()
+                src = re.sub(r"//[^\n]*", "", src)
+                for m in literal.finditer(src):
+                    text = "".join(part.findall(m.group(0)))
+                    text = re.sub(r"\\u([0-9a-fA-F]{4})", lambda u: chr(int(u.group(1), 16)), text)
+                    if ARABIC_LETTER.search(text) and text not in rows:
+                        line = src.count("\n", 0, m.start()) + 1
+                        print(f"{os.path.relpath(path, ROOT)}:{line}: {text!r}")
+                        count += 1
+    return 1 if count else 0
+
+
 if __name__ == "__main__":
     if len(sys.argv) >= 2 and sys.argv[1] == "draft":
         sys.stdout.write(draft(sys.argv[2:]))
+    elif len(sys.argv) >= 2 and sys.argv[1] == "missing":
+        sys.exit(missing())
     elif len(sys.argv) >= 2 and sys.argv[1] == "check":
         sys.exit(check(sys.argv[2] if len(sys.argv) > 2 else SHIPPED))
     else:
