@@ -65,10 +65,11 @@ bool Cafe::Buy(int i) {
   if (i == 4) {
     Employ(0);
     // The dish already on a stove finishes at the new speed: the old chef factor is swapped for
-    // the new one (no factor before the first level).
+    // the new one (no factor before the first level). A chef hired onto a full team is not in the
+    // kitchen, so nothing on the stoves cooks any faster.
     float l = static_cast<float>(level);
     float f = (level == 1 ? 1.0f : 1 + 0.1f * l) / (1.1f + 0.1f * l);
-    for (int s = 0; s < Stoves(); s++) {
+    for (int s = 0; HasChef() && s < Stoves(); s++) {
       if (pans[s] < 0 || cook[s] <= 0) continue;
       cook[s] *= f;
       duration[s] *= f;

@@ -227,6 +227,13 @@ TEST(Upgrades, AChefLevelSpeedsUpTheDishOnTheStove) {
     EXPECT_NEAR(c.cook[0], 2 * k.factor, 1e-5f);
     EXPECT_NEAR(c.duration[0], 2 * k.factor, 1e-5f);
   }
+  // Hired onto a full team, the chef is not cooking: the stoves keep their pace.
+  Cafe full = Quiet();
+  full.coins = 1000;
+  for (int id : {2, 3, 4}) Crew(full, id);
+  Cooking(full, 0, 1, 2);
+  EXPECT_TRUE(full.Buy(4));
+  EXPECT_EQ(full.cook[0], 2);
 }
 
 TEST(Upgrades, PatienceReachesTheGuestsAlreadyWaiting) {
