@@ -164,6 +164,18 @@ TEST(BossRules, RivalFinishesAfterNinetyPercentUnlessTimeStands) {
   EXPECT_EQ(c.starCount, 0);
 }
 
+TEST(BossRules, WizardTimeStopHoldsTheRivalThroughTick) {
+  Cafe c = Battle(11);
+  c.freeze = 5;
+  c.Tick(4.0f, nullptr, nullptr, nullptr);
+  EXPECT_FLOAT_EQ(c.foe, 0);
+  EXPECT_FLOAT_EQ(c.time, 55);
+  c.Tick(2.0f, nullptr, nullptr, nullptr);
+  // Of those two seconds the first was still stopped: about one second of rivalry.
+  EXPECT_GT(c.foe, 0.85 / (0.9 * 55));
+  EXPECT_LT(c.foe, 1.05 / (0.9 * 55));
+}
+
 TEST(BossRules, SpellChangesCardsOnItsRhythm) {
   for (auto [b, every] : {std::pair{9, 5.0}, {3, 9.0}}) {
     Cafe c = Battle(b);
