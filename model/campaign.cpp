@@ -62,7 +62,7 @@ int Cafe::SalesGoal() const {
 
 int Cafe::Bonus() const {
   if (!Won()) return 0;
-  long long bonus = 20 + 2LL * std::min(60, night);
+  long long bonus = 20 + 2LL * std::clamp(night, 0, 60);
   if (boss > 0) bonus += 75 + 12LL * boss;
   return Saturate(bonus);
 }
