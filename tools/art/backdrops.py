@@ -135,16 +135,31 @@ def sky(realm):
             silhouette(p, [(x0, 860), (x0, 700), (x0 + 110, 700), (x0 + 110, 860)], near)
             p.fill(rrect(x0 + 20, 720, 70, 10, 3), b, 0.6)
         silhouette(p, [(0, SKY_H), (0, 860), (576, 860), (576, SKY_H)], near)
-    elif realm == 4:  # the cursed forest
-        for layer, col, base in ((0, far, 700), (1, near, 800)):
-            for i in range(9):
-                x = i * 72 + (20 if layer else -10) + rnd.uniform(-10, 10)
-                if layer == 1 and 200 < x < 380:
-                    continue
-                h = rnd.uniform(260, 420)
-                silhouette(p, [(x - 16, SKY_H), (x - 10, base - h * 0.3), (x - 40, base - h * 0.6),
-                               (x - 6, base - h * 0.55), (x, base - h), (x + 8, base - h * 0.5),
-                               (x + 42, base - h * 0.7), (x + 12, base - h * 0.3), (x + 18, SKY_H)], col)
+    elif realm == 4:  # the cursed forest, with eyes watching from between the trees
+        def tree(x, base, h, col, lean):
+            p.fill(poly([(x - 14, SKY_H), (x - 9, base - h * 0.45), (x + lean - 5, base - h * 0.62),
+                         (x + lean + 5, base - h * 0.62), (x + 9, base - h * 0.45), (x + 14, SKY_H)]), col)
+            for k in range(3):
+                cy = base - h * (0.62 + 0.13 * k)
+                w = 70 - k * 16
+                p.fill(smooth([(x + lean - w, cy + 20), (x + lean - w * 0.7, cy - 24),
+                               (x + lean, cy - 40 - k * 6), (x + lean + w * 0.7, cy - 24),
+                               (x + lean + w, cy + 20), (x + lean, cy + 34)]), col)
+            for side in (-1, 1):
+                p.stroke([(x, base - h * 0.35), (x + side * 34, base - h * 0.42), (x + side * 48, base - h * 0.5)],
+                         5, col)
+        for i in range(7):
+            x = i * 96 - 10 + rnd.uniform(-14, 14)
+            tree(x, 760, rnd.uniform(320, 420), far, rnd.uniform(-14, 14))
+        for x, y in ((150, 690), (300, 640), (430, 700)):
+            for dx in (-9, 9):
+                p.glow(x + dx, y, 9, 7, b, 0.9)
+                p.fill(ellipse(x + dx, y, 4, 2.6), '#f8ffd0')
+        for i in range(5):
+            x = i * 140 + 30 + rnd.uniform(-20, 20)
+            if 210 < x < 360:
+                x += 150
+            tree(x, 880, rnd.uniform(360, 460), near, rnd.uniform(-20, 20))
         for _ in range(40):
             x, y = rnd.uniform(0, SKY_W), rnd.uniform(480, 960)
             p.glow(x, y, 10, 10, b, 0.9)
