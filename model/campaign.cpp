@@ -194,9 +194,9 @@ void Cafe::Finish() {
       extraPay = DailyPrize();
     }
     if (kind == 0 && night >= 1 && night <= static_cast<int>(book.stars.size())) {
-      int before = book.stars[night - 1];
-      extraPay = Saturate((before == 0 ? 35LL * boss : 0) +
-                          25 * std::max(0LL, static_cast<long long>(starCount) - before));
+      int before = std::clamp(book.stars[night - 1], 0, 3);
+      extraPay =
+          (before == 0 ? 35 * std::clamp(boss, 0, 12) : 0) + 25 * std::max(0, starCount - before);
       book.stars[night - 1] = std::max(before, starCount);
       book.frontier = std::max(book.frontier, std::min(Nights, night + 1));
       if (night == Nights) book.finished = true;
