@@ -155,7 +155,7 @@ def petal():
 
 def spark():
     p = icon('spark', 80, sw=0)
-    p.fill(circle(50, 50, 30), '#ffffff', 0.25)
+    p.glow(50, 50, 34, 34, '#ffffff', 0.45)
     p.fill(path('M50,2 Q56,44 98,50 Q56,56 50,98 Q44,56 2,50 Q44,44 50,2Z', (2, 2, 98, 98)),
            '#ffffff')
     p.fill(circle(50, 50, 9), '#fffbe6')
