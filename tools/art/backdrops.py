@@ -294,6 +294,14 @@ def room(realm):
     p.stroke([R(L, wall_base(648)), R(360, wall_base(0)), R(Rx, wall_base(648))], 6, INK, curve=False,
              opacity=0.7)
     floor_motifs(p, realm, T, rnd)
+    # the far sides of the widest room fall into shadow, past where furniture may stand
+    k3 = p.uid('g')
+    p.defn('<linearGradient id="%s" x1="0" y1="0" x2="1" y2="0">'
+           '<stop offset="0" stop-color="#000000" stop-opacity="0.55"/>'
+           '<stop offset="0.09" stop-color="#000000" stop-opacity="0"/>'
+           '<stop offset="0.91" stop-color="#000000" stop-opacity="0"/>'
+           '<stop offset="1" stop-color="#000000" stop-opacity="0.55"/></linearGradient>' % k3)
+    p.raw('<path d="%s" fill="url(#%s)"/>' % (poly(fl).d, k3))
     # a big round rug in the realm's colours under the middle of the floor
     rx, ry = R(360, 720)
     p.fill(ellipse(rx, ry + 12, 360, 170), '#000000', 0.25)
