@@ -19,13 +19,10 @@ def table_art(p, special, ox=0, oy=0, s=1.0):
         p.shape(ellipse(X(x), Y(58), 6 * s, 3 * s), '#4a2c1a', rim=0.8 * s, hl=False)
     p.shape(rrect(X(47), Y(24), 6 * s, 34 * s, 3 * s), WOOD_DARK, rim=1.5 * s, hl=False)
     if special:
-        p.shape(path('M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (
-            f(X(6)), f(Y(18)), f(X(10)), f(Y(44)), f(X(30)), f(Y(50)), f(X(50)), f(Y(46)), f(X(70)),
-            f(Y(50)), f(X(90)), f(Y(44))), (X(6), Y(18), X(94), Y(50))).__class__(
-            'M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s Z' % (
-                f(X(6)), f(Y(18)), f(X(10)), f(Y(44)), f(X(30)), f(Y(50)), f(X(50)), f(Y(44)),
-                f(X(70)), f(Y(50)), f(X(90)), f(Y(44)), f(X(94)), f(Y(18))),
-            (X(6), Y(18), X(94), Y(50))), '#8a3aa8', shade='#5a2070')
+        p.shape(path('M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s Z' % (
+            f(X(6)), f(Y(18)), f(X(10)), f(Y(44)), f(X(30)), f(Y(50)), f(X(50)), f(Y(44)),
+            f(X(70)), f(Y(50)), f(X(90)), f(Y(44)), f(X(94)), f(Y(18))),
+                     (X(6), Y(18), X(94), Y(50))), '#8a3aa8', shade='#5a2070')
         p.stroke([(X(10), Y(42)), (X(30), Y(48)), (X(50), Y(42)), (X(70), Y(48)), (X(90), Y(42))],
                  2.4 * s, GOLD)
     else:

@@ -109,8 +109,8 @@ def moon():
 
 def plus_minus(pid, plus):
     p = icon(pid, 120)
-    p.shape(rrect(62, 62, 14, 36, 6).__class__(
-        'M60,66 L70,56 L94,80 Q96,86 90,90 Q86,94 80,90Z', (60, 56, 96, 94)), '#8e6a44', rim=2)
+    p.shape(path('M60,66 L70,56 L94,80 Q96,86 90,90 Q86,94 80,90Z', (60, 56, 96, 94)), '#8e6a44',
+            rim=2)
     p.shape(circle(42, 42, 32), '#cfe9f2', shade='#8fb4c4')
     p.shape(circle(42, 42, 24), '#eef9ff', rim=2, hl=False, sw=2)
     p.fill(rrect(28, 38, 28, 8, 3), INK)
@@ -213,13 +213,11 @@ def vapor():
 
 def bubble():
     p = icon('bubble', 200, vw=100, vh=106)
-    s = path('M50,4 A46,44 0 0 1 82,80 L88,102 L64,88 A46,44 0 0 1 50,4Z', (4, 4, 96, 102))
     p.raw('<path d="M50,4 A46,44 0 1 0 64,88 L88,102 L82,80 A46,44 0 0 0 50,4Z" fill="#fffaf0" '
           'stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % INK)
     p.fill(path('M20,70 A40,38 0 0 0 70,86 L70,88 A46,44 0 0 1 12,60Z', (12, 60, 70, 88)),
            '#d8cfb8', 0.8)
     p.fill(ellipse(26, 24, 8, 4, rot=-40), '#ffffff')
-    del s
 
 
 def crown():
@@ -249,11 +247,9 @@ def wisp():
 
 def bat():
     p = icon('bat', 180, vw=110, vh=70, sw=3.5)
-    wing = poly([(52, 30), (34, 8), (24, 16), (4, 14), (12, 30), (6, 44), (22, 40), (30, 50), (42, 40)])
-    p.shape(wing, '#4a3a6a', shade='#2c2244')
-    p.shape(poly(mirror_pts(wing.__class__ and [(52, 30), (34, 8), (24, 16), (4, 14), (12, 30),
-                                                 (6, 44), (22, 40), (30, 50), (42, 40)], 55)),
-            '#4a3a6a', shade='#2c2244')
+    wing = [(52, 30), (34, 8), (24, 16), (4, 14), (12, 30), (6, 44), (22, 40), (30, 50), (42, 40)]
+    p.shape(poly(wing), '#4a3a6a', shade='#2c2244')
+    p.shape(poly(mirror_pts(wing, 55)), '#4a3a6a', shade='#2c2244')
     p.shape(ellipse(55, 38, 15, 17), '#5b4880')
     p.shape(poly([(44, 26), (42, 10), (52, 22)]), '#5b4880', rim=1, hl=False)
     p.shape(poly([(66, 26), (68, 10), (58, 22)]), '#5b4880', rim=1, hl=False)
@@ -304,15 +300,9 @@ def sponge():
 
 def tool():
     p = icon('tool', 140, sw=4)
-    w = path('M24,10 A18,18 0 0 0 12,38 L62,88 A8,8 0 0 0 76,78 L26,28 L34,20 A18,18 0 0 0 24,10Z',
-             (8, 8, 80, 90))
-    p.raw('<g transform="rotate(0)">')
     p.shape(path('M20,8 A20,20 0 1 0 40,34 L80,76 A8,8 0 0 0 92,64 L52,22 A20,20 0 0 0 26,6 L34,20 '
                  'L28,30 L16,28Z', (4, 6, 94, 80)), '#c4ccd6', shade='#7d8896')
-    p.raw('</g>')
-    p.shape(rrect(56, 56, 16, 30, 6).__class__(
-        'M58,52 L88,82 A8,8 0 0 1 76,94 L46,64Z', (46, 52, 92, 94)), '#e0483c', rim=2)
-    del w
+    p.shape(path('M58,52 L88,82 A8,8 0 0 1 76,94 L46,64Z', (46, 52, 92, 94)), '#e0483c', rim=2)
 
 
 def sauce():
