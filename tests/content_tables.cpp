@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,31 @@ TEST(ContentTables, NoGluedPrefixOrPluralIsLeft) {
     EXPECT_NE(text.front(), ' ') << text;
     EXPECT_NE(text.back(), ' ') << text;
   }
+}
+
+// The dictionary finds a text by its exact bytes, so a text here (or a message of the model) that
+// differs from its key by one joiner is shown untranslated.
+TEST(ContentTables, EveryTextHasADictionaryRow) {
+  std::ifstream file(std::string(TARRAGON_SOURCE_DIR) + "/assets/data/Dictionary.txt");
+  ASSERT_TRUE(file.good());
+  std::set<std::string> keys;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (std::count(line.begin(), line.end(), '\t') == 4)
+      keys.insert(line.substr(0, line.find('\t')));
+  }
+  std::vector<std::string> texts = AllTexts();
+  // Composed guide lines are translated piece by piece; their pieces are the table texts.
+  std::erase_if(texts, [](const std::string& t) { return t.find(" • ") != std::string::npos; });
+  for (const char* message :
+       {"موش‌ها فرار کردند!", "طلسم! سفارش عوض شد", "مهمان سفارشش را عوض کرد",
+        "بازرسی موفق • ۲۸ سکه", "اجاق تعمیر شد", "از شمارهٔ کوچک‌تر شروع کن",
+        "اول هر سه غذا را آماده کن", "اول این غذا را آماده کن", " در حال استراحت است",
+        "موش‌ها ", " سکه بردند", "جریمهٔ نظافت • ", " سکه", "دستور ویژهٔ ", " تا ", " ثانیه",
+        "  (شب "})
+    texts.push_back(message);
+  for (const std::string& text : texts) EXPECT_TRUE(keys.count(text)) << "no row for " << text;
 }
 
 }  // namespace
