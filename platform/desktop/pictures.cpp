@@ -22,6 +22,7 @@ bool OpenOffscreen(SdlHost& host, const PictureOptions& o, int w, int h) {
   d.data = o.data;
   d.memoryPrefs = true;  // never the player's own saves
   d.hidden = true;
+  d.needDisplay = false;
   d.audio = false;
   d.width = 64;
   d.height = 64;
@@ -150,6 +151,12 @@ int Gallery(const PictureOptions& o) {
   }
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  // The whole pictures follow the atlas images: the six skies and the six rooms.
+  std::vector<std::string> pictures;
+  for (const char* kind : {"sky", "room"})
+    for (int zone = 0; zone < 6; ++zone) pictures.push_back(kind + std::to_string(zone));
+  size_t atlasImages = ids.size();
+  ids.insert(ids.end(), pictures.begin(), pictures.end());
   constexpr int Columns = 10, CellW = 180, CellH = 200, Margin = 20;
   int rows = (static_cast<int>(ids.size()) + Columns - 1) / Columns;
   const int textTop = Margin + rows * CellH + 20;
@@ -178,10 +185,16 @@ int Gallery(const PictureOptions& o) {
     float cx = static_cast<float>(Margin + static_cast<int>(i % Columns) * CellW);
     float cy = static_cast<float>(Margin + static_cast<int>(i / Columns) * CellH);
     painter.Box(cx + 4, cy + 4, CellW - 8, CellH - 8, 0x24302D, 12, 1);
-    float r = painter.Ratio(ids[i]);
-    float w = 150, h = 150 / r;
-    if (h > 150) h = 150, w = 150 * r;
-    painter.Image(ids[i], cx + (CellW - w) / 2, cy + 10 + (150 - h) / 2, w, h, 0xFFFFFF);
+    if (i >= atlasImages) {
+      TextureHandle t = gl.LoadTexture("Art/" + ids[i]);
+      gl.DrawTextureCover(t, cx + 15, cy + 10, 150, 150);
+      gl.ReleaseTexture(t);
+    } else {
+      float r = painter.Ratio(ids[i]);
+      float w = 150, h = 150 / r;
+      if (h > 150) h = 150, w = 150 * r;
+      painter.Image(ids[i], cx + (CellW - w) / 2, cy + 10 + (150 - h) / 2, w, h, 0xFFFFFF);
+    }
     painter.Text(ids[i], cx + CellW / 2.0f, cy + 178, 16, 0xEEE6CF, CellW - 12);
   }
   float y = static_cast<float>(textTop);

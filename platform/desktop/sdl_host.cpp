@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_host.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,10 @@ namespace {
 
 // The clear colour of the game, RGB (13, 22, 22).
 constexpr Rgba Background{13 / 255.0f, 22 / 255.0f, 22 / 255.0f, 1};
+
+constexpr const char* NoDisplay =
+    "no display found; start the game from a desktop session, or without one as "
+    "'xvfb-run tarragon'";
 
 }  // namespace
 
@@ -32,11 +37,31 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Asked before SDL starts, so its probing of absent display servers prints nothing.
+  auto unset = [](const char* name) {
+    const char* v = SDL_getenv(name);
+    return !v || !*v;
+  };
+  if (opts.needDisplay && unset("DISPLAY") && unset("WAYLAND_DISPLAY") &&
+      unset("SDL_VIDEODRIVER")) {
+    error = NoDisplay;
+    return false;
+  }
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display available (") + SDL_GetError() + ")";
     return false;
   }
   sdlStarted = true;
+  // Without a display SDL falls back to drivers that show nothing; a player would see no window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool invisible =
+      driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (opts.needDisplay && invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = NoDisplay;
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -32,6 +32,7 @@ struct DesktopOptions {
   bool memoryPrefs = false;   // keep preferences in memory only, never on disk
   int width = 0, height = 0;  // window size; 0 fits a portrait window to the display
   bool hidden = false;
+  bool needDisplay = true;  // false: SDL's offscreen driver will do (pictures)
   bool audio = true;
 };
 
