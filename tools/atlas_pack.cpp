@@ -66,10 +66,10 @@ struct Sheet {
   stbrp_context ctx{};
   std::vector<Picture> placed;
 
-  Sheet(std::string t, std::string m, int w, int h)
+  Sheet(std::string t, std::string m, int w, int h, int heuristic)
       : texture(std::move(t)), map(std::move(m)), width(w), height(h), nodes(size_t(w)) {
     stbrp_init_target(&ctx, width, height, nodes.data(), int(nodes.size()));
-    stbrp_setup_heuristic(&ctx, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+    stbrp_setup_heuristic(&ctx, heuristic);
   }
 
   // Places what fits and returns the rest.
@@ -149,18 +149,25 @@ int main(int argc, char** argv) {
     }
   }
   // The big pieces named for extras go there first; whatever the main atlas cannot hold
-  // then fills the space left on extras.
-  Sheet big("atlas.png", "map.txt", 2048, 4096);
-  Sheet side("extras.png", "extras.txt", 2048, 2048);
-  std::vector<Picture> rest = side.Place(std::move(extras));
-  std::vector<Picture> over = big.Place(std::move(atlas));
-  for (Picture& p : over) rest.push_back(std::move(p));
-  rest = side.Place(std::move(rest));
-  if (!rest.empty()) {
-    for (const Picture& p : rest) std::fprintf(stderr, "atlas: no room for %s\n", p.id.c_str());
-    return 1;
+  // then fills the space left on extras. Each sheet may be filled bottom-left first or best
+  // fit first; the first combination that holds every picture wins.
+  const int ways[] = {STBRP_HEURISTIC_Skyline_BF_sortHeight, STBRP_HEURISTIC_Skyline_BL_sortHeight};
+  std::vector<Picture> rest;
+  for (int a : ways) {
+    for (int e : ways) {
+      Sheet big("atlas.png", "map.txt", 2048, 4096, a);
+      Sheet side("extras.png", "extras.txt", 2048, 2048, e);
+      rest = side.Place(extras);
+      std::vector<Picture> over = big.Place(atlas);
+      for (Picture& p : over) rest.push_back(std::move(p));
+      rest = side.Place(std::move(rest));
+      if (rest.empty()) {
+        bool ok = big.Write(dir);
+        ok = side.Write(dir) && ok;
+        return ok ? 0 : 1;
+      }
+    }
   }
-  bool ok = big.Write(dir);
-  ok = side.Write(dir) && ok;
-  return ok ? 0 : 1;
+  for (const Picture& p : rest) std::fprintf(stderr, "atlas: no room for %s\n", p.id.c_str());
+  return 1;
 }

@@ -25,7 +25,7 @@ def coin():
 
 
 def star(pid='star', empty=False):
-    p = icon(pid, 120)
+    p = icon(pid, 156)
     s = smooth(star_pts(50, 54, 46, 21), k=0.25)
     if empty:
         p.shape(s, '#3d4944', shade='#26302c', hl=False, sw=4)
@@ -47,7 +47,7 @@ def gem():
     p.glint(36, 27, 3.5)
 
 
-def heart(pid='heart', px=215):
+def heart(pid='heart', px=250):
     p = icon(pid, px)
     p.shape(path('M50,88 C10,62 6,40 14,28 C24,12 44,16 50,30 C56,16 76,12 86,28 C94,40 90,62 50,88Z',
                  (8, 14, 92, 88)), '#f2546e', shade='#b8304e')
@@ -55,7 +55,7 @@ def heart(pid='heart', px=215):
 
 
 def gift():
-    p = icon('gift', 200)
+    p = icon('gift', 240)
     p.shape(rrect(14, 44, 72, 46, 6), '#8461ce')
     p.shape(rrect(8, 32, 84, 18, 5), '#a07ee6', rim=3)
     p.fill(rrect(44, 32, 12, 58, 1), '#ffcb3d')
@@ -67,7 +67,7 @@ def gift():
 
 
 def plan():
-    p = icon('plan', 200)
+    p = icon('plan', 240)
     p.shape(rrect(12, 20, 76, 62, 4), '#3f8fd0')
     for x in range(22, 88, 12):
         p.stroke([(x, 22), (x, 80)], 1, '#9fd4ff', curve=False, opacity=0.5)
@@ -98,7 +98,7 @@ def globe():
 
 
 def moon():
-    p = icon('moon', 215)
+    p = icon('moon', 250)
     m = path('M57,6A43,43 0 1 0 93,72A33,33 0 1 1 57,6Z', (6, 6, 93, 93))
     p.shape(m, '#ffe27a', shade='#e5a93a')
     for x, y, r in ((28, 58, 5), (40, 76, 4), (22, 40, 3)):
@@ -120,7 +120,7 @@ def plus_minus(pid, plus):
 
 
 def check():
-    p = icon('checkFood', 160)
+    p = icon('checkFood', 206)
     p.shape(circle(50, 50, 42), '#58c46a', shade='#2f8a4a')
     p.stroke([(28, 52), (44, 66), (72, 34)], 12, INK, curve=False)
     p.stroke([(28, 52), (44, 66), (72, 34)], 6, '#ffffff', curve=False)
@@ -212,7 +212,7 @@ def vapor():
 
 
 def bubble():
-    p = icon('bubble', 200, vw=100, vh=106)
+    p = icon('bubble', 240, vw=100, vh=106)
     p.raw('<path d="M50,4 A46,44 0 1 0 64,88 L88,102 L82,80 A46,44 0 0 0 50,4Z" fill="#fffaf0" '
           'stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % INK)
     p.fill(path('M20,70 A40,38 0 0 0 70,86 L70,88 A46,44 0 0 1 12,60Z', (12, 60, 70, 88)),
@@ -221,7 +221,7 @@ def bubble():
 
 
 def crown():
-    p = icon('vipCrown', 180, vw=100, vh=76)
+    p = icon('vipCrown', 240, vw=100, vh=76)
     c = poly([(10, 62), (6, 18), (30, 40), (50, 8), (70, 40), (94, 18), (90, 62)])
     p.shape(c, '#ffcb3d', shade='#d68a1c')
     p.shape(rrect(8, 58, 84, 14, 5), '#f0a92a', rim=2)
@@ -232,7 +232,7 @@ def crown():
 
 
 def wisp():
-    p = icon('wisp', 215, vw=100, vh=110, sw=3.5)
+    p = icon('wisp', 250, vw=100, vh=110, sw=3.5)
     p.glow(50, 58, 44, 46, '#7fe5ff', 0.3)
     body = smooth([(50, 6), (62, 24), (76, 34), (80, 56), (70, 80), (56, 92), (54, 104), (44, 92),
                    (28, 82), (20, 58), (26, 36), (40, 28)])
@@ -277,7 +277,7 @@ def rat():
     p.shape(poly([(30, 46), (36, 52), (40, 46)]), '#f4d03f', rim=0.6, sw=2, hl=False)
 
 
-def flame(pid='flame', px=170):
+def flame(pid='flame', px=222):
     p = icon(pid, px, sw=4)
     p.shape(smooth([(50, 96), (22, 82), (16, 56), (28, 34), (34, 46), (40, 20), (54, 4), (58, 26),
                     (70, 20), (72, 36), (84, 52), (82, 80)]), '#ff6a1a', shade='#d8361e')
