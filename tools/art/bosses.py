@@ -222,6 +222,16 @@ def stone_giant():
     p.fill(rrect(37, 31, 8, 4, 1.5), '#d8ffff')
     p.fill(rrect(55, 31, 8, 4, 1.5), '#d8ffff')
     p.fill(rrect(40, 42, 20, 5, 2), '#4a4650')
+    # a heavy brow, rock speckles and two boulder fists
+    p.shape(poly([(28, 24), (50, 20), (72, 24), (70, 30), (50, 27), (30, 30)]), '#8e8a96', rim=1.5,
+            hl=False)
+    for x, y, r in ((58, 14, 2.2), (36, 46, 1.8), (66, 40, 1.6), (30, 74, 2.4), (72, 84, 2), (52, 92, 1.8)):
+        p.fill(circle(x, y, r), '#6e6a76')
+    for cx in (12, 88):
+        p.shape(smooth([(cx - 12, 84), (cx - 10, 72), (cx, 68), (cx + 10, 72), (cx + 12, 84),
+                        (cx + 6, 94), (cx - 6, 94)]), '#a6a2ae', shade='#6e6a76')
+        for k in (-5, 0, 5):
+            p.stroke([(cx + k, 72), (cx + k, 78)], 1.6, '#5e5a66')
 
 
 def ice_queen():
