@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -105,5 +107,49 @@ TEST(SavesCrash, KilledWhileSavingStartsFromOneOfTheLastTwoSaves) {
   }
   RecordProperty("loadedFromBackup", fromBackup);
   munmap(shared, sizeof(SaveCount));
+  fs::remove_all(dir);
+}
+
+TEST(SavesCrash, ACorruptStoreFileIsKeptAsideAndTheGameStarts) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("tarragon-corrupt-" + std::to_string(getpid()));
+  std::string whole;
+  {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    FileHost host((dir / "prefs.json").string());
+    TarragonApp app(host);
+    app.StartUp();
+    app.record->coins = 4321;
+    app.Save();
+    std::ifstream in(dir / "prefs.json", std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::mt19937 random(7);
+  std::string noise(3000, '\0');
+  for (char& ch : noise) ch = static_cast<char>(random());
+  const std::string damaged[] = {whole.substr(0, whole.size() / 2), noise, "", "[1,2,3]"};
+  for (const std::string& bytes : damaged) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json", std::ios::binary) << bytes;
+    FileHost host((dir / "prefs.json").string());
+    TarragonApp app(host);
+    app.StartUp();
+    ASSERT_TRUE(app.record);
+    EXPECT_EQ(app.record->coins, Cafe().coins) << "a fresh game";
+    if (bytes.empty()) continue;
+    // The bad file is still there, whole, under a name that the warning gives.
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::string text(std::istreambuf_iterator<char>(in), {});
+      if (text != bytes) continue;
+      for (const std::string& w : host.warnings) {
+        if (w.find(entry.path().filename().string()) != std::string::npos) kept = true;
+      }
+    }
+    EXPECT_TRUE(kept) << bytes.size() << " bytes; warnings: " << host.warnings.size();
+  }
   fs::remove_all(dir);
 }
