@@ -207,6 +207,8 @@ class Diner {
   // ---- dining room (screens/room.cpp) ----
   void DiningRoom();
   void DrawPiece(int id);
+  // Special guests' name tags, over every piece so that no table hides them.
+  void NameTags();
   void Order(int i);
   void Weather();
   // The fixed parts of the floor screen around the room (screens/draw.cpp).

@@ -77,6 +77,7 @@ void Diner::DiningRoom() {
       Pic("disc", tx + 0.1f * j * (ax - tx), ty + 0.1f * j * (ay - ty), 7, c);
   }
   for (int n = 0; n < count; ++n) DrawPiece(sorted[n]);
+  if (!arranging) NameTags();
 
   if (!arranging) {
     int seats = std::clamp(game.capacity, 0, Seats);
@@ -173,9 +174,8 @@ void Diner::DrawPiece(int id) {
         Pic(Key("left", head), b - 5, y, width);
       else
         Pic(Pals[head], b + 5, y, width);
+      // The name tag itself waits for NameTags: the guest's own table is drawn over this spot.
       if (sp > 0 && sp < static_cast<int>(Content::Specials.size()) && !eating) {
-        Rect(b - 56, c - 27, 112, 31, Ink, 10);
-        Label(Content::Specials[sp][0], b, c - 12, 19, impatient ? Rose : Gold, 104);
         if (sp == 3 || sp == 8) {
           Pic("vipCrown", b, c - 143, 70);
         } else if (sp == 4) {
@@ -222,6 +222,24 @@ void Diner::DrawPiece(int id) {
     }
   }
   if (moving) Pic("spark", b, c - 145 + 6 * Wave(4, 0), 30, clear ? Mint : Rose);
+}
+
+void Diner::NameTags() {
+  int seats = std::clamp(game.capacity, 0, Seats);
+  for (int i = 0; i < seats; ++i) {
+    int id = i + Seats;
+    int sp = game.special[i];
+    if (game.layout[id] == 0 || sp <= 0 || sp >= static_cast<int>(Content::Specials.size()))
+      continue;
+    if (game.arrivals[i] > 0 || game.departing[i] > 0 || game.eating[i] > 0 || game.orders[i] < 0)
+      continue;
+    float b = FX(id), c = FY(id);
+    float sx = SX(b), sy = SY(c);
+    if (sx < -184 || sx > 904 || sy < 70 || sy > 1200) continue;
+    bool impatient = game.wait[i] < 0.3f * game.maxWait[i];
+    Rect(b - 56, c - 27, 112, 31, Ink, 10);
+    Label(Content::Specials[sp][0], b, c - 12, 19, impatient ? Rose : Gold, 104);
+  }
 }
 
 void Diner::Order(int i) {
