@@ -325,14 +325,16 @@ def chef(pid, paid):
         p.eye(hx + 9, hy - 4, 5.5, look=(0.1, 0.1))
         p.stroke([(hx - 15, hy - 13), (hx - 4, hy - 12)], 2.6)
         p.stroke([(hx + 4, hy - 12), (hx + 15, hy - 13)], 2.6)
-        p.shape(smooth([(hx, hy + 6), (hx - 10, hy + 5), (hx - 19, hy + 1), (hx - 21, hy - 3),
-                        (hx - 15, hy + 9), (hx - 4, hy + 11), (hx, hy + 9), (hx + 4, hy + 11),
-                        (hx + 15, hy + 9), (hx + 21, hy - 3), (hx + 19, hy + 1), (hx + 10, hy + 5)],
-                       k=0.6), '#3a2a4a', rim=1.5)
-        p.shape(path('M%s,%s Q%s,%s %s,%s Z' % (f(hx - 7), f(hy + 12), f(hx), f(hy + 21), f(hx + 7),
-                                                f(hy + 12)), (hx - 7, hy + 12, hx + 7, hy + 17)),
+        # a small curled moustache under the nose
+        for sd in (-1, 1):
+            p.shape(smooth([(hx, hy + 5), (hx + sd * 6, hy + 4), (hx + sd * 12, hy + 6),
+                            (hx + sd * 15, hy + 3), (hx + sd * 14, hy + 8), (hx + sd * 8, hy + 10),
+                            (hx + sd * 2, hy + 9)], k=0.8), '#3a2a4a', rim=1, sw=2.2, hl=False)
+        p.shape(path('M%s,%s Q%s,%s %s,%s Z' % (f(hx - 7), f(hy + 12), f(hx), f(hy + 20), f(hx + 7),
+                                                f(hy + 12)), (hx - 7, hy + 12, hx + 7, hy + 16)),
                 '#5a2040', rim=0.8, sw=2, hl=False)
-        p.fill(ellipse(hx, hy + 2, 4, 3), shade_of(skin))
+        p.fill(ellipse(hx, hy + 15.5, 3, 1.4), '#ff7a92')
+        p.shape(ellipse(hx, hy + 1.5, 4, 3.2), mix(skin, '#ffffff', 0.15), rim=1, sw=2, hl=False)
         p.fill(ellipse(hx - 17, hy + 8, 3.5, 2), '#ff9cc6', 0.8)
         p.fill(ellipse(hx + 17, hy + 8, 3.5, 2), '#ff9cc6', 0.8)
         # a sprig of tarragon tucked in the toque band
