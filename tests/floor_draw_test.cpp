@@ -458,7 +458,10 @@ TEST_F(FloorDraw, SeatedGuestWithTwoDishesAndAVip) {
   Paint();
   EXPECT_NE(ImageOf("checkFood"), nullptr) << "the ready dish is ticked";
   EXPECT_NE(ImageOf("vipCrown"), nullptr);
-  EXPECT_NE(Plain(Content::Specials[3][0]), nullptr) << "name tag";
+  const Call* tag = Plain(Content::Specials[3][0]);
+  ASSERT_NE(tag, nullptr) << "name tag";
+  for (const Call* desk : Images("desk0"))
+    EXPECT_LT(desk, tag) << "no table is drawn over a name tag";
   EXPECT_EQ(ImageOf("bubble"), nullptr);
 
   cafe.bonusDish[0] = 0;
