@@ -143,8 +143,10 @@ def three_heads():
             p.eye(cx - 5, cy - 1, 3.6, look=(0, 0.3), lid=sk)
             p.eye(cx + 5, cy - 1, 3.6, look=(0, 0.3), lid=sk)
             p.stroke([(cx - 3, cy + 7), (cx + 3, cy + 7)], 1.6)
-            p.raw('<text x="%s" y="%s" font-family="sans-serif" font-weight="bold" font-size="7" '
-                  'fill="%s">z</text>' % (f(cx + 9), f(cy - 10), CREAM))
+            # a drawn "z" (no fonts in the art, so it renders the same everywhere)
+            for zx, zy, zs in ((cx + 10, cy - 14, 4), (cx + 16, cy - 21, 3)):
+                p.stroke([(zx, zy), (zx + zs, zy), (zx, zy + zs), (zx + zs, zy + zs)], 1.4, CREAM,
+                         curve=False)
 
 
 def dark_chef():
