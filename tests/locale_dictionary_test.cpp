@@ -112,6 +112,11 @@ TEST_F(ShippedLocale, FormsAreFiveUnitsOfPresentationForms) {
     ++entries;
   }
   EXPECT_EQ(Locale::Letters(), entries);
+  // The Persian letters, the Arabic ones Persian lacks, the hamza forms and every alef.
+  for (char16_t c : std::u16string(u"پچژگکیۀةىئؤءآأإاٱ")) {
+    const std::string letter = ToUtf8(std::u16string(1, c));
+    EXPECT_NE(Locale::Shape(letter), letter) << letter;
+  }
 }
 
 // String literals of a C++ source, escapes decoded, adjacent literals joined.
