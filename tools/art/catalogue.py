@@ -101,7 +101,7 @@ ENTRIES = {
     'item3': ('bookshelf of books, potions, a skull and a candle (guests wait longer)', 'decoration 3', '155'),
     'item4': ('brass gramophone (music notes float from its horn)', 'decoration 4', '155'),
     'item5': ('clay pot of fresh tarragon (the kitchen cooks faster)', 'decoration 5', '155'),
-    'item6': ('lamp post with a lit sign (a spark at its lamp; guests come sooner)', 'decoration 6', '155'),
+    'item6': ('lamp post with a cafe sign of a steaming cup (a spark at its lamp; guests come sooner)', 'decoration 6', '155'),
     'item7': ('pink blossom tree in a pot (petals fall from it)', 'decoration 7', '155'),
     'item8': ('tall crooked clock (a spark at its tip; the night lasts longer)', 'decoration 8', '155'),
     'item9': ('brass tea urn with a slice of cake (steam rises; desserts sell better)', 'decoration 9', '155'),

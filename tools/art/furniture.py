@@ -177,10 +177,14 @@ def open_sign():
     p.stroke([(48, 40), (48, 46)], 1.6)
     p.stroke([(70, 40), (70, 46)], 1.6)
     p.shape(rrect(40, 46, 38, 20, 4), '#8461ce', shade='#5a3a9a')
-    p.shape(path('M59,50 A6,6 0 1 0 59,62 A6,6 0 1 0 59,50Z M59,53 A3,3 0 1 1 59,59 A3,3 0 1 1 59,53Z',
-                 (53, 50, 65, 62)), '#ffe27a', rim=0.8, sw=1.8, hl=False)
-    p.fill(circle(47, 56, 2), '#ffe27a')
-    p.fill(circle(71, 56, 2), '#ffe27a')
+    # a steaming cup on the board: the cafe is open
+    p.shape(path('M52,52 L66,52 L64,62 Q59,64 54,62Z', (52, 52, 66, 64)), '#fff4dc', rim=1, sw=1.8,
+            hl=False)
+    p.stroke([(66, 54), (69, 55), (66, 59)], 1.6, '#fff4dc')
+    p.stroke([(56, 50), (57, 48), (56, 46)], 1.2, '#fff4dc')
+    p.stroke([(61, 50), (62, 48), (61, 46)], 1.2, '#fff4dc')
+    p.fill(circle(45, 56, 1.8), '#ffe27a')
+    p.fill(circle(73, 56, 1.8), '#ffe27a')
 
 
 def blossom():
