@@ -85,7 +85,8 @@ void Diner::Modes() {
 
 std::string Diner::GuestHint() const {
   if (game.boss > 0)
-    return game.Triple() ? "اول هر سه غذا را آماده کن، بعد کارت‌ها را لمس "
+    return game.Triple() ? "اول هر سه غذا را آماده کن، بعد کارت‌ها را "
+                           "لمس "
                            "کن."
                          : "برای تحویل، کارت غذای باس را لمس کن.";
   if (game.night == 1) return "اولین غذا را خودت از منو انتخاب کن.";
