@@ -91,6 +91,9 @@ def scripts(e):
     s["credits"] = base + [tap(565, 68), frame()]
     s["brief"] = base + [node(7, e), frame()]
     s["floor"] = s["brief"] + [tap(360, 1199 + e), frame()] + floor_state()
+    # The two-step burger of a licensed realm opens the preparation dialog over the shift.
+    s["prepare"] = s["floor"] + [setv("book.licenses.0", True), frame(),
+                                 tap(97, 1200 + 3 * e // 4), frame()]
     s["pause"] = s["brief"] + [tap(360, 1199 + e), frame(), frame(0.016, back=True), frame()]
     s["confirm"] = s["pause"] + [tap(360, 1074 + e // 2), frame()]
     s["results"] = s["brief"] + [tap(360, 1199 + e), frame(), setv("served", 12),
