@@ -9,10 +9,14 @@
 
 namespace tarragon {
 
-TarragonApp::TarragonApp(Host& h) : host(h) {}
+TarragonApp::TarragonApp(Host& h) : host(h) {
+  // The daily challenge is the same for everyone on a date: the date is the host's local one.
+  Cafe::Calendar = [this] { return host.LocalDate(); };
+}
 
 TarragonApp::~TarragonApp() {
   if (variation) host.DestroyClip(variation);
+  Cafe::Calendar = nullptr;
 }
 
 void TarragonApp::StartUp() {

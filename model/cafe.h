@@ -1,6 +1,7 @@
 #pragma once
 // The one game-state record. Its public fields are the save format, in declaration order.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -154,10 +155,12 @@ struct Cafe {
 
   // Shape of the record.
   int Seats() const { return capacity; }
-  int MaxSeats() const { return 6 + 3 * wing; }
-  int Width() const { return 720 + 192 * wing; }
-  int Bottom() const { return 908 + 224 * wing; }
-  int Dishes() const { return std::min(8, (night - 1) / 2 + 2); }
+  // Widened arithmetic: a damaged record must not overflow before it is refused.
+  int MaxSeats() const { return Narrow(6 + 3 * int64_t{wing}); }
+  int Width() const { return Narrow(720 + 192 * int64_t{wing}); }
+  int Bottom() const { return Narrow(908 + 224 * int64_t{wing}); }
+  int Dishes() const { return Narrow(std::min<int64_t>(8, (int64_t{night} - 1) / 2 + 2)); }
+  static int Narrow(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
   int Stoves() const { return perks.at(2) + 1; }
 
   // ---- shift clock and guest flow (model/shift.cpp) ----

@@ -1,6 +1,8 @@
 #include "model/record_json.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace tarragon {
@@ -51,9 +53,25 @@ Json Put(const std::vector<T>& v) {
   return a;
 }
 
+// Only whole numbers that fit: a save never holds anything else here, and converting a huge
+// float to an integer is undefined behaviour.
 void Take(const Json& j, int32_t& v) {
-  if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);
-  v = j.get<int32_t>();
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > INT32_MAX
+                               : j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX) {
+      throw Json::type_error::create(302, "integer out of range", &j);
+    }
+    v = static_cast<int32_t>(j.get<int64_t>());
+    return;
+  }
+  if (j.is_number_float()) {
+    double d = j.get<double>();
+    if (std::isfinite(d) && d == std::trunc(d) && d >= INT32_MIN && d <= INT32_MAX) {
+      v = static_cast<int32_t>(d);
+      return;
+    }
+  }
+  throw Json::type_error::create(302, "expected a whole number", &j);
 }
 void Take(const Json& j, float& v) {
   if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "model/record_json.h"
 #include "platform/headless/protocol.h"
 
@@ -18,7 +20,7 @@ std::string DataDir() {
 
 // Runs a script through the real binary and returns its answer lines.
 std::vector<Json> RunScript(const std::string& script) {
-  std::string in = testing::TempDir() + "headless_script.jsonl";
+  std::string in = testing::TempDir() + "headless_script_" + std::to_string(getpid()) + ".jsonl";
   std::ofstream(in) << script;
   std::string cmd = std::string(TARRAGON_HEADLESS) + " --data '" + DataDir() + "' < '" + in + "'";
   FILE* p = popen(cmd.c_str(), "r");
@@ -34,6 +36,7 @@ std::vector<Json> RunScript(const std::string& script) {
     }
   }
   EXPECT_EQ(pclose(p), 0);
+  std::remove(in.c_str());
   return out;
 }
 

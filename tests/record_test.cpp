@@ -92,7 +92,9 @@ TEST(Record, QueueAndArraysKeepTheirStoredLength) {
 TEST(Record, WrongTypesAndBadTextLeaveTheRecordUntouched) {
   const char* bad[] = {"not json", "[1,2]", R"({"coins":"many"})", R"({"coins":5,"perks":7})",
                        R"({"started":1})", R"({"book":{"stars":"x"}})", R"({"mice":[{"x":"a"}]})",
-                       R"({"flashText":3})", ""};
+                       R"({"flashText":3})", "",
+                       R"({"orders":[-2.2e88]})", R"({"coins":4294967296})", R"({"night":1.5})",
+                       R"({"coins":-2147483649})"};
   for (const char* text : bad) {
     Cafe c;
     std::string before = SaveText(c), error;
@@ -105,6 +107,14 @@ TEST(Record, WrongTypesAndBadTextLeaveTheRecordUntouched) {
   EXPECT_FALSE(ReadRecord(R"({"book":{"stars":"x"}})", c, error));
   EXPECT_NE(error.find("key book"), std::string::npos) << error;
   EXPECT_NE(error.find("key stars"), std::string::npos) << error;
+}
+
+TEST(Record, WholeFloatsInIntegerFieldsAreAccepted) {
+  Cafe c;
+  std::string error;
+  ASSERT_TRUE(ReadRecord(R"({"coins":12.0,"night":-2147483648})", c, error)) << error;
+  EXPECT_EQ(c.coins, 12);
+  EXPECT_EQ(c.Dishes(), -1073741822) << "no overflow on a damaged night";
 }
 
 TEST(Record, MouseFollowsItsFigureOfEight) {

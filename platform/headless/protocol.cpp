@@ -103,7 +103,10 @@ Json Num(float value) {
 Session::Session(std::string dir)
     : dataDir(std::move(dir)),
       own(std::make_unique<Cafe>()),
-      host(std::make_unique<HeadlessHost>(dataDir)) {}
+      host(std::make_unique<HeadlessHost>(dataDir)) {
+  HeadlessHost* h = host.get();
+  Cafe::Calendar = [h] { return h->date; };
+}
 
 Session::~Session() = default;
 
