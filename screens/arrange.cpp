@@ -13,12 +13,13 @@ constexpr float Far = 90000;  // 300 units squared: beyond this, spacing no long
 }  // namespace
 
 bool Diner::Good() const {
-  if (origin < 0) return false;
+  if (origin < 0 || !Intact()) return false;
   return game.Clear(origin, tx, ty, other, ax, ay);
 }
 
 float Diner::Space(float x, float y) const {
   float best = Far;
+  if (!Intact()) return best;
   for (int id = 0; id < Slots; ++id) {
     if (game.layout[id] == 0 || id == origin || id == other) continue;
     float dx = x - game.px[id];
@@ -29,7 +30,7 @@ float Diner::Space(float x, float y) const {
 }
 
 void Diner::Suggest() {
-  if (origin < 0) return;
+  if (origin < 0 || !Intact()) return;
   float w = static_cast<float>(game.Width());
   float bottom = static_cast<float>(game.Bottom());
   float midX = WX(360), midY = WY(629);

@@ -218,6 +218,8 @@ class Diner {
   void KeyRow();
   void ChefFlight();
   static bool RightToLeft(int language) { return language == 0 || language == 3; }
+  // Every array the floor reads has its full length (a script may have cut one short).
+  bool Intact() const;
   // ---- end dining room ----
 
   // ---- kitchen bar and floor overlays (screens/bar.cpp, screens/overlays.cpp) ----

@@ -28,6 +28,8 @@ void Diner::Draw(Painter& p) {
   links.clear();
   layoutPage = page;
   if (DrawJourney()) return;
+  // A damaged record has no floor to show; the journey screens above still work.
+  if (!Intact()) return;
 
   DiningRoom();
   TopBar();
@@ -49,6 +51,10 @@ void Diner::Draw(Painter& p) {
     ShiftHud();
   else
     Overlay();
+}
+
+bool Diner::Intact() const {
+  return game.Shaped() && game.px.size() >= 38 && game.py.size() >= 38;
 }
 
 void Diner::TopBar() {

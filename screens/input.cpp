@@ -27,7 +27,7 @@ void Diner::Press(float x, float y) {
   moved = dragging = panning = false;
   if (yy < 225 || yy > 954) return;
 
-  if (page == Screen::Place) {
+  if (page == Screen::Place && Intact()) {
     float wx = WX(x), wy = WY(yy);
     if (origin >= 0) {
       bool grab =
@@ -99,7 +99,7 @@ void Diner::Tap(float x, float y) {
   float e = static_cast<float>(extra);
   if (!(x >= 0 && x <= 720 && y >= 0 && y <= 1400 + e)) return;
   float yy = InputY(y);
-  if (!IsJourney() && (yy < 0 || yy > 1400)) return;
+  if (!IsJourney() && (yy < 0 || yy > 1400 || !Intact())) return;
   if (JourneyTap(x, yy)) return;
 
   if ((page == Screen::Floor || page == Screen::Place) && Hit(x, yy, 661, 182, 105, 89)) {
@@ -414,6 +414,7 @@ bool Diner::JourneyTap(float x, float y) {
 
 int Diner::Pick(float x, float y, bool serving) const {
   int best = -1;
+  if (!Intact()) return best;
   float limit = serving ? 5650.0f : 4050.0f;
   float bestScore = limit;
   int slots = std::min<int>(Slots, static_cast<int>(game.layout.size()));
@@ -442,7 +443,7 @@ void Diner::Choose(int id) {
   notice = 0;
   origin = id;
   other = -1;
-  if (id < 0 || id >= Slots) {
+  if (id < 0 || id >= Slots || !Intact()) {
     origin = -1;
     return;
   }

@@ -501,3 +501,32 @@ TEST_F(FloorDraw, EveryOverlayPageDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FloorDraw, DamagedRecordIsNeitherDrawnNorTapped) {
+  // A script may cut any array short; nothing on the floor pages may read past it.
+  for (int cut = 0; cut < 3; ++cut) {
+    Make();
+    if (cut == 0) cafe.px.resize(10);
+    if (cut == 1) cafe.layout.resize(20);
+    if (cut == 2) cafe.orders.clear();
+    for (Screen p : {Screen::Floor, Screen::Shop, Screen::Furniture, Screen::Place, Screen::Expand,
+                     Screen::Challenge, Screen::Difficulty}) {
+      d->page = p;
+      d->origin = 0;
+      d->other = 15;
+      Paint();
+      EXPECT_EQ(Count('I') + Count('B') + Count('T'), 0) << ScreenName(p);
+      for (float y : {300.0f, 600.0f, 974.0f, 1200.0f, 1340.0f}) {
+        d->Press(200, y);
+        d->Drag(260, y + 40);
+        d->Release(260, y + 40);
+        Tap(200, y);
+      }
+    }
+    cafe = Cafe();
+  }
+}
+
+}  // namespace
