@@ -44,7 +44,7 @@ bench: release
 fuzz: deps
 	@dpkg -s clang >/dev/null 2>&1 || { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq clang; }
 	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target tarragon_fuzz_load tarragon-fuzz-seeds tarragon_fuzz_locale
 	cd build/fuzz && ctest --output-on-failure -L fuzz
 
 clean:

@@ -11,13 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "app/tarragon_app.h"
 #include "locale/locale.h"
+#include "platform/desktop/pictures.h"
 #include "platform/desktop/sdl_host.h"
+#include "platform/headless/protocol.h"
 #include "render/canvas_painter.h"
 
 using namespace tarragon;
 
 namespace {
+
+std::string DataDir() {
+  const char* data = std::getenv("TARRAGON_DATA");
+  return data ? data : TARRAGON_DATA_DIR_FOR_BENCH;
+}
 
 struct Scene {
   SdlHost host;
@@ -28,8 +36,7 @@ struct Scene {
 
   Scene() {
     DesktopOptions o;
-    const char* data = std::getenv("TARRAGON_DATA");
-    o.data = data ? data : TARRAGON_DATA_DIR_FOR_BENCH;
+    o.data = DataDir();
     o.memoryPrefs = true;
     o.hidden = true;
     o.audio = false;
@@ -100,6 +107,45 @@ void BusyFrameFinished(benchmark::State& state) {
   state.counters["draw_calls"] = scene->host.Gl().DrawCalls();
 }
 BENCHMARK(BusyFrameFinished)->Unit(benchmark::kMicrosecond);
+
+// The real game on its floor during the first night: the shell's frame (logic and drawing)
+// through the real painter, at 1080 x 2400.
+void GameFloorFrame(benchmark::State& state) {
+  if (!scene->ok) {
+    state.SkipWithError("no display, GL context or atlas");
+    return;
+  }
+  headless::Session session(DataDir());
+  for (const char* line :
+       {R"({"op":"start","screen":[1080,2400],"prefs":{"tarragon.language":0}})",
+        R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1300})",
+        R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1400})",
+        R"({"op":"frame","dt":0.5})", R"({"op":"call","name":"Cook","args":[0,false]})"})
+    headless::Handle(session, line);
+  TarragonApp* app = session.app.get();
+  if (!app) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  GlSurface& gl = scene->host.Gl();
+  session.host->frameTime = 1.0f / 60;
+  for (auto _ : state) {
+    app->RunFrame();
+    scene->host.BeginDrawing();
+    try {
+      PaintThrough(*app, *scene->painter, gl, 1080, 2400);
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      break;
+    }
+    scene->host.EndDrawing(false);
+    state.PauseTiming();
+    glFinish();
+    state.ResumeTiming();
+  }
+  state.counters["draw_calls"] = gl.DrawCalls();
+}
+BENCHMARK(GameFloorFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

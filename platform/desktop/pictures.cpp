@@ -57,6 +57,28 @@ bool WritePng(const std::string& path, const unsigned char* rgba, int width, int
   return stbi_write_png(path.c_str(), width, height, 4, opaque.data(), width * 4) != 0;
 }
 
+void PaintThrough(TarragonApp& app, CanvasPainter& painter, GlSurface& gl, int width, int height) {
+  gl.SetTransform({});
+  painter.Backdrop(app.view->Zone(), !app.view->IsJourney(), static_cast<float>(width),
+                   static_cast<float>(height));
+  const PortraitLayout& f = app.frame;
+  gl.SetTransform({f.Left, f.Top, f.Scale, f.Scale});
+  gl.BeginClip(0, 0, PortraitLayout::Width, f.Height());
+  Painter* recording = app.drawThrough;
+  app.drawThrough = &painter;
+  try {
+    app.PaintFrame(true);
+  } catch (const std::exception&) {
+    app.drawThrough = recording;
+    gl.EndClip();
+    gl.SetTransform({});
+    throw;
+  }
+  app.drawThrough = recording;
+  gl.EndClip();
+  gl.SetTransform({});
+}
+
 int Screenshot(const PictureOptions& o) {
   SdlHost host;
   if (!OpenOffscreen(host, o, o.width, o.height)) return 1;
@@ -112,23 +134,11 @@ int Screenshot(const PictureOptions& o) {
   for (int i = 0; i <= o.frames; ++i) {
     app->Bounds();
     host.BeginDrawing();
-    GlSurface& gl = host.Gl();
-    gl.SetTransform({});
-    painter.Backdrop(app->view->Zone(), !app->view->IsJourney(), static_cast<float>(o.width),
-                     static_cast<float>(o.height));
-    const PortraitLayout& f = app->frame;
-    gl.SetTransform({f.Left, f.Top, f.Scale, f.Scale});
-    gl.BeginClip(0, 0, PortraitLayout::Width, f.Height());
-    Painter* recording = app->drawThrough;
-    app->drawThrough = &painter;
     try {
-      app->PaintFrame(true);
+      PaintThrough(*app, painter, host.Gl(), o.width, o.height);
     } catch (const std::exception& e) {
       host.WarnOnce(std::string("drawing failed: ") + e.what());
     }
-    app->drawThrough = recording;
-    gl.EndClip();
-    gl.SetTransform({});
     host.EndDrawing(false);
   }
   return Save(host, o.out);

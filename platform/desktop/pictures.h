@@ -17,6 +17,13 @@ struct PictureOptions {
 int Screenshot(const PictureOptions& options);
 int Gallery(const PictureOptions& options);
 
+class TarragonApp;
+class CanvasPainter;
+class GlSurface;
+// Draws the shell's current screen through `painter` on `gl`, as PaintFrame does, for a shell
+// that runs over another host (the headless one of a script). The frame must be begun.
+void PaintThrough(TarragonApp& app, CanvasPainter& painter, GlSurface& gl, int width, int height);
+
 bool WritePng(const std::string& path, const unsigned char* rgba, int width, int height);
 
 }  // namespace tarragon
