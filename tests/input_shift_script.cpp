@@ -67,7 +67,7 @@ class Session {
   FILE* from = nullptr;
 };
 
-struct Shift : ::testing::Test {
+struct PlayedByTaps : ::testing::Test {
   Session s;
   Json record;
   float extra = 0, left = 0, top = 0, scale = 1;
@@ -163,7 +163,7 @@ struct Shift : ::testing::Test {
   }
 };
 
-TEST_F(Shift, FirstNightPlayedByTaps) {
+TEST_F(PlayedByTaps, FirstNight) {
   Json started = s.Ask({{"op", "start"}, {"screen", {Width, Height}}});
   ASSERT_EQ(started["page"], "Language");
   Frame(0);
