@@ -29,15 +29,20 @@ void TarragonApp::StartUp() {
   if (!host.LoadText("Dictionary", dictionary)) host.Warn("resource Dictionary is missing");
   if (!host.LoadText("Forms", forms)) host.Warn("resource Forms is missing");
   Locale::Init(dictionary, forms);
-  if (!record) record = std::make_unique<Cafe>();
+  if (!record) record = handed ? std::move(handed) : std::make_unique<Cafe>();
   int language = std::clamp(host.GetInt(LanguageKey, -1), -1, 3);
   view = std::make_unique<Diner>(*record, language);
+  std::string contacts;
+  if (host.LoadText("Contacts", contacts)) view->LoadContacts(contacts);
   view->languageChanged = [this](int index) { host.SetInt(LanguageKey, index); };
   view->contact = [this](const std::string& value, bool copy) {
     if (copy) {
       host.SetClipboard(value);
-    } else {
+    } else if (value.rfind("mailto:", 0) == 0 || value.rfind("https://", 0) == 0) {
+      // Only the two kinds of address the credits offer are ever handed to the system.
       host.OpenUrl(value);
+    } else {
+      host.Warn("refused to open a link that is neither mailto: nor https:");
     }
   };
   static constexpr float Chimes[5][3] = {

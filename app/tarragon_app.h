@@ -52,6 +52,8 @@ class TarragonApp {
   bool background = false;
   // When set, the controller draws through this painter instead (the headless host records).
   Painter* drawThrough = nullptr;
+  // A record handed in by the host, taken when no save slot gives one (scripts set one up).
+  std::unique_ptr<Cafe> handed;
 };
 
 }  // namespace tarragon

@@ -18,28 +18,49 @@ const std::vector<std::vector<int>>& Score::Patterns() {
   return patterns;
 }
 
+// The tune is rendered inside a frame, so the per-sample sine and power of the plain formulas
+// are replaced by a rotating phasor and a running product, both re-anchored to the exact values
+// every Anchor samples so the error never builds up past a few parts in 1e-12.
 void Score::Note(std::vector<float>& data, int at, int key, float seconds, float level,
                  bool triangle) {
   if (data.empty() || level <= 0) return;
-  double ratio = std::pow(2.0, (key - 69) / 12.0);
-  double step = ratio * 440.0 / Rate;
-  int n = static_cast<int>(seconds * Rate);
-  double decay = n > 396 ? std::pow(0.0001 / level, 1.0 / (n - 396)) : 1.0;
-  size_t length = data.size();
-  size_t start = static_cast<size_t>(at < 0 ? 0 : at) % length;
-  double envelope = level;
+  constexpr int Anchor = 1024;
+  const double ratio = std::pow(2.0, (key - 69) / 12.0);
+  const double step = ratio * 440.0 / Rate;
+  const int n = static_cast<int>(seconds * Rate);
+  const double decay = n > 396 ? std::pow(0.0001 / level, 1.0 / (n - 396)) : 1.0;
+  const size_t length = data.size();
+  size_t index = static_cast<size_t>(at < 0 ? 0 : at) % length;
+  const double turn = 2.0 * std::numbers::pi * step;
+  const double cosTurn = std::cos(turn), sinTurn = std::sin(turn);
+  double sine = 0, cosine = 1, envelope = level;
   for (int i = 0; i < n; i++) {
-    double p = step * i;
-    double wave = triangle ? 1.0 - 4.0 * std::fabs((p - std::floor(p)) - 0.5)
-                           : std::sin(2.0 * std::numbers::pi * p);
+    if (i % Anchor == 0) {
+      double p = step * i;
+      sine = std::sin(2.0 * std::numbers::pi * p);
+      cosine = std::cos(2.0 * std::numbers::pi * p);
+      if (i >= 396) envelope = level * std::pow(decay, i - 396);
+    }
+    double wave;
+    if (triangle) {
+      double p = step * i;
+      wave = 1.0 - 4.0 * std::fabs((p - std::floor(p)) - 0.5);
+    } else {
+      wave = sine;
+    }
     double env;
     if (i <= 395) {
       env = i * static_cast<double>(level) / 396.0;
+      if (i == 395) envelope = level;
     } else {
       env = envelope;
       envelope *= decay;
     }
-    data[(start + static_cast<size_t>(i)) % length] += static_cast<float>(env * wave);
+    data[index] += static_cast<float>(env * wave);
+    if (++index == length) index = 0;
+    double nextSine = sine * cosTurn + cosine * sinTurn;
+    cosine = cosine * cosTurn - sine * sinTurn;
+    sine = nextSine;
   }
 }
 

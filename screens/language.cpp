@@ -11,7 +11,7 @@ namespace tarragon {
 const Diner::Contacts Diner::ContactDefaults = {
     "tarragon.cafe@example.com",
     "tarragon_cafe",
-    "https://t.me/",
+    "https://messenger.example/",
 };
 
 namespace {

@@ -83,8 +83,11 @@ TEST(Headless, LoadKeepsARejectedRecordForInspection) {
 
 TEST(Headless, StartedGameSharesTheRecordAndTapsThroughThePointerPath) {
   headless::Session s(DataDir());
+  headless::Handle(s, R"({"op":"set","path":"book.frontier","value":30})");
   Json start = Json::parse(headless::Handle(s, R"({"op":"start","prefs":{"tarragon.language":1}})"));
   EXPECT_EQ(start["page"], "Map");
+  EXPECT_EQ(s.app->record->book.frontier, 30) << "the record set up before start is the game's";
+  EXPECT_EQ(s.app->view->zone, 2);
   Json set = Json::parse(headless::Handle(s, R"({"op":"set","path":"coins","value":999})"));
   EXPECT_EQ(set["ok"], true);
   EXPECT_EQ(s.app->record->coins, 999);

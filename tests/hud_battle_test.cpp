@@ -2,6 +2,7 @@
 // of tarragon-headless, first in process to choose each tap from what the record shows, then the
 // same script again through the real binary, which must end on the same page.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -184,7 +185,8 @@ struct Player {
 
   // The whole script again through the real binary; the answer to its last line.
   Json Replay() {
-    std::string in = testing::TempDir() + "boss_battle.jsonl";
+    // Named by process: ctest runs the battles side by side.
+    std::string in = testing::TempDir() + "boss_battle_" + std::to_string(getpid()) + ".jsonl";
     {
       std::ofstream f(in);
       for (const std::string& line : script) f << line << "\n";

@@ -185,6 +185,7 @@ static Registrar coreOps([] {
       }
     }
     s.app = std::make_unique<TarragonApp>(h);
+    s.app->handed = std::make_unique<Cafe>(*s.own);
     s.app->StartUp();
     s.recorder = std::make_unique<RecordingPainter>(*s.app->painter);
     s.app->drawThrough = s.recorder.get();
