@@ -85,15 +85,18 @@ TEST_F(Shell, StallAdvancesAtMostAFifthOfASecond) {
 TEST_F(Shell, BackgroundFreezesEverythingAndSaves) {
   host.prefs[TarragonApp::LanguageKey] = 1;
   Boot();
+  Frame(0.1f);
+  int starts = host.musicStarts;
   app->PauseChanged(true);
   EXPECT_TRUE(host.musicPaused);
   EXPECT_FALSE(host.GetString(TarragonApp::Key, "").empty());
   Frame(0.1f);
-  EXPECT_FLOAT_EQ(app->view->tick, 0);
+  EXPECT_FLOAT_EQ(app->view->tick, 0.1f) << "nothing advanced in the background";
   app->PauseChanged(false);
   EXPECT_FALSE(host.musicPaused);
+  EXPECT_EQ(host.musicStarts, starts) << "resumed where it was, not restarted";
   Frame(0.1f);
-  EXPECT_FLOAT_EQ(app->view->tick, 0.1f);
+  EXPECT_FLOAT_EQ(app->view->tick, 0.2f);
 }
 
 TEST_F(Shell, GoingToTheBackgroundMidShiftSuspendsIt) {
@@ -165,6 +168,16 @@ TEST_F(Shell, ToneLengthsAndAttack) {
   EXPECT_FLOAT_EQ(click[0], 0);
   EXPECT_EQ(app->Tone(660, 1320, 0.45f).size(), 9922u);
   for (float s : app->Tone(520, 781, 0.22f)) EXPECT_LE(std::fabs(s), 0.38f);
+  // The pitch switches at the first i with i / n >= 0.42: 927 of 2205. Phase differences tell.
+  auto phaseStep = [&](int i) {
+    double a = std::asin(click[i] / ((1 - i / 2205.0) * std::min(1.0, 40 * i / 2205.0) * 0.38));
+    double b = std::asin(click[i + 1] / ((1 - (i + 1) / 2205.0) * std::min(1.0, 40 * (i + 1) / 2205.0) * 0.38));
+    return std::fabs(b - a);
+  };
+  EXPECT_NEAR(phaseStep(900), 305 * 2 * M_PI / 22050, 2e-3);
+  EXPECT_NEAR(phaseStep(940), 450 * 2 * M_PI / 22050, 2e-3);
+  EXPECT_LT(926.0 / 2205, 0.42);
+  EXPECT_GE(927.0 / 2205, 0.42);
 }
 
 TEST_F(Shell, MusicSelectionPitchAndRamp) {

@@ -73,7 +73,11 @@ class HeadlessHost : public Host {
   void DestroyClip(ClipHandle clip) override;
   void PlayOnce(ClipHandle clip, float volume) override;
   void MusicSetClip(ClipHandle clip) override { musicClip = clip; }
-  void MusicPlay() override { musicPlaying = musicClip != 0; musicPaused = false; }
+  void MusicPlay() override {
+    musicPlaying = musicClip != 0;
+    musicPaused = false;
+    musicStarts++;
+  }
   void MusicPause() override { musicPaused = true; }
   void MusicResume() override { musicPaused = false; }
   void MusicSetVolume(float v) override { musicVolume = v; }
@@ -113,6 +117,7 @@ class HeadlessHost : public Host {
   ClipHandle musicClip = 0;
   bool musicPlaying = false, musicPaused = false, musicLoop = false;
   float musicVolume = 0, musicPitch = 1;
+  int musicStarts = 0;  // plays from the beginning
 
   std::map<std::string, PrefValue> prefs;
   int flushes = 0;
