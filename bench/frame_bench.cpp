@@ -118,7 +118,7 @@ void GameFloorFrame(benchmark::State& state) {
   headless::Session session(DataDir());
   for (const char* line :
        {R"({"op":"start","screen":[1080,2400],"prefs":{"tarragon.language":0}})",
-        R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1300})",
+        R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1367})",
         R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1400})",
         R"({"op":"frame","dt":0.5})", R"({"op":"call","name":"Cook","args":[0,false]})"})
     headless::Handle(session, line);
@@ -144,6 +144,7 @@ void GameFloorFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["draw_calls"] = gl.DrawCalls();
+  state.SetLabel(headless::Handle(session, R"({"op":"page"})"));
 }
 BENCHMARK(GameFloorFrame)->Unit(benchmark::kMicrosecond);
 
