@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,4 +160,39 @@ TEST(Audio, WithoutADeviceEverythingStillAnswers) {
   audio.MusicResume();
   audio.DestroyClip(a);
   audio.DestroyClip(a);
+}
+
+TEST(Audio, OneShotsAndMusicReachTheDevice) {
+  // OpenAL Soft's wave writer stands in for a sound card: what plays ends up in a file.
+  fs::path dir = fs::temp_directory_path() / ("tarragon-al-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path wav = dir / "out.wav";
+  std::ofstream(dir / "alsoft.conf")
+      << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
+  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+  std::vector<std::string> warnings;
+  {
+    AlAudio audio([&](const std::string& m) { warnings.push_back(m); });
+    ASSERT_TRUE(audio.Audible());
+    std::vector<float> tone(4410);
+    for (size_t i = 0; i < tone.size(); ++i)
+      tone[i] = 0.38f * std::sin(static_cast<float>(i) * 0.09f);
+    int clip = audio.CreateClip(tone);
+    for (int k = 0; k < AlAudio::EffectSources + 2; ++k) audio.PlayOnce(clip, 0.32f);  // overlap
+    int music = audio.CreateClip(tone);
+    audio.MusicSetClip(music);
+    audio.MusicSetLoop(true);
+    audio.MusicSetVolume(0.335f);
+    audio.MusicPlay();
+    usleep(250000);
+    audio.DestroyClip(music);  // while it plays: taken off its source first
+  }
+  unsetenv("ALSOFT_CONF");
+  EXPECT_TRUE(warnings.empty());
+  std::string bytes = Slurp(wav);
+  ASSERT_GT(bytes.size(), 1000u);
+  size_t loud = 0;
+  for (size_t i = 100; i < bytes.size(); ++i) loud += bytes[i] != 0;
+  EXPECT_GT(loud, bytes.size() / 4) << "the file holds sound, not silence";
+  fs::remove_all(dir);
 }
