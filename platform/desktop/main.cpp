@@ -14,6 +14,7 @@
 
 #include "app/tarragon_app.h"
 #include "platform/desktop/pictures.h"
+#include "platform/desktop/profile.h"
 #include "platform/desktop/sdl_host.h"
 
 namespace {
@@ -47,6 +48,7 @@ int Play(const std::string& data) {
   }
   tarragon::TarragonApp app(host);
   app.StartUp();
+  tarragon::StartupProfile profile;
   bool running = true;
   while (running) {
     tarragon::PumpResult events = host.Pump();
@@ -70,8 +72,19 @@ int Play(const std::string& data) {
     } catch (const std::exception& e) {
       // The shell has restored the drawing state; the next frame starts afresh.
       host.WarnOnce(std::string("a frame could not be drawn: ") + e.what());
+    } catch (...) {
+      host.WarnOnce("a frame could not be drawn");
     }
     host.EndDrawing();
+    if (profile.Presented()) {
+      app.Quit();
+      break;
+    }
+    if (app.background) {
+      // Unfocused or behind another window: the pause screen needs no 60 frames a second.
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
     // Where vertical sync is missing, keep to about 60 frames a second.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                    static_cast<double>(SDL_GetPerformanceFrequency());
