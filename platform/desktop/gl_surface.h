@@ -35,6 +35,8 @@ class GlSurface : public Surface {
   void BeginFrame(int width, int height, const Rgba& clear);
   void EndFrame();
   int DrawCalls() const { return lastDrawCalls; }
+  // How often the glyph atlas filled up and started afresh.
+  int GlyphRestarts() const { return glyphs.generation; }
   // RGBA rows, top row first, of the drawable as it is now.
   std::vector<unsigned char> ReadPixels(int& width, int& height);
 

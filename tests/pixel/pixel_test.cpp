@@ -300,3 +300,19 @@ TEST(Game, ScreenshotOfTheFirstScreen) {
   stbi_image_free(png);
   fs::remove(out);
 }
+
+TEST_F(Gpu, AFullGlyphAtlasStartsAfreshAndTextStillDraws) {
+  // Big sizes fill the 2048 x 2048 glyph atlas several times over within one frame.
+  int restarts = host->Gl().GlyphRestarts();
+  for (int size = 150; size <= 400; size += 25)
+    painter->Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 120, 160, static_cast<float>(size), 0xFFFFFF, 1e6f);
+  host->EndDrawing(false);
+  EXPECT_GE(host->Gl().GlyphRestarts(), restarts + 2);
+  host->BeginDrawing();
+  painter->Text("Coins", 120, 160, 24, 0xFFFFFF, 1000);
+  Read();
+  Extent e = Inked({13, 22, 22});
+  ASSERT_GE(e.x1, e.x0);
+  EXPECT_NEAR((e.x0 + e.x1) / 2.0f, 120, 4);
+  EXPECT_LT(e.x1 - e.x0, 100) << "only the small label shows";
+}
