@@ -1,7 +1,6 @@
-// The busiest floor frame: fifteen seats in the widest room, every guest waiting or eating, two
-// waiters walking, three stoves at work, acid rain and the coin shower. Measured once with a
-// painter that only keeps the calls and once through the real CanvasPainter over the headless
-// drawing layer, which counts what would reach the GPU.
+// The busiest floor frame (bench/floor_scene.h), measured once with a painter that only keeps the
+// calls and once through the real CanvasPainter over the headless drawing layer, which counts the
+// drawing-layer calls that the GPU backend then batches.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/floor_scene.h"
 #include "locale/locale.h"
 #include "platform/headless/headless_host.h"
 #include "render/canvas_painter.h"
 #include "screens/diner.h"
 
 using namespace tarragon;
+using tarragon::bench::Scene;
 
 namespace {
 
@@ -53,79 +54,6 @@ class KeepingPainter : public Painter {
     calls.push_back({'T', text, x, y, w, size, color});
   }
   float Ratio(const std::string&) override { return 1; }
-};
-
-void Busiest(Cafe& c) {
-  c.wing = 3;
-  c.capacity = 15;
-  c.night = 20;
-  c.started = true;
-  c.live = true;
-  c.time = 40;
-  for (int i = 0; i < 15; ++i) {
-    float x = -180.0f + 250 * static_cast<float>(i % 5);
-    float y = 560.0f + 190 * static_cast<float>(i / 5);
-    c.layout[i] = i % 4 == 0 ? 2 : 1;
-    c.px[i] = x;
-    c.py[i] = y;
-    c.layout[i + 15] = c.layout[i] + 10;
-    c.px[i + 15] = x - 75;
-    c.py[i + 15] = y - 38;
-    c.heads[i] = i % 5;
-    c.arrivals[i] = 0;
-    c.departing[i] = 0;
-    if (i % 3 == 2) {
-      c.orders[i] = -1;
-      c.eating[i] = 3;
-      c.meal[i] = i % 8;
-    } else {
-      c.orders[i] = i % 8;
-      c.bonusDish[i] = i % 3 == 1 ? (i + 1) % 8 + 1 : 0;
-      c.third[i] = i == 4 ? 3 : 0;
-      c.wait[i] = 5.0f + static_cast<float>(i);
-      c.maxWait[i] = 20;
-      c.special[i] = i % 9;
-      c.vip[i] = i == 0;
-    }
-  }
-  for (int k = 3; k <= 10; ++k) {
-    c.layout[k + 27] = k;
-    c.px[k + 27] = -200.0f + 150 * static_cast<float>(k - 3);
-    c.py[k + 27] = 1100;
-  }
-  c.perks = {2, 2, 2, 1, 2};
-  c.book.hired[0] = c.book.hired[1] = true;
-  c.book.team = {0, 1};
-  c.pans = {1, 2, -1};
-  c.cook = {2, 0, 0};
-  c.duration = {4, 4, 0};
-  c.hot = {0, 5, 0};
-  c.dirty = {0, 0, 1};
-  c.stock = {1, 0, 1, 0, 2, 0, 0, 1};
-  c.incident = 2;
-  c.hazard = 6;
-}
-
-struct Scene {
-  Cafe cafe;
-  std::unique_ptr<Diner> diner;
-  Scene() {
-    Busiest(cafe);
-    diner = std::make_unique<Diner>(cafe, 0);
-    diner->page = Screen::Floor;
-    diner->Resize(200);
-    diner->walks = {1.0f, 0.9f};
-    diner->targets = {3, 4};
-    diner->celebrate = 2;
-    diner->pops[1] = 0.5f;
-    diner->gains[1] = 30;
-  }
-  // One frame's animation without running the rules, so every frame draws the same scene.
-  void Step() {
-    diner->age += 1.0f / 60;
-    if (diner->celebrate < 0.2f) diner->celebrate = 2;
-    diner->celebrate -= 1.0f / 60;
-  }
 };
 
 void LoadLocale() {
