@@ -86,6 +86,9 @@ TEST_P(LocaleScreens, JourneyScreensAreTranslated) {
   cafe.book.venues = 3;
   for (int i = 0; i < 6; ++i) cafe.book.hired[i] = i % 2 == 0;
   cafe.book.team = {0, 2};
+  cafe.book.rest[2] = true;
+  cafe.book.stamina[0] = 3;
+  cafe.book.licenses[0] = true;
   Diner d(cafe, lang);
   for (int z = 0; z < 6; ++z) {
     d.page = Screen::Map;
@@ -115,6 +118,18 @@ TEST_P(LocaleScreens, JourneyScreensAreTranslated) {
     Paint(d);
     d.Home();
   }
+  // Won nights: the next night, the next branch, the end of the story.
+  cafe.book.frontier = 60;
+  cafe.book.venues = 6;
+  for (int night : {7, 10, 25, 60}) {
+    d.Go(night, 0);
+    cafe.started = true;
+    cafe.served = 99;
+    cafe.Finish();
+    d.page = Screen::Results;
+    Paint(d);
+    d.Home();
+  }
   Report();
 }
 
@@ -124,11 +139,25 @@ TEST_P(LocaleScreens, FloorPagesAreTranslated) {
   cafe.book.frontier = 30;
   cafe.book.venues = 3;
   Diner d(cafe, lang);
-  for (auto [night, kind] : {std::pair{3, 0}, {25, 0}, {1, 1}}) {
+  for (auto [night, kind] : {std::pair{3, 0}, {15, 0}, {20, 0}, {25, 0}, {1, 1}, {1, 3}}) {
     d.Go(night, kind);
     d.page = Screen::Floor;
     Paint(d);
     cafe.started = true;
+    cafe.entry = 0;
+    Paint(d);
+    cafe.freeze = 3;
+    Paint(d);
+    cafe.freeze = 0;
+    const float time = cafe.time;
+    cafe.time = 10;  // dawn
+    Paint(d);
+    cafe.time = time;
+    d.prep = 3;
+    Paint(d);
+    d.prep = 0;
+    Paint(d);
+    d.prep = -1;
     for (int incident = 0; incident < 6; ++incident) {
       cafe.incident = incident;
       cafe.warning = 2.5f;
