@@ -24,6 +24,7 @@ struct Tables {
   std::unordered_map<char16_t, std::array<char16_t, 5>> forms;
   std::unordered_map<std::string, std::string> cache;
   int previous = -1;
+  unsigned generation = 0;
 };
 
 Tables& State() {
@@ -117,6 +118,7 @@ void Locale::Init(std::string_view dictionary, std::string_view letters) {
   t.starts.clear();
   t.forms.clear();
   t.cache.clear();
+  ++t.generation;
   ReadDictionary(t, dictionary);
   ReadForms(t, letters);
 }
@@ -207,6 +209,9 @@ size_t Locale::Cached() {
 }
 int Locale::Previous() {
   return State().previous;
+}
+unsigned Locale::Generation() {
+  return State().generation;
 }
 
 }  // namespace tarragon

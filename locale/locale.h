@@ -61,6 +61,8 @@ class Locale {
   static size_t Cached();
   // The language the cache belongs to; -1 before the first Display.
   static int Previous();
+  // Counts the calls of Init, so that a caller can tell whether the tables it built still stand.
+  static unsigned Generation();
 
   // The UTF-16 forms used by Display, for callers that already hold code units.
   static std::u16string TranslateUnits(const std::u16string& text, int lang);

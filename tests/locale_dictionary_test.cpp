@@ -429,6 +429,8 @@ TEST_F(ShippedLocale, HeadlessDisplayAndShape) {
   const std::string english = (*Locale::Row("@liftFood"))[2];
   EXPECT_EQ(ask(R"({"op":"display","text":"@liftFood","lang":1})")["text"], english);
   EXPECT_EQ(ask(R"({"op":"display","text":"شب 7","lang":2})")["text"], "Gece 7");
+  Locale::Init("", "");  // someone else rebuilds the tables: the ops read the resources again
+  EXPECT_EQ(ask(R"({"op":"display","text":"شب 7","lang":2})")["text"], "Gece 7");
   EXPECT_EQ(ask(R"({"op":"shape","text":"لا"})")["text"], "\uFEFB");
   EXPECT_TRUE(ask(R"({"op":"display","text":"x","lang":4})").contains("error"));
   EXPECT_TRUE(ask(R"({"op":"display","text":5,"lang":0})").contains("error"));

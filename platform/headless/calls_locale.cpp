@@ -5,14 +5,19 @@
 namespace tarragon::headless {
 namespace {
 
-// Builds the tables from the session's resources for every op: the tables are process-wide, and
-// whatever ran before (a test, a started shell) may have built them from other texts.
+// Builds the tables from the session's resources, again whenever something else (a test, a
+// started shell) has rebuilt the process-wide tables since, perhaps from other texts.
 void Ready(Session& s) {
+  static unsigned built = 0;
+  static std::string from;
+  if (built != 0 && built == Locale::Generation() && from == s.dataDir) return;
   HeadlessHost host(s.dataDir);
   std::string dictionary, forms;
   if (!host.LoadText("Dictionary", dictionary)) throw ProtocolError("no Dictionary resource");
   if (!host.LoadText("Forms", forms)) throw ProtocolError("no Forms resource");
   Locale::Init(dictionary, forms);
+  built = Locale::Generation();
+  from = s.dataDir;
 }
 
 }  // namespace
