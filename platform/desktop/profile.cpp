@@ -1,0 +1,76 @@
+#include "platform/desktop/profile.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace tarragon {
+
+namespace {
+
+int64_t Now(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The kernel's start time of this process, as the boot-time clock counts it (10 ms ticks).
+double SinceStartMs() {
+  std::FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return -1;
+  char text[1024] = {};
+  size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  text[n] = 0;
+  // Field 22 (starttime) counts from after the command name, which may hold spaces.
+  const char* p = std::strrchr(text, ')');
+  if (!p) return -1;
+  unsigned long long start = 0;
+  int field = 2;
+  for (const char* q = p + 1; *q && field < 22; ++q) {
+    if (*q == ' ') ++field;
+    if (field == 22) start = std::strtoull(q + 1, nullptr, 10);
+  }
+  double startNs = static_cast<double>(start) * 1e9 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (static_cast<double>(Now(CLOCK_BOOTTIME)) - startNs) / 1e6;
+}
+
+long ResidentKb() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, f)) {
+    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+  }
+  std::fclose(f);
+  return kb;
+}
+
+}  // namespace
+
+StartupProfile::StartupProfile() {
+  if (const char* env = std::getenv("TARRAGON_PROFILE")) seconds = std::atoi(env);
+}
+
+bool StartupProfile::Presented() {
+  if (!On()) return false;
+  int64_t now = Now(CLOCK_MONOTONIC);
+  if (firstFrame < 0) {
+    firstFrame = now;
+    // The wall clock too, so a launcher can measure from before exec at its own resolution.
+    std::fprintf(stderr,
+                 "tarragon profile: first frame %.1f ms after process start (realtime %lld ns)\n",
+                 SinceStartMs(), static_cast<long long>(Now(CLOCK_REALTIME)));
+    std::fprintf(stderr, "tarragon profile: resident %ld kB at the first frame\n", ResidentKb());
+    return false;
+  }
+  if (now - firstFrame < static_cast<int64_t>(seconds) * 1000000000) return false;
+  std::fprintf(stderr, "tarragon profile: resident %ld kB after %d s\n", ResidentKb(), seconds);
+  return true;
+}
+
+}  // namespace tarragon
