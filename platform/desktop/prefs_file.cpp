@@ -2,12 +2,96 @@
 
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 namespace tarragon {
+
+namespace {
+
+// The whole file replaced atomically: a temporary beside it, synced, then renamed over it.
+bool WriteFile(const std::string& path, const std::string& text, const PrefsFile::Warner& warn) {
+  std::string temp = path + ".tmp";
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+            std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+  if (out && std::fclose(out) != 0) ok = false;
+  if (!ok) {
+    if (warn) warn("could not write preferences to " + temp);
+    std::remove(temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (warn) warn("could not replace preferences file " + path);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+struct PrefsFile::Writer {
+  std::string path;
+  Warner warn;
+  std::mutex lock;
+  std::condition_variable wake;
+  std::optional<std::string> pending;  // the newest text not yet taken by the thread
+  bool busy = false;
+  bool stop = false;
+  bool lastOk = true;
+  std::thread thread;
+
+  Writer(std::string p, Warner w) : path(std::move(p)), warn(std::move(w)) {
+    thread = std::thread([this] { Run(); });
+  }
+
+  ~Writer() {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      stop = true;
+    }
+    wake.notify_all();
+    thread.join();
+  }
+
+  void Post(std::string text) {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      pending = std::move(text);
+    }
+    wake.notify_all();
+  }
+
+  bool Settle() {
+    std::unique_lock<std::mutex> hold(lock);
+    wake.wait(hold, [this] { return !pending && !busy; });
+    return lastOk;
+  }
+
+  void Run() {
+    std::unique_lock<std::mutex> hold(lock);
+    for (;;) {
+      wake.wait(hold, [this] { return pending || stop; });
+      if (!pending) return;  // stopping with nothing left to write
+      std::string text = std::move(*pending);
+      pending.reset();
+      busy = true;
+      hold.unlock();
+      bool ok = WriteFile(path, text, warn);
+      hold.lock();
+      busy = false;
+      lastOk = ok;
+      wake.notify_all();
+    }
+  }
+};
 
 PrefsFile::PrefsFile(std::string p, Warner w) : path(std::move(p)), warn(std::move(w)) {
   if (path.empty()) return;
@@ -24,6 +108,18 @@ PrefsFile::PrefsFile(std::string p, Warner w) : path(std::move(p)), warn(std::mo
   std::string aside = path + ".unreadable";
   std::rename(path.c_str(), aside.c_str());
   if (warn) warn("preferences in " + path + " unreadable; kept as " + aside + ", starting afresh");
+}
+
+PrefsFile::~PrefsFile() = default;
+PrefsFile::PrefsFile(PrefsFile&&) noexcept = default;
+PrefsFile& PrefsFile::operator=(PrefsFile&&) noexcept = default;
+
+void PrefsFile::WriteInBackground() {
+  if (!writer && !path.empty()) writer = std::make_unique<Writer>(path, warn);
+}
+
+bool PrefsFile::Settle() {
+  return writer ? writer->Settle() : true;
 }
 
 bool PrefsFile::HasKey(const std::string& key) const {
@@ -55,23 +151,14 @@ void PrefsFile::SetInt(const std::string& key, int value) {
 
 bool PrefsFile::Flush() {
   if (!dirty || path.empty()) return true;
-  std::string temp = path + ".tmp";
   // Invalid UTF-8 in a value is replaced rather than losing the whole save to an exception.
   std::string text = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
-  bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-            std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-  if (out && std::fclose(out) != 0) ok = false;
-  if (!ok) {
-    if (warn) warn("could not write preferences to " + temp);
-    std::remove(temp.c_str());
-    return false;
+  if (writer) {
+    writer->Post(std::move(text));
+    dirty = false;
+    return true;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    if (warn) warn("could not replace preferences file " + path);
-    std::remove(temp.c_str());
-    return false;
-  }
+  if (!WriteFile(path, text, warn)) return false;
   dirty = false;
   return true;
 }

@@ -21,6 +21,7 @@ constexpr const char* NoDisplay =
 
 SdlHost::~SdlHost() {
   if (prefs) prefs->Flush();
+  prefs.reset();  // joins the writer thread: the last save is on disk before SDL shuts down
   audio.reset();
   if (context) SDL_GL_MakeCurrent(window, context);
   surface.reset();
@@ -115,6 +116,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
     }
   }
   prefs = std::make_unique<PrefsFile>(prefsPath, warn);
+  prefs->WriteInBackground();
   UpdateDrawableSize();
   lastCounter = SDL_GetPerformanceCounter();
   return true;
