@@ -38,6 +38,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 #if defined(__linux__) && !defined(__ANDROID__)
   // Asked before SDL starts, so its probing of absent display servers prints nothing.
   auto unset = [](const char* name) {

@@ -316,3 +316,83 @@ TEST_F(Gpu, AFullGlyphAtlasStartsAfreshAndTextStillDraws) {
   EXPECT_NEAR((e.x0 + e.x1) / 2.0f, 120, 4);
   EXPECT_LT(e.x1 - e.x0, 100) << "only the small label shows";
 }
+
+// The host's input, fed with SDL events as the window system would send them.
+TEST_F(Gpu, InputArrivesOneStepAFrame) {
+  host->EndDrawing(false);
+  auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+  auto mouse = [&](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = 0;
+    push(e);
+  };
+  auto frame = [&] {
+    host->Pump();
+    host->BeginFrame();
+  };
+  // A click quicker than a frame still gives a press and then a release.
+  mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+  mouse(SDL_MOUSEBUTTONUP, 10, 20);
+  frame();
+  EXPECT_TRUE(host->Mouse().pressed);
+  EXPECT_FALSE(host->Mouse().released);
+  EXPECT_EQ(host->TouchCount(), 0);
+  frame();
+  EXPECT_FALSE(host->Mouse().pressed);
+  EXPECT_TRUE(host->Mouse().released);
+  EXPECT_FALSE(host->Mouse().held);
+  frame();
+  EXPECT_FALSE(host->Mouse().released);
+
+  // The first finger only, began / moved / stationary / ended, y counted from the bottom.
+  auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    push(e);
+  };
+  finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+  finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+  frame();
+  ASSERT_EQ(host->TouchCount(), 1);
+  EXPECT_EQ(host->FirstTouch().phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(host->FirstTouch().x, W * 0.5f);
+  EXPECT_FLOAT_EQ(host->FirstTouch().y, H * 0.75f);
+  finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f);  // the second finger is not followed
+  frame();
+  EXPECT_EQ(host->FirstTouch().phase, TouchPhase::Stationary);
+  finger(SDL_FINGERMOTION, 7, 0.6f, 0.25f);
+  finger(SDL_FINGERMOTION, 7, 0.7f, 0.25f);
+  finger(SDL_FINGERUP, 7, 0.7f, 0.25f);
+  frame();
+  EXPECT_EQ(host->FirstTouch().phase, TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(host->FirstTouch().x, W * 0.7f) << "moves within a frame merge";
+  frame();
+  EXPECT_EQ(host->FirstTouch().phase, TouchPhase::Ended);
+  frame();
+  EXPECT_EQ(host->TouchCount(), 0);
+
+  // One back signal for each press of Escape or the back key; a held key repeats nothing.
+  auto key = [&](SDL_Keycode k, Uint8 repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.repeat = repeat;
+    push(e);
+  };
+  key(SDLK_ESCAPE, 0);
+  key(SDLK_ESCAPE, 1);
+  key(SDLK_AC_BACK, 0);
+  frame();
+  EXPECT_TRUE(host->BackPressed());
+  frame();
+  EXPECT_TRUE(host->BackPressed());
+  frame();
+  EXPECT_FALSE(host->BackPressed());
+}
