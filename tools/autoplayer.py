@@ -105,6 +105,7 @@ class Player:
         self.log = {"nights": {}, "coins": [], "rss": [], "runs": {}, "purchases": [],
                     "actions": {}}
         self.attempts = {}
+        self.best = None  # campaign progress so far, which never goes back
 
     # ---- the finger ----
     def frame(self, dt=DT):
@@ -174,6 +175,26 @@ class Player:
         nan = find_nan(rec)
         if nan:
             raise RuleBroken(f"NaN in {nan} at {where}")
+        book = rec["book"]
+        if any(i < 0 or i > 5 or not book["hired"][i] for i in book["team"]) or \
+                len(set(book["team"])) != len(book["team"]):
+            raise RuleBroken(f"team {book['team']} of hired {book['hired']} at {where}")
+        if any(e < 0 or e > 100 for e in book["energy"]):
+            raise RuleBroken(f"crew energy {book['energy']} at {where}")
+        if any(s < 0 or s > 3 for s in book["stars"]):
+            raise RuleBroken(f"stars {book['stars']} at {where}")
+        if rec["capacity"] > 6 + 3 * rec["wing"]:
+            raise RuleBroken(f"{rec['capacity']} seats in wing {rec['wing']} at {where}")
+        if self.best is not None:
+            if book["frontier"] < self.best["frontier"] or book["venues"] < self.best["venues"]:
+                raise RuleBroken(f"the campaign went back: {self.best} to frontier "
+                                 f"{book['frontier']} venues {book['venues']} at {where}")
+            lower = [n + 1 for n, (a, b) in enumerate(zip(self.best["stars"], book["stars"]))
+                     if b < a]
+            if lower:
+                raise RuleBroken(f"stars of nights {lower} went down at {where}")
+        self.best = {"frontier": book["frontier"], "venues": book["venues"],
+                     "stars": list(book["stars"])}
         if self.page not in PAGES:
             raise RuleBroken(f"unknown page {self.page}")
         if self.page in SHIFT_PAGES and not rec["live"]:
@@ -599,7 +620,9 @@ class Player:
             rec = self.rec
             games.append({"seconds": round(rec["elapsed"], 1), "finished": finished,
                           "served": rec["served"], "lost": rec["lost"], "income": rec["income"],
-                          "won": self.call("Won")})
+                          "won": self.call("Won"), "prize": rec["extraPay"]})
+            if kind == 3 and sum(1 for g in games if g["prize"] > 0) > 1:
+                raise RuleBroken(f"the daily prize was paid twice on one date: {games}")
             if not finished or self.clock - start >= seconds:
                 break
             if not self.press("Play again") or self.page != "Brief":
