@@ -206,10 +206,11 @@ class Player:
 
     # ---- a shift ----
     def card_slot(self, draws, dish):
+        """The card of `dish` when the page of cards that shows it is up ("1/2" or "2/2")."""
         for d in draws:
-            if d[0] == "Image" and d[1] == f"food{dish}" and d[3] > 1115 and d[3] < 1294:
-                return int((d[2] + d[4] / 2 - 10) // 175)
-        return None
+            if d[0] == "Text" and d[1] in ("1/2", "2/2") and 1045 <= d[3] < 1115:
+                return dish % 4 if int(d[1][0]) - 1 == dish // 4 else None
+        raise RuleBroken("no dish-card page number on the floor")
 
     def seat_spot(self, seat):
         rec = self.rec
@@ -593,8 +594,8 @@ class Player:
                     self.play_night(10 * book["venues"])
                 continue
             n = frontier
-            if n in self.attempts and len(self.attempts[n]) > 12:
-                raise RuleBroken(f"night {n} lost 12 times: {self.attempts[n][-1]}")
+            if n in self.attempts and len(self.attempts[n]) > 40:
+                raise RuleBroken(f"night {n} lost 40 times: {self.attempts[n][-1]}")
             if n % 5 == 0:
                 fights += 1
             self.play_night(n)
