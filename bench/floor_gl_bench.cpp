@@ -1,12 +1,14 @@
 // The busiest floor frame (bench/floor_scene.h) drawn by the real renderer: CanvasPainter over
 // OpenGL ES 2 into an offscreen picture of a 1080 x 2400 phone. Needs a display:
 //   xvfb-run -a -s "-screen 0 1600x2400x24" build/bench_floor_gl
-// CPU time includes the GL driver's own work (all of it with a software driver); the drawCalls
-// counter is what the batching leaves for the GPU.
+// CPU is the main thread's time to build and submit a frame; Time also covers the driver drawing
+// it (all in software under Xvfb). The drawCalls counter is what the batching leaves for the GPU.
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/portrait_layout.h"
@@ -25,41 +27,57 @@ std::string DataDir() {
   return env ? env : TARRAGON_FLOOR_DATA;
 }
 
-void FloorGl(benchmark::State& state) {
+// One window, context and set of textures for every run of the benchmark: decoding the atlases
+// takes far longer than the frames being measured.
+struct Renderer {
   SdlHost host;
-  DesktopOptions options;
-  options.data = DataDir();
-  options.memoryPrefs = true;
-  options.hidden = true;
-  options.audio = false;
-  options.width = 64;
-  options.height = 64;
+  std::unique_ptr<CanvasPainter> pen;
   std::string error;
-  if (!host.Open(options, error) || !host.UseOffscreen(Width, Height)) {
-    state.SkipWithError(("no GL ES 2 context: " + error).c_str());
+  Renderer() {
+    DesktopOptions options;
+    options.data = DataDir();
+    options.memoryPrefs = true;
+    options.hidden = true;
+    options.audio = false;
+    options.width = 64;
+    options.height = 64;
+    if (!host.Open(options, error) || !host.UseOffscreen(Width, Height)) {
+      error = "no GL ES 2 context: " + error;
+      return;
+    }
+    pen = std::make_unique<CanvasPainter>(
+        host.Gl(),
+        [this](const std::string& name, std::string& out) { return host.LoadText(name, out); });
+  }
+};
+
+void FloorGl(benchmark::State& state) {
+  static Renderer r;
+  if (!r.pen) {
+    state.SkipWithError(r.error.c_str());
     return;
   }
-  CanvasPainter pen(host.Gl(), [&host](const std::string& name, std::string& out) {
-    return host.LoadText(name, out);
-  });
   bench::Scene scene;
   PortraitLayout fit(0, 0, Width, Height);
   scene.diner->Resize(fit.Extra);
   int calls = 0;
   for (auto _ : state) {
     scene.Step();
-    host.BeginDrawing();
-    GlSurface& gl = host.Gl();
+    r.host.BeginDrawing();
+    GlSurface& gl = r.host.Gl();
     gl.SetTransform({fit.Left, fit.Top, fit.Scale, fit.Scale});
     gl.BeginClip(0, 0, PortraitLayout::Width, fit.Height());
-    scene.diner->Draw(pen);
+    scene.diner->Draw(*r.pen);
     gl.EndClip();
-    host.EndDrawing(false);
+    r.host.EndDrawing(false);
+    // Without a wait the driver queues frames faster than it draws them; waiting is idle time,
+    // so the CPU column stays the cost of building and submitting the frame.
+    glFinish();
     calls = gl.DrawCalls();
   }
   state.counters["drawCalls"] = calls;
 }
-BENCHMARK(FloorGl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorGl)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
