@@ -439,6 +439,32 @@ TEST_F(FloorDraw, PiecesAreDrawnFrontLast) {
   EXPECT_TRUE(std::is_sorted(depth.begin(), depth.end()));
 }
 
+TEST_F(FloorDraw, DepthOrderReusesItsScratch) {
+  const int* scratch = d->sorted.data();
+  for (int frame = 0; frame < 3; ++frame) Paint();
+  EXPECT_EQ(d->sorted.data(), scratch);
+  EXPECT_EQ(d->sorted.size(), 38u);
+}
+
+TEST_F(FloorDraw, InstantDishFliesToItsCard) {
+  d->chefFood = 1;
+  d->chefPop = 0.8f;  // just started: at the chef's hand
+  Paint();
+  const Call* food = ImageOf("food1");
+  ASSERT_NE(food, nullptr);
+  bool atChef = false;
+  for (const Call* c : Images("food1"))
+    if (std::fabs(c->cx() - 539) < 0.01f && std::fabs(c->cy() - 939) < 0.01f) atChef = true;
+  EXPECT_TRUE(atChef);
+  d->chefPop = 1e-6f;  // arriving on the card of dish 1
+  Paint();
+  bool atCard = false;
+  for (const Call* c : Images("food1"))
+    if (std::fabs(c->cx() - 271) < 0.1f && std::fabs(c->cy() - 1175) < 0.1f && c->w < 60)
+      atCard = true;
+  EXPECT_TRUE(atCard);
+}
+
 TEST_F(FloorDraw, PiecesOutsideTheViewAreSkipped) {
   Paint();
   size_t all = Images("desk0").size();
