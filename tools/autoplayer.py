@@ -92,6 +92,8 @@ def find_nan(value, path=""):
 
 class Player:
     def __init__(self, build, quiet=False, sample_rss=False):
+        self.build = build
+        self.date = 0
         self.game = Headless(build)
         self.judge = Headless(build)  # validates copies of the record
         self.quiet = quiet
@@ -113,6 +115,48 @@ class Player:
         self.clock += dt
         self.frames += 1
         self.check()
+
+    def back(self):
+        self.page = self.game.ask(op="frame", dt=0.0, back=True)["page"]
+        self.frames += 1
+        self.check()
+
+    def interrupt(self):
+        """The phone rings mid-shift: the game goes to the background and comes back paused."""
+        clock = (self.rec["time"], self.rec["elapsed"])
+        self.game.ask(op="pause", paused=True)
+        for _ in range(20):
+            self.frame()
+        self.game.ask(op="pause", paused=False)
+        self.frame(0.0)
+        if self.page != "Pause":
+            raise RuleBroken(f"back from the background on {self.page}, not the pause menu")
+        if (self.rec["time"], self.rec["elapsed"]) != clock:
+            raise RuleBroken(f"the shift clock ran in the background: {clock} to "
+                             f"{(self.rec['time'], self.rec['elapsed'])}")
+        self.log["actions"]["interrupted"] = self.log["actions"].get("interrupted", 0) + 1
+        self.press("Continue")
+
+    def restart(self):
+        """The game is closed and started again from its preference store: nothing is lost."""
+        before = self.rec
+        self.game.ask(op="quit")  # saves, as the shell does at quit
+        prefs = self.game.ask(op="prefs")["prefs"]
+        self.game.close()
+        self.game = Headless(self.build)
+        self.game.ask(op="today", date=self.date)
+        self.page = self.game.ask(op="start", screen=SCREEN, prefs=prefs)["page"]
+        self.frame(0.0)
+        keep = ["coins", "night", "kind", "served", "income", "lost", "live", "started", "time",
+                "orders", "stock", "pans", "perks", "capacity", "wing"]
+        changed = [k for k in keep if self.rec[k] != before[k]]
+        if changed or self.rec["book"] != before["book"]:
+            raise RuleBroken(f"a restart changed {changed or 'book'}")
+        want = "Pause" if before["live"] and before["started"] else \
+            "Brief" if before["live"] else "Results" if before["settled"] else "Map"
+        if self.page != want:
+            raise RuleBroken(f"a restart opened {self.page}, not {want}")
+        self.log["actions"]["restarted"] = self.log["actions"].get("restarted", 0) + 1
 
     def tap(self, x, y):
         self.page = self.game.ask(op="tap", x=x, y=y)["page"]
@@ -337,6 +381,7 @@ class Player:
         self.armed = None
         spent = 0.0
         shopped = False
+        interrupted = False
         while True:
             if self.page == "Results":
                 return True
@@ -344,11 +389,18 @@ class Player:
                 # An overlay or the pause menu: go back to the room.
                 if self.page in ("Pause", "Confirm"):
                     if not self.press("Continue"):
-                        self.game.ask(op="frame", dt=0.0, back=True)
-                        self.frame(0.0)
+                        self.back()
                 else:
-                    self.game.ask(op="frame", dt=0.0, back=True)
-                    self.frame(0.0)
+                    self.back()
+                continue
+            if not interrupted and self.rec["started"] and spent > 30 and \
+                    self.rec["entry"] <= 0 and not self.rec["done"]:
+                interrupted = True
+                if self.rec["night"] % 3 == 0 and self.rec["kind"] == 0:
+                    self.restart()  # killed mid-shift: it comes back paused
+                    self.press("Continue")
+                else:
+                    self.interrupt()
                 continue
             if during and not shopped and self.rec["started"] and spent > 20:
                 shopped = True
@@ -495,8 +547,7 @@ class Player:
         for _ in range(3):
             if self.page == "Floor":
                 break
-            self.game.ask(op="frame", dt=0.0, back=True)
-            self.frame(0.0)
+            self.back()
 
     def before_start(self):
         """On the briefing: crew and market, then into the room to shop and furnish."""
@@ -574,8 +625,7 @@ class Player:
                  f"stars {rec['starCount']} coins {rec['coins']}")
         self.press("map")  # "Map of nights"
         if self.page != "Map":
-            self.game.ask(op="frame", dt=0.0, back=True)
-            self.frame(0.0)
+            self.back()
         return won
 
     def campaign(self, last, bosses=None):
@@ -634,8 +684,7 @@ class Player:
                                   "coins": self.rec["coins"]}
         self.say(f"{name}: {self.log['runs'][name]}")
         if self.page != "Results":
-            self.game.ask(op="frame", dt=0.0, back=True)
-            self.frame(0.0)
+            self.back()
             self.press("Leave")
             self.press("map")
         else:
@@ -644,6 +693,7 @@ class Player:
             raise RuleBroken(f"run {kind} did not return to the map ({self.page})")
 
     def begin(self, date):
+        self.date = date
         self.game.ask(op="today", date=date)
         self.judge.ask(op="today", date=date)
         self.page = self.game.ask(op="start", screen=SCREEN)["page"]
@@ -722,6 +772,7 @@ def main():
     try:
         p.begin(a.date)
         p.campaign(a.nights, a.bosses)
+        p.restart()
         if a.endless > 0:
             p.run(1, a.endless)
         if a.survival > 0:
