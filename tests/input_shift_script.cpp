@@ -138,28 +138,27 @@ struct PlayedByTaps : ::testing::Test {
     return y + e;
   }
 
-  // Buys catalogue card `card` and drags the new piece by (dx, dy) before putting it down.
-  void Furnish(int card, float dx, float dy, bool pair) {
+  // Buys catalogue card `card`, drags the new piece a little towards the middle of the room and
+  // puts it down there; `x`, `y` return where it was dropped, in room units (seen at zoom 1).
+  void Furnish(int card, bool pair, float& x, float& y) {
     Tap(100, Band(1340));
     ASSERT_EQ(Page(), "Furniture");
     Tap(card % 2 == 0 ? 514.0f : 206.0f, 454.0f + 210 * (card / 2) + extra / 2);
     ASSERT_EQ(Page(), "Place");
-    float x = 0, y = 0;
-    // The piece being bought wears the large ring.
+    // The piece being bought wears the large ring; with a chair, the first dot of the line to
+    // the chair sits on the table.
     ASSERT_TRUE(FindImage(
         "ring", [](float w) { return w > 140; }, x, y));
     if (pair) {
-      // The first dot of the line to the chair sits on the table.
       ASSERT_TRUE(FindImage(
           "disc", [](float w) { return w < 10; }, x, y));
     }
+    float dx = x < 360 ? 20.0f : -20.0f, dy = y - extra / 2 < 700 ? 14.0f : -14.0f;
     Swipe(x, y - 32, x + dx, y - 32 + dy);
+    x += dx;
+    y += dy - extra / 2;
     Tap(593, 1335 + extra);  // "buyHere"
-    if (Page() == "Place") {
-      Tap(359, 1335 + extra);  // "bestSpot" after a blocked drop
-      Tap(593, 1335 + extra);
-    }
-    ASSERT_EQ(Page(), "Floor");
+    ASSERT_EQ(Page(), "Floor") << "the dragged-to spot is free";
   }
 };
 
@@ -186,12 +185,17 @@ TEST_F(PlayedByTaps, FirstNight) {
       // Spend on the room between serves, while the clock stands still on these pages.
       if (record["coins"].get<int>() < 100)
         s.Ask({{"op", "set"}, {"path", "coins"}, {"value", 150}});
-      Furnish(0, -24, 18, true);
+      float x = 0, y = 0;
+      Furnish(0, true, x, y);
       Read();
-      EXPECT_EQ(record["capacity"].get<int>(), capacity + 1);
-      Furnish(2, 20, 12, false);
+      ASSERT_EQ(record["capacity"].get<int>(), capacity + 1);
+      EXPECT_NEAR(record["px"][capacity].get<float>(), x, 0.5f) << "the table stands where dropped";
+      EXPECT_NEAR(record["py"][capacity].get<float>(), y, 0.5f);
+      Furnish(2, false, x, y);
       Read();
-      EXPECT_EQ(record["layout"][30].get<int>(), 3) << "the first decoration stands in the room";
+      ASSERT_EQ(record["layout"][30].get<int>(), 3) << "the first decoration stands in the room";
+      EXPECT_NEAR(record["px"][30].get<float>(), x, 0.5f);
+      EXPECT_NEAR(record["py"][30].get<float>(), y, 0.5f);
       furnished = true;
       continue;
     }
