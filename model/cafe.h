@@ -14,8 +14,13 @@ struct Mouse {
   float x = 0;      // base x in room units
   float y = 0;      // base y
   float phase = 0;  // 0..7
-  float X(float t) const { return x + static_cast<float>(40.0 * std::sin(3.0 * t + phase)); }
-  float Y(float t) const { return y + static_cast<float>(24.0 * std::cos(2.0 * t + phase)); }
+  // Argument and scaling stay in float around the double sine: taps and replays expect these bits.
+  float X(float t) const {
+    return x + 40.0f * static_cast<float>(std::sin(double{3.0f * t + phase}));
+  }
+  float Y(float t) const {
+    return y + 24.0f * static_cast<float>(std::cos(double{2.0f * t + phase}));
+  }
 };
 
 struct Progress {
