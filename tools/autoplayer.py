@@ -793,11 +793,13 @@ def main():
             status = 1
     r["wallSeconds"] = round(time.time() - started, 1)
     r["broken"] = status != 0
-    print(text_report(r))
-    print(f"wall time {r['wallSeconds']} s")
+    text = text_report(r) + f"\nwall time {r['wallSeconds']} s"
+    print(text)
     if a.report:
         with open(a.report, "w") as f:
             json.dump(r, f, indent=1)
+        with open(os.path.splitext(a.report)[0] + ".txt", "w") as f:
+            f.write(text + "\n")
     p.game.close()
     p.judge.close()
     return status

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace tarragon {
 
@@ -38,16 +39,23 @@ double SinceStartMs() {
   return (static_cast<double>(Now(CLOCK_BOOTTIME)) - startNs) / 1e6;
 }
 
-long ResidentKb() {
+// VmRSS with its split: anonymous memory (ours and the GL driver's) and mapped files (libraries).
+std::string Resident() {
   std::FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return -1;
+  if (!f) return "unknown";
   char line[256];
-  long kb = -1;
+  std::string out;
   while (std::fgets(line, sizeof line, f)) {
-    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    for (const char* key : {"VmRSS:", "RssAnon:", "RssFile:"}) {
+      if (std::strncmp(line, key, std::strlen(key)) == 0) {
+        if (!out.empty()) out += ", ";
+        out += std::string(key, std::strlen(key) - 1) + " " +
+               std::to_string(std::strtol(line + std::strlen(key), nullptr, 10)) + " kB";
+      }
+    }
   }
   std::fclose(f);
-  return kb;
+  return out;
 }
 
 }  // namespace
@@ -65,11 +73,11 @@ bool StartupProfile::Presented() {
     std::fprintf(stderr,
                  "tarragon profile: first frame %.1f ms after process start (realtime %lld ns)\n",
                  SinceStartMs(), static_cast<long long>(Now(CLOCK_REALTIME)));
-    std::fprintf(stderr, "tarragon profile: resident %ld kB at the first frame\n", ResidentKb());
+    std::fprintf(stderr, "tarragon profile: at the first frame %s\n", Resident().c_str());
     return false;
   }
   if (now - firstFrame < static_cast<int64_t>(seconds) * 1000000000) return false;
-  std::fprintf(stderr, "tarragon profile: resident %ld kB after %d s\n", ResidentKb(), seconds);
+  std::fprintf(stderr, "tarragon profile: after %d s %s\n", seconds, Resident().c_str());
   return true;
 }
 
