@@ -31,8 +31,8 @@ run: release
 	./build/release/tarragon
 
 test: release asan
-	cd build/release && ctest --output-on-failure -j $(JOBS)
-	cd build/asan && ctest --output-on-failure -j $(JOBS) -LE slow
+	cd build/release && ctest --output-on-failure -j $(JOBS) -LE 'soak|fuzz'
+	cd build/asan && ctest --output-on-failure -j $(JOBS) -LE 'slow|soak|fuzz'
 
 soak: release
 	cd build/release && ctest --output-on-failure -L soak
