@@ -16,23 +16,25 @@ namespace {
 constexpr int MaxQuads = 8192;  // 32768 vertices: 16-bit indices suffice
 
 // Modes: 0..3 an RGBA texture in that slot, 4..7 an alpha-only texture (glyphs), 8 a rounded box.
-constexpr float BoxMode = 8;
+constexpr short BoxMode = 8;
+
+// Box sizes travel as quarter pixels in 16 bits: up to 8191 pixels, finer than the edge's blur.
+short Quarter(float v) {
+  return static_cast<short>(std::lround(std::clamp(v, 0.0f, 8191.0f) * 4));
+}
 
 const char* VertexSource = R"(
 attribute vec2 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_box;
-attribute vec2 a_misc;
 attribute vec4 a_color;
 uniform vec2 u_screen;
 varying vec2 v_uv;
 varying vec4 v_box;
-varying vec2 v_misc;
 varying vec4 v_color;
 void main() {
   v_uv = a_uv;
-  v_box = a_box;
-  v_misc = a_misc;
+  v_box = vec4(a_box.xyz * 0.25, a_box.w);
   v_color = a_color;
   gl_Position = vec4(a_pos.x / u_screen.x * 2.0 - 1.0, 1.0 - a_pos.y / u_screen.y * 2.0, 0.0, 1.0);
 }
@@ -52,7 +54,6 @@ uniform sampler2D u_tex2;
 uniform sampler2D u_tex3;
 varying vec2 v_uv;
 varying vec4 v_box;
-varying vec2 v_misc;
 varying vec4 v_color;
 vec4 pick(float slot) {
   if (slot < 0.5) return texture2D(u_tex0, v_uv);
@@ -61,10 +62,10 @@ vec4 pick(float slot) {
   return texture2D(u_tex3, v_uv);
 }
 void main() {
-  float mode = v_misc.y;
+  float mode = v_box.w;
   if (mode > 7.5) {
-    float r = v_misc.x;
-    vec2 q = abs(v_box.xy) - v_box.zw + vec2(r);
+    float r = v_box.z;
+    vec2 q = abs(v_uv) - v_box.xy + vec2(r);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);
   } else if (mode > 3.5) {
@@ -111,8 +112,7 @@ GlSurface::GlSurface(std::string dataDir) : data(std::move(dataDir)) {
   glBindAttribLocation(p, 0, "a_pos");
   glBindAttribLocation(p, 1, "a_uv");
   glBindAttribLocation(p, 2, "a_box");
-  glBindAttribLocation(p, 3, "a_misc");
-  glBindAttribLocation(p, 4, "a_color");
+  glBindAttribLocation(p, 3, "a_color");
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -352,16 +352,13 @@ void GlSurface::Flush() {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
     glEnableVertexAttribArray(3);
-    glEnableVertexAttribArray(4);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, s)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, lx)));
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, radius)));
-    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+    glVertexAttribPointer(2, 4, GL_SHORT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, hx)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
@@ -380,10 +377,11 @@ void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0,
   unsigned char r = Byte(c.r * c.a), g = Byte(c.g * c.a), b = Byte(c.b * c.a), a = Byte(c.a);
   float px0 = transform.tx + x0 * transform.sx, px1 = transform.tx + x1 * transform.sx;
   float py0 = transform.ty + y0 * transform.sy, py1 = transform.ty + y1 * transform.sy;
-  vertices.push_back({px0, py0, s0, t0, 0, 0, 0, 0, 0, mode, r, g, b, a});
-  vertices.push_back({px1, py0, s1, t0, 0, 0, 0, 0, 0, mode, r, g, b, a});
-  vertices.push_back({px1, py1, s1, t1, 0, 0, 0, 0, 0, mode, r, g, b, a});
-  vertices.push_back({px0, py1, s0, t1, 0, 0, 0, 0, 0, mode, r, g, b, a});
+  auto m = static_cast<short>(mode);
+  vertices.push_back({px0, py0, s0, t0, 0, 0, 0, m, r, g, b, a});
+  vertices.push_back({px1, py0, s1, t0, 0, 0, 0, m, r, g, b, a});
+  vertices.push_back({px1, py1, s1, t1, 0, 0, 0, m, r, g, b, a});
+  vertices.push_back({px0, py1, s0, t1, 0, 0, 0, m, r, g, b, a});
 }
 
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
@@ -433,10 +431,12 @@ void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, 
   unsigned char cr = Byte(c.r * c.a), cg = Byte(c.g * c.a), cb = Byte(c.b * c.a), ca = Byte(c.a);
   // One pixel of margin, where the anti-aliased edge of a box off the pixel grid lands.
   float ex = hx + 1, ey = hy + 1;
-  vertices.push_back({cx - ex, cy - ey, 0, 0, -ex, -ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
-  vertices.push_back({cx + ex, cy - ey, 0, 0, ex, -ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
-  vertices.push_back({cx + ex, cy + ey, 0, 0, ex, ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
-  vertices.push_back({cx - ex, cy + ey, 0, 0, -ex, ey, hx, hy, r, BoxMode, cr, cg, cb, ca});
+  // For a box the texture coordinates carry the position relative to its centre.
+  short qx = Quarter(hx), qy = Quarter(hy), qr = Quarter(r);
+  vertices.push_back({cx - ex, cy - ey, -ex, -ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
+  vertices.push_back({cx + ex, cy - ey, ex, -ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
+  vertices.push_back({cx + ex, cy + ey, ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
+  vertices.push_back({cx - ex, cy + ey, -ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
 }
 
 int GlSurface::PixelSize(int size) const {

@@ -66,8 +66,7 @@ class GlSurface : public Surface {
  private:
   struct Vertex {
     float x, y, s, t;
-    float lx, ly, hx, hy;
-    float radius, mode;
+    short hx, hy, radius, mode;  // a box's half size and corner in quarter pixels; the mode
     unsigned char r, g, b, a;
   };
   struct Texture {
