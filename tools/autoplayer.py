@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """An automated player: plays Tarragon through tarragon-headless like a finger on the glass.
 
-    tools/autoplayer.py BUILD_DIR [--nights N] [--bosses B] [--endless SECONDS] [--survival]
-                        [--daily] [--rss] [--report PATH] [--quiet]
+    tools/autoplayer.py BUILD_DIR [--nights N] [--bosses B] [--endless SECONDS]
+                        [--survival SECONDS] [--daily SECONDS] [--pace FRAMES] [--rss]
+                        [--rss-growth-kb KB] [--report PATH] [--quiet]
 
 It starts the game as a new player, picks English, plays the story from night 1 (buying
 upgrades, crew, furniture and wings, opening realms, fighting the bosses) until night N is won
@@ -93,6 +94,7 @@ def find_nan(value, path=""):
 class Player:
     def __init__(self, build, quiet=False, sample_rss=False):
         self.build = build
+        self.pace = 1  # frames between two actions on the floor: 1 is ten taps a second
         self.date = 0
         self.game = Headless(build)
         self.judge = Headless(build)  # validates copies of the record
@@ -406,7 +408,8 @@ class Player:
                 shopped = True
                 during()
                 continue
-            self.shift_step()
+            if self.frames % self.pace == 0:
+                self.shift_step()
             self.frame()
             spent += DT
             if limit is not None and spent >= limit:
@@ -751,6 +754,19 @@ def text_report(r):
     return "\n".join(lines)
 
 
+def asked_for(label):
+    """True when the parent process is a ctest run with `-L label` (or --label-regex)."""
+    try:
+        with open(f"/proc/{os.getppid()}/cmdline", "rb") as f:
+            args = f.read().decode(errors="replace").split("\0")
+    except OSError:
+        return False
+    for i, arg in enumerate(args[:-1]):
+        if arg in ("-L", "--label-regex") and args[i + 1] == label:
+            return True
+    return any(arg in (f"-L{label}", f"--label-regex={label}") for arg in args)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
@@ -765,8 +781,16 @@ def main():
     ap.add_argument("--report")
     ap.add_argument("--date", type=int, default=20261230)
     ap.add_argument("--quiet", action="store_true")
+    ap.add_argument("--only-label", help="skip (exit 77) unless the ctest that runs us selected "
+                    "this label, so a plain `ctest` leaves the long soak out")
+    ap.add_argument("--pace", type=int, default=1,
+                    help="frames between two taps in a shift (1: ten a second, 5: two)")
     a = ap.parse_args()
+    if a.only_label and not asked_for(a.only_label):
+        print(f"skipped: ctest was not asked for the label '{a.only_label}' (make soak)")
+        return 77
     p = Player(a.build, quiet=a.quiet, sample_rss=a.rss)
+    p.pace = max(1, a.pace)
     started = time.time()
     status = 0
     try:
