@@ -2,6 +2,7 @@
 // market (the realm's recipe licence, dish quality, the way to the upgrade shop).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "content/content.h"
@@ -13,6 +14,13 @@ namespace {
 
 std::string Num(int v) {
   return std::to_string(v);
+}
+
+// Whole units, rounded up; printed as it is, since a value set by a script may not fit an int.
+std::string Up(float v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", std::ceil(static_cast<double>(v)) + 0.0);
+  return text;
 }
 
 template <typename V>
@@ -48,7 +56,7 @@ void Diner::Crew() {
     }
     const float energy = At(book.energy, i, 0.0f);
     Meter(348, fr - 7, 212, 16, energy / 100, energy < 25 ? Rose : Mint);
-    Label(Num(static_cast<int>(std::ceil(energy))) + "٪", 614, fr, 18, Cream, 86);
+    Label(Up(energy) + "٪", 614, fr, 18, Cream, 86);
     Btn(
         114, r - 75, 135, 55, lined ? "خروج" : "انتخاب",
         [this, i] {

@@ -3,6 +3,7 @@
 // fight and the two-step preparation dialog.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "content/content.h"
@@ -15,8 +16,12 @@ namespace {
 std::string Num(int v) {
   return std::to_string(v);
 }
+// Whole units, rounded up. A timer set by a script may be far outside an int, and converting
+// it would be undefined, so the rounded value is printed as it is.
 std::string Up(float v) {
-  return std::to_string(static_cast<int>(std::ceil(v)));
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", std::ceil(static_cast<double>(v)) + 0.0);
+  return text;
 }
 
 // A crew id from the saved line-up, or -1 when the slot is empty or the id is unusable.
