@@ -13,6 +13,13 @@ constexpr int Grey = 0x797283;   // a stove not yet bought
 constexpr int Faded = 0x66576A;  // the page arrow that leads nowhere
 constexpr float Pi = 3.14159265f;
 
+// Seconds shown as whole numbers; a record set from a script may hold anything, and a float
+// beyond the range of int must not reach the cast.
+int Whole(float v) {
+  if (!(v > -1e6f)) return v > 0 ? 1000000 : 0;
+  return static_cast<int>(std::min(v, 1e6f));
+}
+
 std::string Clock(int secs) {
   secs = std::max(0, secs);
   int s = secs % 60;
@@ -54,7 +61,8 @@ void Diner::Draw(Painter& p) {
 }
 
 bool Diner::Intact() const {
-  return game.Shaped() && game.px.size() >= 38 && game.py.size() >= 38;
+  return game.Shaped() && game.px.size() >= 38 && game.py.size() >= 38 && game.wing >= 0 &&
+         game.wing <= 3;
 }
 
 void Diner::TopBar() {
@@ -64,8 +72,7 @@ void Diner::TopBar() {
   Pic("coin", 54, 63, 54);
   N(game.coins, 132, 62, game.coins < 10000 ? 36.0f : 24.0f, Gold);
   Label(Key("شب ", game.night), 267, 38, 26, Cream, 130);
-  int secs =
-      game.Infinite() ? static_cast<int>(game.elapsed) : static_cast<int>(std::ceil(game.time));
+  int secs = game.Infinite() ? Whole(game.elapsed) : Whole(std::ceil(game.time));
   N(Clock(secs), 266, 83, 32, secs < 16 ? Rose : Cream);
   bool rtl = RightToLeft(lang);
   T("goal", rtl ? 531.0f : 415.0f, 42, 26, Cream, 640);
@@ -107,7 +114,7 @@ void Diner::Kitchen() {
       Rect(29 + k138, 911, 118, 107, Ink, 23);
       Pic(FoodPic(dish), x, 943 + 3 * Wave(5, 0), 84);
       T("lift", 105 + k138, 992, 20, c, 72);
-      N(static_cast<int>(std::ceil(hot)), 50 + k138, 992, 23, c);
+      N(Whole(std::ceil(hot)), 50 + k138, 992, 23, c);
       float delay = game.BurnDelay();
       Meter(34 + k138, 1007, 108, 11, delay > 0 ? hot / delay : 0.0f, c);
     } else if (dish >= 0) {
@@ -142,7 +149,7 @@ void Diner::Kitchen() {
       Pic("spark", 595, 953, 22 + 6 * Wave(5, 0));
     } else {
       T("coolLabel", 647, 969, 18, Cream, 108);
-      N(static_cast<int>(std::ceil(game.cooldown)), 647, 995, 23, Gold);
+      N(Whole(std::ceil(game.cooldown)), 647, 995, 23, Gold);
       Meter(598, 1010, 98, 10, 1 - game.cooldown / 30, Mint);
     }
     if (busy) {

@@ -206,6 +206,21 @@ TEST_F(FloorDraw, CoinCountShrinksFromTenThousand) {
   }
 }
 
+TEST_F(FloorDraw, WildTimersStillDraw) {
+  cafe.pans[0] = 0;
+  cafe.cook[0] = 0;
+  cafe.perks[4] = 1;
+  cafe.book.hired[0] = true;
+  cafe.book.team = {0};
+  for (float v : {1e30f, -1e30f, NAN, INFINITY}) {
+    cafe.time = v;
+    cafe.hot[0] = v;
+    cafe.cooldown = v;
+    Paint();
+    EXPECT_GT(Count('T'), 0);
+  }
+}
+
 TEST_F(FloorDraw, ClockTurnsRoseBelowSixteenSeconds) {
   struct Case {
     float time;
@@ -532,11 +547,12 @@ namespace {
 
 TEST_F(FloorDraw, DamagedRecordIsNeitherDrawnNorTapped) {
   // A script may cut any array short; nothing on the floor pages may read past it.
-  for (int cut = 0; cut < 3; ++cut) {
+  for (int cut = 0; cut < 4; ++cut) {
     Make();
     if (cut == 0) cafe.px.resize(10);
     if (cut == 1) cafe.layout.resize(20);
     if (cut == 2) cafe.orders.clear();
+    if (cut == 3) cafe.wing = 1 << 30;
     for (Screen p : {Screen::Floor, Screen::Shop, Screen::Furniture, Screen::Place, Screen::Expand,
                      Screen::Challenge, Screen::Difficulty}) {
       d->page = p;
