@@ -77,7 +77,8 @@ void Diner::Crew() {
         0, 20);
     Btn(
         114, r - 11, 135, 53, "نوشیدنی ۳۵", [this, i] { Deal(game.Drink(i)); }, 0, 18);
-    const int stamina = At(book.stamina, i, 0);
+    // The price the model charges: a level below zero trains as level 0.
+    const int stamina = std::max(0, At(book.stamina, i, 0));
     Btn(
         260, r - 11, 137, 53, stamina < 3 ? "توان " + Num(120 * stamina + 120) : "حداکثر توان",
         [this, i] { Deal(game.Train(i)); }, 0, 19);

@@ -59,3 +59,17 @@ TEST_F(HugeFigures, CrewEnergyIsRoundedUpWithoutWrapping) {
   EXPECT_NE(TextOf("3000000000٪"), nullptr);
   EXPECT_NE(TextOf("74٪"), nullptr);
 }
+
+TEST_F(HugeFigures, TrainingPriceIsTheOneCharged) {
+  // A script may leave a level below zero; the model trains it as level 0 for 120 coins.
+  d->page = Screen::Crew;
+  cafe.coins = 1000;
+  cafe.book.hired[2] = true;
+  cafe.book.stamina[2] = -1;
+  Paint();
+  ASSERT_NE(TextOf("توان 120"), nullptr);
+  EXPECT_EQ(TextOf("توان 0"), nullptr);
+  TapText("توان 120");
+  EXPECT_EQ(cafe.coins, 880);
+  EXPECT_EQ(cafe.book.stamina[2], 1);
+}
