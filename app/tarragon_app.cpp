@@ -21,9 +21,9 @@ TarragonApp::~TarragonApp() {
 
 void TarragonApp::StartUp() {
   painter = std::make_unique<CanvasPainter>(
-      host.Drawing(), [this](const std::string& name, std::string& out) {
-        return host.LoadText(name, out);
-      });
+      host.Drawing(),
+      [this](const std::string& name, std::string& out) { return host.LoadText(name, out); },
+      [this](const std::string& message) { host.Warn(message); });
   record = LoadSaves();
   std::string dictionary, forms;
   if (!host.LoadText("Dictionary", dictionary)) host.Warn("resource Dictionary is missing");
