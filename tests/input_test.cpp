@@ -394,3 +394,43 @@ TEST_F(Input, ShopAndDifficultyPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Input, RandomGesturesKeepTheControllerSound) {
+  // A deterministic storm of presses, drags, releases and frames over every floor page.
+  uint32_t seed = 12345;
+  auto next = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1 << 24);
+  };
+  const Screen pages[] = {Screen::Floor,  Screen::Shop,      Screen::Furniture, Screen::Place,
+                          Screen::Expand, Screen::Challenge, Screen::Difficulty};
+  cafe.coins = 5000;
+  d->extra = 160;
+  for (int n = 0; n < 3000; ++n) {
+    if (n % 50 == 0) d->page = pages[static_cast<int>(next(0, 6.99f))];
+    float x = next(-20, 740), y = next(-20, 1580);
+    d->Press(x, y);
+    int moves = static_cast<int>(next(0, 3.99f));
+    for (int m = 0; m < moves; ++m) d->Drag(x + next(-60, 60), y + next(-60, 60));
+    d->Release(x + next(-5, 5), y + next(-5, 5));
+    if (n % 7 == 0) d->Update(0.05f);
+    if (n % 5 == 0) Paint();
+    if (d->IsJourney()) d->page = Screen::Floor;
+    ASSERT_TRUE(d->zoom == 1 || d->zoom == 1.65f);
+    float m = (d->zoom - 1) * 360;
+    ASSERT_LE(std::abs(d->panX), m + 1e-3f);
+    ASSERT_LE(d->panY, 1e-3f);
+    ASSERT_GE(d->panY, (1 - d->zoom) * 840 - 1e-3f);
+    ASSERT_GE(d->origin, -1);
+    ASSERT_LT(d->origin, 38);
+    ASSERT_GE(d->other, -1);
+    ASSERT_LT(d->other, 38);
+    ASSERT_TRUE(d->foodPage == 0 || d->foodPage == 1);
+    ASSERT_TRUE(cafe.Shaped());
+    ASSERT_GE(cafe.coins, 0);
+  }
+}
+
+}  // namespace
