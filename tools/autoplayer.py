@@ -687,7 +687,10 @@ class Player:
                                   "coins": self.rec["coins"]}
         self.say(f"{name}: {self.log['runs'][name]}")
         if self.page != "Results":
-            self.back()
+            for _ in range(3):  # the first back may only close a preparation card
+                self.back()
+                if self.page == "Pause":
+                    break
             self.press("Leave")
             self.press("map")
         else:
