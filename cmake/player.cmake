@@ -10,7 +10,7 @@ set_tests_properties(player_slice PROPERTIES LABELS "player;slow" TIMEOUT 240)
 
 add_test(NAME player_soak
   COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tools/autoplayer.py ${CMAKE_BINARY_DIR}
-    --nights 60 --endless 3600 --survival 300 --daily 300 --rss --rss-growth-kb 8192 --quiet
+    --nights 60 --endless 3600 --survival 300 --daily 300 --rss --rss-growth-kb 8192 --no-restarts --quiet
     --report ${CMAKE_BINARY_DIR}/player-soak.json --only-label soak)
 # A plain `ctest` (make test) would run every test; the soak skips itself unless `-L soak` chose it.
 set_tests_properties(player_soak PROPERTIES LABELS "player;soak;slow" TIMEOUT 3600

@@ -95,6 +95,7 @@ class Player:
     def __init__(self, build, quiet=False, sample_rss=False):
         self.build = build
         self.pace = 1  # frames between two actions on the floor: 1 is ten taps a second
+        self.restarts = True  # kill and restart the game now and then (not while measuring it)
         self.date = 0
         self.game = Headless(build)
         self.judge = Headless(build)  # validates copies of the record
@@ -398,7 +399,7 @@ class Player:
             if not interrupted and self.rec["started"] and spent > 30 and \
                     self.rec["entry"] <= 0 and not self.rec["done"]:
                 interrupted = True
-                if self.rec["night"] % 3 == 0 and self.rec["kind"] == 0:
+                if self.restarts and self.rec["night"] % 3 == 0 and self.rec["kind"] == 0:
                     self.restart()  # killed mid-shift: it comes back paused
                     self.press("Continue")
                 else:
@@ -415,7 +416,8 @@ class Player:
             if limit is not None and spent >= limit:
                 return False
             if self.sample_rss and self.frames % 600 == 0:
-                self.log["rss"].append([round(self.clock), self.game.rss_kb()])
+                self.log["rss"].append([round(self.clock), self.game.rss_kb(),
+                                        self.game.proc.pid])
 
     # ---- between shifts ----
     def results(self):
@@ -751,9 +753,12 @@ def text_report(r):
     for k, v in r["runs"].items():
         lines.append(f"{k}: {v}")
     if r["rss"]:
-        kb = [s[1] for s in r["rss"]]
-        lines.append(f"VmRSS kB: first {kb[0]}, min {min(kb)}, max {max(kb)}, last {kb[-1]} "
-                     f"over {len(kb)} samples")
+        for pid in dict.fromkeys(s[2] for s in r["rss"]):
+            run = [s for s in r["rss"] if s[2] == pid]
+            kb = [s[1] for s in run]
+            lines.append(f"VmRSS kB of game process {pid} (game time {run[0][0]}..{run[-1][0]} s):"
+                         f" first {kb[0]}, min {min(kb)}, max {max(kb)}, last {kb[-1]} over "
+                         f"{len(kb)} samples")
     return "\n".join(lines)
 
 
@@ -786,6 +791,8 @@ def main():
     ap.add_argument("--quiet", action="store_true")
     ap.add_argument("--only-label", help="skip (exit 77) unless the ctest that runs us selected "
                     "this label, so a plain `ctest` leaves the long soak out")
+    ap.add_argument("--no-restarts", action="store_true",
+                    help="one game process for the whole story (for memory figures)")
     ap.add_argument("--pace", type=int, default=1,
                     help="frames between two taps in a shift (1: ten a second, 5: two)")
     a = ap.parse_args()
@@ -794,12 +801,14 @@ def main():
         return 77
     p = Player(a.build, quiet=a.quiet, sample_rss=a.rss)
     p.pace = max(1, a.pace)
+    p.restarts = not a.no_restarts
     started = time.time()
     status = 0
     try:
         p.begin(a.date)
         p.campaign(a.nights, a.bosses)
-        p.restart()
+        if p.restarts:
+            p.restart()
         if a.endless > 0:
             p.run(1, a.endless)
         if a.survival > 0:
@@ -811,7 +820,7 @@ def main():
         status = 1
     r = p.report()
     if a.rss_growth_kb is not None and len(r["rss"]) >= 10:
-        kb = [s[1] for s in r["rss"]]
+        kb = [s[1] for s in r["rss"] if s[2] == r["rss"][0][2]]  # the first process only
         warm = max(kb[:len(kb) // 10])  # the first tenth fills caches and pools
         growth = max(kb[len(kb) // 10:]) - warm
         r["rssGrowthKb"] = growth
