@@ -420,11 +420,6 @@ class Player:
                                         self.game.proc.pid])
 
     # ---- between shifts ----
-    def results(self):
-        rec = self.rec
-        won = self.call("Won")
-        return won, rec
-
     def shop_floor(self):
         """Buys upgrades from the dining room's lab key while the shift clock stands still."""
         self.tap(287, 1340)
@@ -520,9 +515,11 @@ class Player:
                 self.tap(90, 181)  # the expansion key
                 self.frame(0.0)
                 if self.page == "Expand":
+                    wing = self.rec["wing"]
                     self.tap(360, 977)
                     self.frame(0.0)
-                    self.log["purchases"].append([rec["night"], "wing", price])
+                    if self.rec["wing"] > wing:
+                        self.log["purchases"].append([rec["night"], "wing", price])
                     if self.page != "Floor":
                         self.tap(360, 1090)
                         self.frame(0.0)
