@@ -69,8 +69,10 @@ void Diner::DrawCard(int slot) {
   if (locked) {
     Pic(Food[dish], x0 + 91, 1180, 124, LockedDish);
     Pic("lock", x0 + 96, 1181, 54);
-    T("night", x0 + 114, 1250, 23, Cream, 640);
-    N(Cafe::Unlock[dish], x0 + 67, 1248, 24, Gold);
+    // The word and the number trade places so that left-to-right readers meet the word first.
+    bool rtl = RightToLeft(lang);
+    T("night", x0 + (rtl ? 114 : 67), 1250, 23, Cream, 640);
+    N(Cafe::Unlock[dish], x0 + (rtl ? 67 : 114), 1248, 24, Gold);
     return;
   }
   Pic(Food[dish], x0 + 91, 1180, 124);

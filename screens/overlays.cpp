@@ -58,6 +58,7 @@ void Diner::Overlay() {
     case Screen::Difficulty: {
       T("pickMode", 360, 238, 38, Mint, 640);
       T(game.started ? "modeAfter" : "modeBefore", 360, 303, 25, Cream, 640);
+      bool rtl = RightToLeft(lang);
       for (int i = 0; i < 3; ++i) {
         float t = 351.0f + 198 * i;
         int c = Mode[i];
@@ -66,8 +67,9 @@ void Diner::Overlay() {
         Rect(74, t + 5, 572, 166, chosen ? Purple : Night, 24);
         T(Key("level", i), 490, t + 54, 34, c, 158);
         if (chosen) Pic("gem", 594, t + 54, 59);
-        T("goal", 245, t + 54, 25, Cream, 640);
-        N(game.GoalFor(i), 141, t + 54, 31, c);
+        // Left-to-right readers meet the word before its number, as in the top bar.
+        T("goal", rtl ? 245.0f : 141.0f, t + 54, 25, Cream, 640);
+        N(game.GoalFor(i), rtl ? 141.0f : 245.0f, t + 54, 31, c);
         T(Key("rule", i), 360, t + 123, 24, Cream, 544);
       }
       T("waveTip", 360, 995, 24, Gold, 575);

@@ -329,8 +329,8 @@ TEST_F(FloorDraw, DishCardsLockedAndNeeded) {
   EXPECT_EQ(BoxAt(190, 1116)->color, Diner::Night);
   EXPECT_EQ(BoxAt(365, 1116)->color, Diner::Night) << "a locked card ignores demand";
   EXPECT_EQ(Texts("night").size(), 2u);
-  ASSERT_NE(TextAt(417, 1248), nullptr);
-  EXPECT_EQ(TextAt(417, 1248)->s, Locale::Display("3", 1)) << "the night dish 2 unlocks";
+  ASSERT_NE(TextAt(464, 1248), nullptr);
+  EXPECT_EQ(TextAt(464, 1248)->s, Locale::Display("3", 1)) << "the night dish 2 unlocks";
   EXPECT_EQ(ImageOf("card2")->color, 0x735E79);
   EXPECT_EQ(ImageOf("card0")->color, 0xFFFFFF);
 
@@ -338,7 +338,7 @@ TEST_F(FloorDraw, DishCardsLockedAndNeeded) {
   Paint();
   EXPECT_EQ(Texts("night").size(), 4u) << "dishes 4 to 7";
   for (int slot = 0; slot < 4; ++slot) {
-    const Call* night = TextAt(67 + 175.0f * slot, 1248);
+    const Call* night = TextAt(114 + 175.0f * slot, 1248);
     ASSERT_NE(night, nullptr);
     EXPECT_EQ(night->s, Locale::Display(std::to_string(Cafe::Unlock[slot + 4]), 1));
   }
