@@ -333,6 +333,15 @@ class Player:
         if seat >= 0:
             self.act("serve", *self.seat_spot(seat))
             return
+        if not rec["claimed"] and rec["started"] and rec["fast"] >= self.call("Quest"):
+            self.act("challenge", 555, 181)  # the gift key, then collect
+            self.frame(0.0)
+            if self.page == "Challenge":
+                coins = self.rec["coins"]
+                self.act("collect", 360, 977)
+                if not self.rec["claimed"] or self.rec["coins"] <= coins:
+                    raise RuleBroken(f"the quick-serve prize was not paid ({coins} coins)")
+            return
         if rec["charge"] >= 6 and rec["rush"] <= 0 and rec["started"]:
             self.act("moon", 464, 1340)
             return
@@ -551,8 +560,14 @@ class Player:
                 break
             self.back()
 
-    def before_start(self):
-        """On the briefing: crew and market, then into the room to shop and furnish."""
+    def before_start(self, level=0):
+        """On the briefing: difficulty, crew and market, then into the room to shop and
+        furnish."""
+        if level:
+            self.press(["Normal", "Hard", "Nightmare"][level])
+            if self.rec["pendingMode"] != level or self.rec["mode"] != level:
+                raise RuleBroken(f"difficulty {level} not taken on the briefing "
+                                 f"(mode {self.rec['mode']}, pending {self.rec['pendingMode']})")
         if self.rec["coins"] - self.reserve() > 130:
             self.crew()
         if self.rec["coins"] - self.reserve() > 400:
@@ -613,12 +628,15 @@ class Player:
         self.frame(0.0)
         if self.page != "Brief":
             return None
-        self.before_start()
+        tries = self.attempts.setdefault(n, [])
+        # Now and then a first try at a harder level, as a confident player would.
+        level = 0 if tries or self.rec["boss"] else 2 if n % 11 == 0 else 1 if n % 7 == 0 else 0
+        self.before_start(level)
         self.play_shift(during=self.shop_floor if self.rec["boss"] == 0 else None)
         won = self.call("Won")
         rec = self.rec
-        tries = self.attempts.setdefault(n, [])
-        tries.append({"won": won, "served": rec["served"], "income": rec["income"],
+        tries.append({"won": won, "level": rec["mode"], "served": rec["served"],
+                      "income": rec["income"],
                       "lost": rec["lost"], "burns": rec["burns"], "stars": rec["starCount"],
                       "boss": rec["boss"], "coins": rec["coins"]})
         self.log["coins"].append([round(self.clock), n, rec["coins"]])
