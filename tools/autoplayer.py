@@ -563,7 +563,8 @@ class Player:
     def before_start(self, level=0):
         """On the briefing: difficulty, crew and market, then into the room to shop and
         furnish."""
-        if level:
+        if level != self.rec["mode"] or level != self.rec["pendingMode"]:
+            # The level chosen last stays until another is picked.
             self.press(["Normal", "Hard", "Nightmare"][level])
             if self.rec["pendingMode"] != level or self.rec["mode"] != level:
                 raise RuleBroken(f"difficulty {level} not taken on the briefing "
@@ -736,7 +737,7 @@ class Player:
             nights[n] = {"tries": len(tries), "firstTry": bool(tries[0]["won"]),
                          "lossesBeforeWin": len(tries) - len(wins) if wins else len(tries),
                          "stars": max([t["stars"] for t in wins] or [0]),
-                         "boss": tries[0]["boss"]}
+                         "boss": tries[0]["boss"], "firstLevel": tries[0]["level"]}
         realms = {}
         for n, v in nights.items():
             r = realms.setdefault((n - 1) // 10 + 1, {"nights": 0, "firstTry": 0, "stars": 0})
