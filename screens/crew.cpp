@@ -7,6 +7,7 @@
 
 #include "content/content.h"
 #include "screens/diner.h"
+#include "screens/figures.h"
 
 namespace tarragon {
 
@@ -16,12 +17,6 @@ std::string Num(int v) {
   return std::to_string(v);
 }
 
-// Whole units, rounded up; printed as it is, since a value set by a script may not fit an int.
-std::string Up(float v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.0f", std::ceil(static_cast<double>(v)) + 0.0);
-  return text;
-}
 
 template <typename V>
 auto At(const V& v, int i, typename V::value_type fallback) {

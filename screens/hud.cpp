@@ -8,6 +8,7 @@
 
 #include "content/content.h"
 #include "screens/diner.h"
+#include "screens/figures.h"
 
 namespace tarragon {
 
@@ -15,13 +16,6 @@ namespace {
 
 std::string Num(int v) {
   return std::to_string(v);
-}
-// Whole units, rounded up. A timer set by a script may be far outside an int, and converting
-// it would be undefined, so the rounded value is printed as it is.
-std::string Up(float v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.0f", std::ceil(static_cast<double>(v)) + 0.0);
-  return text;
 }
 
 // A crew id from the saved line-up, or -1 when the slot is empty or the id is unusable.
