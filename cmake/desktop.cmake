@@ -8,7 +8,7 @@ file(GLOB DESKTOP_SOURCES CONFIGURE_DEPENDS platform/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
 add_library(tarragon_desktop_host OBJECT ${DESKTOP_SOURCES})
 target_link_libraries(tarragon_desktop_host PUBLIC
-  tarragon_core tarragon_headless_host PkgConfig::SDL2 PkgConfig::GLES2 PkgConfig::OPENAL PkgConfig::STB)
+  tarragon_core tarragon_headless_host PkgConfig::SDL2 PkgConfig::GLES2 PkgConfig::OPENAL PkgConfig::STB deflate)
 target_compile_options(tarragon_desktop_host PRIVATE ${TARRAGON_WARNINGS})
 
 add_executable(tarragon platform/desktop/main.cpp)

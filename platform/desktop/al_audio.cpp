@@ -1,7 +1,5 @@
 #include "platform/desktop/al_audio.h"
 
-#include <stb_vorbis.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -107,24 +105,22 @@ int AlAudio::CreateClip(const std::vector<float>& samples) {
 }
 
 int AlAudio::LoadOgg(const std::string& path) {
-  int channels = 0, rate = 0;
-  short* pcm = nullptr;
-  int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &pcm);
-  if (frames <= 0 || !pcm || channels < 1 || channels > 2) {
-    std::free(pcm);
-    return 0;
-  }
+  return LoadSong(DecodeSong(path));
+}
+
+int AlAudio::LoadSong(const DecodedSong& song) {
+  if (song.Empty()) return 0;
   ALuint buffer = 0;
   if (context) {
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm,
-                 static_cast<ALsizei>(static_cast<size_t>(frames) * channels * 2), rate);
+    alBufferData(
+        buffer, song.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, song.samples.get(),
+        static_cast<ALsizei>(static_cast<size_t>(song.frames) * song.channels * 2), song.rate);
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &buffer);
       buffer = 0;
     }
   }
-  std::free(pcm);
   return NewHandle(buffer);
 }
 

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/preload.h"
+
 namespace tarragon {
 
 class AlAudio {
@@ -32,7 +34,8 @@ class AlAudio {
   void Check();
 
   int CreateClip(const std::vector<float>& samples);
-  int LoadOgg(const std::string& path);  // 0 when the file is missing or unreadable
+  int LoadOgg(const std::string& path);   // 0 when the file is missing or unreadable
+  int LoadSong(const DecodedSong& song);  // 0 when the song is empty
   void DestroyClip(int clip);
   void PlayOnce(int clip, float volume);
   void MusicSetClip(int clip);

@@ -1,8 +1,7 @@
 #include "platform/desktop/gl_surface.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -224,46 +223,143 @@ std::vector<unsigned char> GlSurface::ReadPixels(int& w, int& h) {
 }
 
 TextureHandle GlSurface::MakeTexture(const unsigned char* rgba, int w, int h) {
-  if (!rgba || w <= 0 || h <= 0) return 0;
-  std::vector<unsigned char> pre(rgba, rgba + static_cast<size_t>(w) * h * 4);
-  // Premultiplied, so linear filtering never pulls the colour of transparent pixels in.
-  for (size_t i = 0; i < pre.size(); i += 4) {
-    unsigned a = pre[i + 3];
-    for (int c = 0; c < 3; ++c)
-      pre[i + c] = static_cast<unsigned char>((pre[i + c] * a + 127) / 255);
-  }
+  DecodedImage image = ImageFromPixels(rgba, w, h);
+  if (image.Empty()) return 0;
+  Flush();
+  auto r = Upload(image);
+  return r;
+}
+
+TextureHandle GlSurface::Upload(const DecodedImage& image) {
+  const DecodedImage::Level& base = image.levels.front();
   Texture tex;
-  tex.width = w;
-  tex.height = h;
+  tex.width = base.width;
+  tex.height = base.height;
   glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pre.data());
-  bool mip = PowerOfTwo(w) && PowerOfTwo(h);
-  if (mip) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  for (int i = 0; i < slotsUsed; ++i) {
-    glActiveTexture(GL_TEXTURE0 + i);
-    glBindTexture(GL_TEXTURE_2D, bound[i]);
-  }
-  glActiveTexture(GL_TEXTURE0);
+  Specify(image, false);
+  RestoreBindings();
   int handle = nextTexture++;
   textures[handle] = tex;
   return handle;
 }
 
+// Gives the bound texture its levels: into storage of the same sizes made earlier (`replace`,
+// much cheaper in the driver than making it), or afresh.
+void GlSurface::Specify(const DecodedImage& image, bool replace) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t level = 0; level < image.levels.size(); ++level) {
+    const DecodedImage::Level& l = image.levels[level];
+    if (replace) {
+      glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, l.width, l.height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, l.pixels.get());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, l.width, l.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, l.pixels.get());
+    }
+  }
+  bool mip = image.levels.size() > 1;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlSurface::RestoreBindings() {
+  for (int i = 0; i < slotsUsed; ++i) {
+    glActiveTexture(GL_TEXTURE0 + i);
+    glBindTexture(GL_TEXTURE_2D, bound[i]);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+// Storage, with every level, for each texture still decoding, made while the decoders work.
+void GlSurface::MakeRoomAhead() {
+  for (const Preloader::Pending& p : preload->PendingTextures()) {
+    if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0) continue;
+    Texture tex;
+    tex.width = p.width;
+    tex.height = p.height;
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    bool mip = PowerOfTwo(p.width) && PowerOfTwo(p.height);
+    int w = p.width, h = p.height;
+    for (GLint level = 0;; ++level) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      if (!mip || (w == 1 && h == 1)) break;
+      w = std::max(1, w / 2);
+      h = std::max(1, h / 2);
+    }
+    int handle = nextTexture++;
+    textures[handle] = tex;
+    awaiting[p.name] = handle;
+  }
+  RestoreBindings();
+}
+
+// Waits for the pixels of a texture made room for; false (and the texture gone) when the file
+// could not be decoded.
+bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
+  DecodedImage image;
+  preload->TakeTexture(name, image);
+  Texture& tex = textures[handle];
+  if (image.Empty()) {
+    glDeleteTextures(1, &tex.id);
+    textures.erase(handle);
+    return false;
+  }
+  // The room made fits when the file's header told the truth and no level was dropped.
+  bool fits =
+      image.levels.front().width == tex.width && image.levels.front().height == tex.height &&
+      image.levels.size() == (PowerOfTwo(tex.width) && PowerOfTwo(tex.height)
+                                  ? static_cast<size_t>(std::bit_width(
+                                        static_cast<unsigned>(std::max(tex.width, tex.height))))
+                                  : 1);
+  tex.width = image.levels.front().width;
+  tex.height = image.levels.front().height;
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  Specify(image, fits);
+  RestoreBindings();
+  return true;
+}
+
 TextureHandle GlSurface::LoadTexture(const std::string& name) {
-  std::string path = data + "/" + name + ".png";
-  int w = 0, h = 0, n = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!pixels) return 0;
   Flush();
-  TextureHandle handle = MakeTexture(pixels, w, h);
-  stbi_image_free(pixels);
-  return handle;
+  if (preload) {
+    if (auto it = filled.find(name); it != filled.end()) {
+      TextureHandle handle = it->second;
+      filled.erase(it);
+      return handle;
+    }
+    MakeRoomAhead();
+    if (auto it = awaiting.find(name); it != awaiting.end()) {
+      TextureHandle handle = it->second;
+      awaiting.erase(it);
+      // Others that are decoded already go up while this one may still be decoding.
+      for (auto other = awaiting.begin(); other != awaiting.end();) {
+        if (preload->Ready(other->first)) {
+          if (FillAhead(other->first, other->second)) filled[other->first] = other->second;
+          other = awaiting.erase(other);
+        } else {
+          ++other;
+        }
+      }
+      return FillAhead(name, handle) ? handle : 0;
+    }
+  }
+  DecodedImage image;
+  if (!preload || !preload->TakeTexture(name, image))
+    image = DecodeImage(data + "/" + name + ".png");
+  if (image.Empty()) return 0;
+  return Upload(image);
+}
+
+void GlSurface::ForgetAhead() {
+  for (auto* set : {&awaiting, &filled}) {
+    for (const auto& [name, handle] : *set) ReleaseTexture(handle);
+    set->clear();
+  }
+  if (preload) preload->Clear();
 }
 
 void GlSurface::ReleaseTexture(TextureHandle texture) {

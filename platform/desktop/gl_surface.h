@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/desktop/glyph_cache.h"
+#include "platform/desktop/preload.h"
 #include "render/surface.h"
 
 namespace tarragon {
@@ -62,6 +63,10 @@ class GlSurface : public Surface {
 
   // A texture made from RGBA pixels (top row first), for tests and tools.
   TextureHandle MakeTexture(const unsigned char* rgba, int width, int height);
+  // Where LoadTexture takes textures decoded ahead (null: it decodes them itself).
+  Preloader* preload = nullptr;
+  // Releases the textures decoded ahead that nobody asked for (after the first frame).
+  void ForgetAhead();
 
  private:
   struct Vertex {
@@ -77,6 +82,11 @@ class GlSurface : public Surface {
     int x0, y0, x1, y1;  // pixels, y down
   };
 
+  TextureHandle Upload(const DecodedImage& image);
+  void Specify(const DecodedImage& image, bool replace);
+  void RestoreBindings();
+  void MakeRoomAhead();
+  bool FillAhead(const std::string& name, TextureHandle handle);
   int Slot(GLuint texture);
   void Reserve();  // room for one more quad, flushing when the batch is full
   void Flush();
@@ -103,6 +113,9 @@ class GlSurface : public Surface {
   int nextTexture = 1;
   GlyphCache glyphs;
   std::unordered_map<std::string, int> fontByName;
+  // Textures decoded ahead whose storage exists already: still waiting for their pixels, and
+  // filled but not asked for yet.
+  std::unordered_map<std::string, TextureHandle> awaiting, filled;
 };
 
 }  // namespace tarragon

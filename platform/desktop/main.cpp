@@ -4,6 +4,9 @@
 //   tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]
 //   tarragon --gallery OUT.png
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +17,7 @@
 
 #include "app/tarragon_app.h"
 #include "platform/desktop/pictures.h"
+#include "platform/desktop/preload.h"
 #include "platform/desktop/profile.h"
 #include "platform/desktop/sdl_host.h"
 
@@ -38,9 +42,22 @@ void Usage() {
 }
 
 int Play(const std::string& data) {
+#ifdef __GLIBC__
+  // The decoded pixels are tens of megabytes, freed once uploaded: mapped on their own, they go
+  // back to the system at once instead of staying in the worker threads' heaps.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+  // Decoding the art and the song takes longer than opening the window and the GL context:
+  // it starts first, on threads of its own, and the loaders wait for whatever is not done yet.
+  tarragon::Preloader preload(data);
+  preload.Texture("Art/atlas");
+  preload.Texture("Art/extras");
+  preload.Texture("Art/sky0");  // the first screen's backdrop for a new player
+  preload.Song("VuzaVizuz");
   tarragon::SdlHost host;
   tarragon::DesktopOptions options;
   options.data = data;
+  options.preload = &preload;
   std::string error;
   if (!host.Open(options, error)) {
     std::cerr << "tarragon: " << error << "\n";
@@ -49,8 +66,8 @@ int Play(const std::string& data) {
   tarragon::TarragonApp app(host);
   app.StartUp();
   tarragon::StartupProfile profile;
-  bool running = true;
-  while (running) {
+  bool presented = false;
+  while (true) {
     tarragon::PumpResult events = host.Pump();
     if (events.quit) {
       app.Quit();
@@ -76,6 +93,11 @@ int Play(const std::string& data) {
       host.WarnOnce("a frame could not be drawn");
     }
     host.EndDrawing();
+    if (!presented) {
+      // Whatever was decoded ahead and not drawn by now is not worth its memory.
+      presented = true;
+      host.Gl().ForgetAhead();
+    }
     if (profile.Presented()) {
       app.Quit();
       break;

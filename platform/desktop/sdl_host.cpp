@@ -98,6 +98,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   // Vertical sync paces the frames; where the driver has none, the loop sleeps instead.
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   surface = std::make_unique<GlSurface>(opts.data);
+  surface->preload = opts.preload;
   if (!surface->Ready()) {
     error = "the OpenGL ES 2.0 shaders could not be built";
     return false;
@@ -326,6 +327,8 @@ ClipHandle SdlHost::CreateClip(const std::string&, const std::vector<float>& sam
 }
 
 ClipHandle SdlHost::LoadClip(const std::string& name) {
+  DecodedSong song;
+  if (options.preload && options.preload->TakeSong(name, song)) return audio->LoadSong(song);
   return audio->LoadOgg(options.data + "/" + name + ".ogg");
 }
 

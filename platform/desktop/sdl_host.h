@@ -34,6 +34,7 @@ struct DesktopOptions {
   bool hidden = false;
   bool needDisplay = true;  // false: SDL's offscreen driver will do (pictures)
   bool audio = true;
+  Preloader* preload = nullptr;  // textures and songs decoded ahead, taken when asked for
 };
 
 struct PumpResult {

@@ -1,0 +1,83 @@
+#pragma once
+// Start-up work done on worker threads while the window and the GL context are being made.
+//
+// Implements: decoding of PNG textures into premultiplied RGBA with their whole chain of smaller
+// levels (a 2x2 box filter, for power-of-two sizes), decoding of Ogg Vorbis songs, each begun as
+// soon as it is asked for and handed over once, waiting for it when it is not finished yet. The
+// GL and AL calls stay with the caller's thread: only pixels and samples come from here.
+// Lacks: cancelling (the destructor waits for work nobody took), a limit on the threads (one for
+// each item, and start-up asks for a handful).
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tarragon {
+
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+
+// Premultiplied RGBA, top row first; levels[0] is the full image, each further one half the
+// size of the one before down to 1x1 (only when both sides are powers of two).
+struct DecodedImage {
+  struct Level {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char[], FreeDeleter> pixels;
+  };
+  std::vector<Level> levels;
+  bool Empty() const { return levels.empty(); }
+};
+
+// Interleaved 16-bit samples.
+struct DecodedSong {
+  int channels = 0, rate = 0, frames = 0;
+  std::unique_ptr<short[], FreeDeleter> samples;
+  bool Empty() const { return frames <= 0; }
+};
+
+// Empty when the file is missing or unreadable.
+DecodedImage DecodeImage(const std::string& path);
+// From RGBA, top row first (not premultiplied yet).
+DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height);
+DecodedSong DecodeSong(const std::string& path);
+
+class Preloader {
+ public:
+  // `data` is the folder of the game's resources; names are as the game asks for them.
+  explicit Preloader(std::string data);
+  ~Preloader();
+  Preloader(const Preloader&) = delete;
+  Preloader& operator=(const Preloader&) = delete;
+
+  void Texture(const std::string& name);  // "Art/atlas" -> <data>/Art/atlas.png
+  void Song(const std::string& name);     // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
+  // The result of an earlier Texture or Song of that name, waiting for it; false when it was
+  // never asked for or was already taken (the caller then loads it itself).
+  bool TakeTexture(const std::string& name, DecodedImage& out);
+  bool TakeSong(const std::string& name, DecodedSong& out);
+
+  // Textures asked for and not taken yet, with the size their file's header gives (0 x 0 when
+  // it gives none), so a caller can make room for them before their pixels are there.
+  struct Pending {
+    std::string name;
+    int width = 0, height = 0;
+  };
+  std::vector<Pending> PendingTextures() const;
+  bool Ready(const std::string& name) const;  // decoded; TakeTexture would not wait
+  // Everything not taken is dropped (once start-up is over), waiting for work under way.
+  void Clear();
+
+ private:
+  struct Image {
+    std::future<DecodedImage> pixels;
+    int width = 0, height = 0;
+  };
+  std::string data;
+  std::unordered_map<std::string, Image> images;
+  std::unordered_map<std::string, std::future<DecodedSong>> songs;
+};
+
+}  // namespace tarragon

@@ -1,0 +1,149 @@
+// Textures and songs decoded on worker threads: the pixels handed over, their smaller levels,
+// files that are missing or broken, and each result taken once.
+#include "platform/desktop/preload.h"
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace tarragon;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Preload : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tarragon-preload-" + std::to_string(getpid()));
+    fs::create_directories(dir / "Art");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  // `channels` 4 writes RGBA, 3 RGB, 1 grey (which the plain reader leaves to stb_image).
+  void Write(const std::string& name, int w, int h, int channels,
+             const std::vector<unsigned char>& px) {
+    ASSERT_TRUE(
+        stbi_write_png((dir / (name + ".png")).c_str(), w, h, channels, px.data(), w * channels));
+  }
+  static std::vector<unsigned char> Bytes(const DecodedImage::Level& l) {
+    return {l.pixels.get(), l.pixels.get() + static_cast<size_t>(l.width) * l.height * 4};
+  }
+  fs::path dir;
+};
+
+// A 4x2 picture: two opaque pixels, one half-transparent, one clear in each row.
+std::vector<unsigned char> FourByTwo() {
+  return {255, 0, 0,   255, 0,  255, 0,  255, 200, 100, 50,  128, 9, 9, 9, 0,
+          0,   0, 255, 255, 10, 20,  30, 255, 255, 255, 255, 255, 0, 0, 0, 255};
+}
+
+TEST_F(Preload, PixelsArePremultipliedWithEverySmallerLevel) {
+  Write("Art/rgba", 4, 2, 4, FourByTwo());
+  DecodedImage image = DecodeImage((dir / "Art/rgba.png").string());
+  ASSERT_EQ(image.levels.size(), 3u) << "4x2, 2x1, 1x1";
+  EXPECT_EQ(image.levels[1].width, 2);
+  EXPECT_EQ(image.levels[1].height, 1);
+  std::vector<unsigned char> base = {255, 0,   0,   255, 0,   255, 0, 255, 100, 50, 25,
+                                     128, 0,   0,   0,   0,   0,   0, 255, 255, 10, 20,
+                                     30,  255, 255, 255, 255, 255, 0, 0,   0,   255};
+  EXPECT_EQ(Bytes(image.levels[0]), base);
+  // Each pixel of a level is the rounded mean of the 2x2 block under it.
+  std::vector<unsigned char> half = {66, 69, 71, 255, 89, 76, 70, 160};
+  EXPECT_EQ(Bytes(image.levels[1]), half);
+  std::vector<unsigned char> last = {78, 73, 71, 208};
+  EXPECT_EQ(Bytes(image.levels[2]), last);
+}
+
+TEST_F(Preload, RgbAndGreyFilesReadAsOpaqueRgba) {
+  struct Case {
+    const char* name;
+    int channels;
+    std::vector<unsigned char> file, rgba;
+  };
+  // 3x1: not a power of two, so the full image alone.
+  Case cases[] = {
+      {"rgb",
+       3,
+       {1, 2, 3, 40, 50, 60, 255, 0, 128},
+       {1, 2, 3, 255, 40, 50, 60, 255, 255, 0, 128, 255}},
+      {"grey", 1, {0, 77, 255}, {0, 0, 0, 255, 77, 77, 77, 255, 255, 255, 255, 255}},
+  };
+  for (const Case& c : cases) {
+    Write(c.name, 3, 1, c.channels, c.file);
+    DecodedImage image = DecodeImage((dir / (std::string(c.name) + ".png")).string());
+    ASSERT_EQ(image.levels.size(), 1u) << c.name;
+    EXPECT_EQ(Bytes(image.levels[0]), c.rgba) << c.name;
+  }
+}
+
+TEST_F(Preload, MissingOrBrokenFilesGiveNothing) {
+  EXPECT_TRUE(DecodeImage((dir / "none.png").string()).Empty());
+  std::vector<unsigned char> px(64 * 64 * 4, 90);
+  Write("whole", 64, 64, 4, px);
+  std::ifstream in(dir / "whole.png", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  for (size_t keep : {size_t{10}, size_t{40}, bytes.size() / 2, bytes.size() - 20}) {
+    std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, keep);
+    EXPECT_TRUE(DecodeImage((dir / "cut.png").string()).Empty()) << keep << " bytes";
+  }
+  EXPECT_TRUE(DecodeSong((dir / "none.ogg").string()).Empty());
+  std::ofstream(dir / "noise.ogg") << "OggS but nothing after it";
+  EXPECT_TRUE(DecodeSong((dir / "noise.ogg").string()).Empty());
+}
+
+TEST_F(Preload, ATextureTakenBeforeItsDecodeEndsWaitsForTheRightPixels) {
+  // Large enough that taking it at once finds the decoder still at work.
+  const int n = 1024;
+  std::vector<unsigned char> px(static_cast<size_t>(n) * n * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(i * 7 / 3);
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  Write("Art/big", n, n, 4, px);
+  DecodedImage expected = DecodeImage((dir / "Art/big.png").string());
+
+  Preloader preload(dir.string());
+  preload.Texture("Art/big");
+  preload.Texture("Art/gone");
+  auto pending = preload.PendingTextures();
+  ASSERT_EQ(pending.size(), 2u);
+  for (const auto& p : pending) {
+    EXPECT_EQ(p.width, p.name == "Art/big" ? n : 0) << p.name << ": size from the header";
+    EXPECT_EQ(p.height, p.name == "Art/big" ? n : 0) << p.name;
+  }
+  DecodedImage image;
+  ASSERT_TRUE(preload.TakeTexture("Art/big", image));
+  ASSERT_EQ(image.levels.size(), 11u);
+  for (size_t l = 0; l < image.levels.size(); ++l)
+    EXPECT_EQ(Bytes(image.levels[l]), Bytes(expected.levels[l])) << "level " << l;
+  EXPECT_FALSE(preload.TakeTexture("Art/big", image)) << "taken once only";
+  EXPECT_FALSE(preload.TakeTexture("Art/never", image)) << "never asked for";
+  ASSERT_TRUE(preload.TakeTexture("Art/gone", image));
+  EXPECT_TRUE(image.Empty()) << "a missing file is an empty result";
+  EXPECT_TRUE(preload.PendingTextures().empty());
+}
+
+TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {
+  const char* data = std::getenv("TARRAGON_DATA");
+  ASSERT_NE(data, nullptr);
+  Preloader preload(data);
+  preload.Song("VuzaVizuz");
+  preload.Texture("Art/extras");
+  DecodedSong song;
+  ASSERT_TRUE(preload.TakeSong("VuzaVizuz", song));
+  EXPECT_GT(song.frames, song.rate * 10) << "the whole song, not a piece of it";
+  EXPECT_TRUE(song.channels == 1 || song.channels == 2);
+  EXPECT_FALSE(preload.TakeSong("VuzaVizuz", song));
+  preload.Clear();
+  EXPECT_TRUE(preload.PendingTextures().empty());
+  DecodedImage image;
+  EXPECT_FALSE(preload.TakeTexture("Art/extras", image));
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Textures decoded ahead reach the GPU with the same pixels as those loaded on demand: room made
+// for them before their pixels exist, others filled while one is awaited, a missing one 0.
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/preload.h"
+#include "platform/desktop/sdl_host.h"
+
+using namespace tarragon;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned char> Solid(int w, int h, unsigned char r, unsigned char g, unsigned char b,
+                                 unsigned char a) {
+  std::vector<unsigned char> px;
+  for (int i = 0; i < w * h; ++i) px.insert(px.end(), {r, g, b, a});
+  return px;
+}
+
+TEST(PreloadGpu, TexturesDecodedAheadDrawLikeTexturesLoadedOnDemand) {
+  fs::path dir = fs::temp_directory_path() / ("tarragon-preload-gpu-" + std::to_string(getpid()));
+  fs::create_directories(dir / "Art");
+  auto write = [&](const char* name, int w, int h, std::vector<unsigned char> px) {
+    ASSERT_TRUE(stbi_write_png((dir / name).c_str(), w, h, 4, px.data(), w * 4));
+  };
+  write("Art/red.png", 256, 256, Solid(256, 256, 255, 0, 0, 255));
+  write("Art/half.png", 30, 20, Solid(30, 20, 0, 255, 0, 128));  // no smaller levels
+  write("Art/unused.png", 64, 64, Solid(64, 64, 0, 0, 255, 255));
+  {
+    Preloader preload(dir.string());
+    for (const char* name : {"Art/red", "Art/half", "Art/unused", "Art/gone"})
+      preload.Texture(name);
+    SdlHost host;
+    DesktopOptions o;
+    o.data = dir.string();
+    o.memoryPrefs = true;
+    o.hidden = true;
+    o.audio = false;
+    o.width = 64;
+    o.height = 64;
+    o.preload = &preload;
+    std::string error;
+    ASSERT_TRUE(host.Open(o, error)) << error;
+    ASSERT_TRUE(host.UseOffscreen(128, 64));
+    GlSurface& gl = host.Gl();
+    TextureHandle half = gl.LoadTexture("Art/half");
+    TextureHandle red = gl.LoadTexture("Art/red");
+    EXPECT_EQ(gl.LoadTexture("Art/gone"), 0) << "a missing file still gives 0";
+    ASSERT_NE(half, 0);
+    ASSERT_NE(red, 0);
+    EXPECT_NE(half, red);
+    gl.ForgetAhead();
+    EXPECT_TRUE(preload.PendingTextures().empty()) << "nothing left waiting after start-up";
+
+    host.BeginDrawing();
+    gl.SetTransform({});
+    gl.SetTint({});
+    gl.DrawTexture(red, 0, 0, 16, 16);  // a sixteenth of its size: drawn from a smaller level
+    gl.DrawTexture(half, 64, 0, 60, 40);
+    host.EndDrawing(false);
+    int w = 0, h = 0;
+    std::vector<unsigned char> px = gl.ReadPixels(w, h);
+    ASSERT_EQ(w, 128);
+    auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * w + x) * 4]; };
+    EXPECT_NEAR(at(8, 8)[0], 255, 2);
+    EXPECT_NEAR(at(8, 8)[1], 0, 2);
+    // Half-transparent green, premultiplied, over the clear colour (13, 22, 22).
+    EXPECT_NEAR(at(90, 20)[0], 13 * 127 / 255, 3);
+    EXPECT_NEAR(at(90, 20)[1], 128 + 22 * 127 / 255, 3);
+    EXPECT_NEAR(at(90, 20)[2], 22 * 127 / 255, 3);
+    EXPECT_NEAR(at(40, 40)[0], 13, 2) << "nothing drawn there";
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
