@@ -273,10 +273,11 @@ void GlSurface::RestoreBindings() {
   glActiveTexture(GL_TEXTURE0);
 }
 
-// Storage, with every level, for each texture still decoding, made while the decoders work.
+// Storage, with every level, for each texture still decoding, made while the decoders work
+// (one decoded already goes up at once: making room first and filling it would cost more).
 void GlSurface::MakeRoomAhead() {
   for (const Preloader::Pending& p : preload->PendingTextures()) {
-    if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0) continue;
+    if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || preload->Ready(p.name)) continue;
     Texture tex;
     tex.width = p.width;
     tex.height = p.height;
@@ -323,6 +324,17 @@ bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
   return true;
 }
 
+TextureHandle GlSurface::TakeAhead(const std::string& name) {
+  if (auto it = awaiting.find(name); it != awaiting.end()) {
+    TextureHandle handle = it->second;
+    awaiting.erase(it);
+    return FillAhead(name, handle) ? handle : 0;
+  }
+  DecodedImage image;
+  preload->TakeTexture(name, image);
+  return image.Empty() ? 0 : Upload(image);
+}
+
 TextureHandle GlSurface::LoadTexture(const std::string& name) {
   Flush();
   if (preload) {
@@ -331,21 +343,14 @@ TextureHandle GlSurface::LoadTexture(const std::string& name) {
       filled.erase(it);
       return handle;
     }
-    MakeRoomAhead();
-    if (auto it = awaiting.find(name); it != awaiting.end()) {
-      TextureHandle handle = it->second;
-      awaiting.erase(it);
-      // Others that are decoded already go up while this one may still be decoding.
-      for (auto other = awaiting.begin(); other != awaiting.end();) {
-        if (preload->Ready(other->first)) {
-          if (FillAhead(other->first, other->second)) filled[other->first] = other->second;
-          other = awaiting.erase(other);
-        } else {
-          ++other;
-        }
-      }
-      return FillAhead(name, handle) ? handle : 0;
+    if (preload->Waiting(name)) {
+      // While this one decodes: room for those still decoding, and those done go up.
+      MakeRoomAhead();
+      for (const Preloader::Pending& p : preload->PendingTextures())
+        if (p.name != name && preload->Ready(p.name))
+          if (TextureHandle handle = TakeAhead(p.name)) filled[p.name] = handle;
     }
+    if (awaiting.count(name) || preload->Ready(name)) return TakeAhead(name);
   }
   DecodedImage image;
   if (!preload || !preload->TakeTexture(name, image))

@@ -87,6 +87,8 @@ class GlSurface : public Surface {
   void RestoreBindings();
   void MakeRoomAhead();
   bool FillAhead(const std::string& name, TextureHandle handle);
+  // A texture decoded ahead, in the room made for it or uploaded now; 0 when it did not decode.
+  TextureHandle TakeAhead(const std::string& name);
   int Slot(GLuint texture);
   void Reserve();  // room for one more quad, flushing when the batch is full
   void Flush();

@@ -1,6 +1,10 @@
 #include "platform/desktop/preload.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <stb_image.h>
 #include <stb_vorbis.h>
 
@@ -36,6 +40,44 @@ unsigned char Paeth(int a, int b, int c) {
   return static_cast<unsigned char>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
+#ifdef __SSE2__
+__m128i Load4(const unsigned char* p) {
+  int v;
+  std::memcpy(&v, p, 4);
+  return _mm_cvtsi32_si128(v);
+}
+
+void Store4(unsigned char* p, __m128i v) {
+  int x = _mm_cvtsi128_si32(_mm_packus_epi16(v, v));
+  std::memcpy(p, &x, 4);
+}
+
+// Paeth for four bytes a pixel, one pixel at a time in 16-bit lanes (the byte-wise loop is the
+// slowest part of reading the atlas).
+void Paeth4(unsigned char* row, const unsigned char* up, size_t bytes) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i a = zero, c = zero;
+  auto pick = [](__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+  };
+  for (size_t i = 0; i + 4 <= bytes; i += 4) {
+    __m128i b = _mm_unpacklo_epi8(Load4(up + i), zero);
+    __m128i x = _mm_unpacklo_epi8(Load4(row + i), zero);
+    __m128i pa = _mm_sub_epi16(b, c), pb = _mm_sub_epi16(a, c);
+    __m128i pc = _mm_add_epi16(pa, pb);
+    pa = _mm_max_epi16(pa, _mm_sub_epi16(zero, pa));
+    pb = _mm_max_epi16(pb, _mm_sub_epi16(zero, pb));
+    pc = _mm_max_epi16(pc, _mm_sub_epi16(zero, pc));
+    __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+    __m128i nearest = pick(_mm_cmpeq_epi16(least, pa), a, pick(_mm_cmpeq_epi16(least, pb), b, c));
+    x = _mm_and_si128(_mm_add_epi16(x, nearest), _mm_set1_epi16(0xff));
+    Store4(row + i, x);
+    a = x;
+    c = b;
+  }
+}
+#endif
+
 // Undoes one row's filter in place; `up` is the row above, already undone (or zeros).
 bool Unfilter(int filter, unsigned char* row, const unsigned char* up, size_t bytes, int bpp) {
   switch (filter) {
@@ -53,12 +95,60 @@ bool Unfilter(int filter, unsigned char* row, const unsigned char* up, size_t by
         row[i] += static_cast<unsigned char>((row[i - bpp] + up[i]) / 2);
       return true;
     case 4:
+#ifdef __SSE2__
+      if (bpp == 4) {
+        Paeth4(row, up, bytes);
+        return true;
+      }
+#endif
       for (int i = 0; i < bpp; ++i) row[i] += up[i];
       for (size_t i = static_cast<size_t>(bpp); i < bytes; ++i)
         row[i] += Paeth(row[i - bpp], up[i], up[i - bpp]);
       return true;
     default:
       return false;
+  }
+}
+
+// Big buffers on huge pages where the system offers them: filling a fresh 32 MB buffer otherwise
+// costs thousands of page faults, a good part of reading the atlas.
+unsigned char* Allocate(size_t bytes) {
+  constexpr size_t Huge = size_t{2} << 20;
+  if (bytes < 2 * Huge) return static_cast<unsigned char*>(std::malloc(bytes));
+  void* p = nullptr;
+  if (posix_memalign(&p, Huge, bytes) != 0) return nullptr;
+#ifdef MADV_HUGEPAGE
+  madvise(p, bytes / Huge * Huge, MADV_HUGEPAGE);
+#endif
+  return static_cast<unsigned char*>(p);
+}
+
+// RGB or RGBA to premultiplied RGBA; each channel round(c * a / 255).
+void PremultiplyRow(const unsigned char* s, unsigned char* o, uint32_t w, int bpp) {
+  uint32_t x = 0;
+  if (bpp == 3) {
+    for (; x < w; ++x, s += 3, o += 4) o[0] = s[0], o[1] = s[1], o[2] = s[2], o[3] = 255;
+    return;
+  }
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  auto half = [&](__m128i v) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(v, a), _mm_set1_epi16(128));
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_or_si128(_mm_andnot_si128(alphaLanes, t), _mm_and_si128(alphaLanes, v));
+  };
+  for (; x + 4 <= w; x += 4, s += 16, o += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    __m128i lo = half(_mm_unpacklo_epi8(v, zero)), hi = half(_mm_unpackhi_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < w; ++x, s += 4, o += 4) {
+    unsigned a = s[3];
+    for (int c = 0; c < 3; ++c) o[c] = static_cast<unsigned char>((s[c] * a + 127) / 255);
+    o[3] = static_cast<unsigned char>(a);
   }
 }
 
@@ -105,9 +195,13 @@ unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
   file = {};
   size_t stride = static_cast<size_t>(w) * static_cast<size_t>(bpp);
   size_t filtered = (stride + 1) * h;
-  auto* raw = static_cast<unsigned char*>(std::malloc(filtered));
-  if (!raw) return nullptr;
-  std::unique_ptr<unsigned char[], FreeDeleter> rawOwner(raw);
+  size_t bytes = std::max(filtered, static_cast<size_t>(w) * h * 4);
+  unsigned char* out = Allocate(bytes);
+  if (!out) return nullptr;
+  std::unique_ptr<unsigned char[], FreeDeleter> owner(out);
+  // One buffer for both: the filtered rows are inflated into its end, and each row, once undone,
+  // is written as RGBA from the start, where it ends before the next filtered row begins.
+  unsigned char* raw = out + (bytes - filtered);
   libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
   if (!inflater) return nullptr;
   size_t got = 0;
@@ -116,25 +210,18 @@ unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
   libdeflate_free_decompressor(inflater);
   compressed = {};
   if (r != LIBDEFLATE_SUCCESS || got != filtered) return nullptr;
-  auto* out = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * 4));
-  if (!out) return nullptr;
-  std::vector<unsigned char> zeros(stride, 0);
-  const unsigned char* up = zeros.data();
+  std::vector<unsigned char> rows(stride * 2, 0);
+  unsigned char* up = rows.data();
+  unsigned char* row = rows.data() + stride;
   for (uint32_t y = 0; y < h; ++y) {
-    unsigned char* row = raw + y * (stride + 1);
-    if (!Unfilter(row[0], row + 1, up, stride, bpp)) {
-      std::free(out);
-      return nullptr;
-    }
-    up = row + 1;
-    unsigned char* o = out + static_cast<size_t>(y) * w * 4;
-    const unsigned char* s = row + 1;
-    for (uint32_t x = 0; x < w; ++x, s += bpp, o += 4) {
-      unsigned a = bpp == 4 ? s[3] : 255;
-      for (int c = 0; c < 3; ++c) o[c] = static_cast<unsigned char>((s[c] * a + 127) / 255);
-      o[3] = static_cast<unsigned char>(a);
-    }
+    const unsigned char* in = raw + y * (stride + 1);
+    int filter = in[0];
+    std::memcpy(row, in + 1, stride);
+    if (!Unfilter(filter, row, up, stride, bpp)) return nullptr;
+    PremultiplyRow(row, out + static_cast<size_t>(y) * w * 4, w, bpp);
+    std::swap(row, up);
   }
+  owner.release();
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return out;
@@ -145,8 +232,7 @@ DecodedImage::Level Halve(const DecodedImage::Level& from) {
   DecodedImage::Level to;
   to.width = std::max(1, from.width / 2);
   to.height = std::max(1, from.height / 2);
-  to.pixels.reset(static_cast<unsigned char*>(
-      std::malloc(static_cast<size_t>(to.width) * static_cast<size_t>(to.height) * 4)));
+  to.pixels.reset(Allocate(static_cast<size_t>(to.width) * static_cast<size_t>(to.height) * 4));
   if (!to.pixels) return to;
   size_t stride = static_cast<size_t>(from.width) * 4;
   int dx = from.width > 1 ? 4 : 0;
@@ -246,6 +332,10 @@ bool Preloader::Ready(const std::string& name) const {
   auto it = images.find(name);
   return it != images.end() &&
          it->second.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Preloader::Waiting(const std::string& name) const {
+  return images.count(name) && !Ready(name);
 }
 
 void Preloader::Clear() {

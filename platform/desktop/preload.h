@@ -66,7 +66,8 @@ class Preloader {
     int width = 0, height = 0;
   };
   std::vector<Pending> PendingTextures() const;
-  bool Ready(const std::string& name) const;  // decoded; TakeTexture would not wait
+  bool Ready(const std::string& name) const;    // decoded; TakeTexture would not wait
+  bool Waiting(const std::string& name) const;  // asked for and still decoding
   // Everything not taken is dropped (once start-up is over), waiting for work under way.
   void Clear();
 

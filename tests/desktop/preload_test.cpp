@@ -3,6 +3,7 @@
 #include "platform/desktop/preload.h"
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 #include <unistd.h>
 
@@ -84,6 +85,28 @@ TEST_F(Preload, RgbAndGreyFilesReadAsOpaqueRgba) {
   }
 }
 
+TEST_F(Preload, TheGamesOwnArtReadsAsStbImageReadsIt) {
+  // Real files use every row filter; one RGBA sheet and one RGB backdrop.
+  const char* data = std::getenv("TARRAGON_DATA");
+  ASSERT_NE(data, nullptr);
+  for (const char* name : {"Art/extras", "Art/sky0"}) {
+    std::string path = std::string(data) + "/" + name + ".png";
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr) << path;
+    std::vector<unsigned char> want(px, px + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(px);
+    for (size_t i = 0; i < want.size(); i += 4)
+      for (int c = 0; c < 3; ++c)
+        want[i + c] = static_cast<unsigned char>((want[i + c] * want[i + 3] + 127) / 255);
+    DecodedImage image = DecodeImage(path);
+    ASSERT_FALSE(image.Empty()) << name;
+    ASSERT_EQ(image.levels[0].width, w);
+    ASSERT_EQ(image.levels[0].height, h);
+    EXPECT_TRUE(Bytes(image.levels[0]) == want) << name;
+  }
+}
+
 TEST_F(Preload, MissingOrBrokenFilesGiveNothing) {
   EXPECT_TRUE(DecodeImage((dir / "none.png").string()).Empty());
   std::vector<unsigned char> px(64 * 64 * 4, 90);
@@ -104,9 +127,16 @@ TEST_F(Preload, ATextureTakenBeforeItsDecodeEndsWaitsForTheRightPixels) {
   const int n = 1024;
   std::vector<unsigned char> px(static_cast<size_t>(n) * n * 4);
   for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(i * 7 / 3);
-  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = static_cast<unsigned char>(i * 13 / 7);
   Write("Art/big", n, n, 4, px);
   DecodedImage expected = DecodeImage((dir / "Art/big.png").string());
+  // Every row filter and the premultiplication, checked against the plain arithmetic.
+  std::vector<unsigned char> premultiplied = px;
+  for (size_t i = 0; i < px.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      premultiplied[i + c] = static_cast<unsigned char>((px[i + c] * px[i + 3] + 127) / 255);
+  ASSERT_FALSE(expected.Empty());
+  EXPECT_EQ(Bytes(expected.levels[0]), premultiplied);
 
   Preloader preload(dir.string());
   preload.Texture("Art/big");
