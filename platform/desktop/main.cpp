@@ -119,28 +119,6 @@ int Play(const std::string& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Start-up fills some hundred megabytes of fresh memory (the decoded art, the GL driver's
-  // copies of it, its compiler): on 4 kB pages that is tens of thousands of page faults, a good
-  // third of the time to the first frame. glibc puts its large blocks on huge pages when asked
-  // before the process starts, so the game asks and starts itself once more (same process).
-  {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    std::string have = tunables ? tunables : "";
-    if (have.find("glibc.malloc.hugetlb") == std::string::npos) {
-      std::string want = (have.empty() ? "" : have + ":") + "glibc.malloc.hugetlb=1";
-      if (setenv("GLIBC_TUNABLES", want.c_str(), 1) == 0) {
-        execv("/proc/self/exe", argv);
-        // Not possible here (no /proc): go on with ordinary pages.
-        if (tunables) {
-          setenv("GLIBC_TUNABLES", tunables, 1);
-        } else {
-          unsetenv("GLIBC_TUNABLES");
-        }
-      }
-    }
-  }
-#endif
   tarragon::PictureOptions pictures;
   pictures.data = "";
   std::string mode;
