@@ -6,7 +6,6 @@
 #include <SDL.h>
 #ifdef __GLIBC__
 #include <malloc.h>
-#include <unistd.h>
 #endif
 
 #include <algorithm>
