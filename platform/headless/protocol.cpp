@@ -108,7 +108,11 @@ Session::Session(std::string dir)
   Cafe::Calendar = [h] { return h->date; };
 }
 
-Session::~Session() = default;
+// The calendar refers to this session's host: it must not outlive it.
+Session::~Session() {
+  app.reset();
+  Cafe::Calendar = nullptr;
+}
 
 Cafe& Session::Record() { return app && app->record ? *app->record : *own; }
 
