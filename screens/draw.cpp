@@ -113,8 +113,10 @@ void Diner::Kitchen() {
       Rect(25 + k138, 907, 126, 115, c, 26);
       Rect(29 + k138, 911, 118, 107, Ink, 23);
       Pic(FoodPic(dish), x, 943 + 3 * Wave(5, 0), 84);
-      T("lift", 105 + k138, 992, 20, c, 72);
-      N(Whole(std::ceil(hot)), 50 + k138, 992, 23, c);
+      // Mirrored about the stove for left-to-right readers, who meet the word first.
+      bool rtl = RightToLeft(lang);
+      T("lift", (rtl ? 105 : 71) + k138, 992, 20, c, 72);
+      N(Whole(std::ceil(hot)), (rtl ? 50 : 126) + k138, 992, 23, c);
       float delay = game.BurnDelay();
       Meter(34 + k138, 1007, 108, 11, delay > 0 ? hot / delay : 0.0f, c);
     } else if (dish >= 0) {

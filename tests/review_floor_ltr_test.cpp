@@ -57,4 +57,22 @@ TEST_F(ReadingOrder, DifficultyRowNamesTheGoalBeforeItsNumber) {
   }
 }
 
+TEST_F(ReadingOrder, FinishedDishSaysLiftBeforeItsSeconds) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    cafe.pans[0] = 0;
+    cafe.cook[0] = 0;
+    cafe.hot[0] = 2.5f;
+    ASSERT_TRUE(cafe.IsHot(0));
+    Paint();
+    bool rtl = lang == 0 || lang == 3;
+    const Call* word = TextAt(rtl ? 105 : 71, 992);
+    const Call* number = TextAt(rtl ? 50 : 126, 992);
+    ASSERT_NE(word, nullptr) << lang;
+    ASSERT_NE(number, nullptr) << lang;
+    EXPECT_EQ(word->s, Shown("lift"));
+    EXPECT_EQ(number->s, Locale::Display("3", lang));
+  }
+}
+
 }  // namespace
