@@ -6,17 +6,12 @@
 #include <sstream>
 
 #include "locale/locale.h"
+#include "tests/read_file.h"
 
 using namespace tarragon;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Load() {
   static const std::string dictionary =

@@ -8,17 +8,12 @@
 
 #include "locale/locale.h"
 #include "locale/utf16.h"
+#include "tests/read_file.h"
 
 using namespace tarragon;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const std::string& Shipped(const char* name) {
   static const std::string dictionary =

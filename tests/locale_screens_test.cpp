@@ -9,17 +9,12 @@
 #include "locale/locale.h"
 #include "locale/utf16.h"
 #include "screens/diner.h"
+#include "tests/read_file.h"
 
 using namespace tarragon;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class TextPen : public Painter {
  public:

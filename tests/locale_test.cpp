@@ -7,17 +7,12 @@
 #include <sstream>
 
 #include "locale/utf16.h"
+#include "tests/read_file.h"
 
 using namespace tarragon;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string Forms() {
   static const std::string forms =
