@@ -81,17 +81,7 @@ int Play(const std::string& data) {
       continue;
     }
     Uint64 start = SDL_GetPerformanceCounter();
-    host.BeginFrame();
-    app.RunFrame();
-    host.BeginDrawing();
-    try {
-      app.PaintFrame(true);
-    } catch (const std::exception& e) {
-      // The shell has restored the drawing state; the next frame starts afresh.
-      host.WarnOnce(std::string("a frame could not be drawn: ") + e.what());
-    } catch (...) {
-      host.WarnOnce("a frame could not be drawn");
-    }
+    host.Step(app);
     host.EndDrawing();
     if (!presented) {
       // Whatever was decoded ahead and not drawn by now is not worth its memory.

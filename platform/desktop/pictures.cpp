@@ -88,14 +88,7 @@ int Screenshot(const PictureOptions& o) {
     app.StartUp();
     for (int i = 0; i <= o.frames; ++i) {
       host.Pump();
-      host.BeginFrame();
-      app.RunFrame();
-      host.BeginDrawing();
-      try {
-        app.PaintFrame(true);
-      } catch (const std::exception& e) {
-        host.WarnOnce(std::string("drawing failed: ") + e.what());
-      }
+      host.Step(app);
       host.EndDrawing(false);
     }
     return Save(host, o.out);

@@ -1,5 +1,7 @@
 #include "platform/desktop/sdl_host.h"
 
+#include "app/tarragon_app.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -296,6 +298,19 @@ void SdlHost::BeginFrame() {
   } else {
     mouse.held = mouseDown;
     mouse.x = mouseX, mouse.y = mouseY;
+  }
+}
+
+void SdlHost::Step(TarragonApp& app) {
+  BeginFrame();
+  app.RunFrame();
+  BeginDrawing();
+  try {
+    app.PaintFrame(true);
+  } catch (const std::exception& e) {
+    WarnOnce(std::string("a frame could not be drawn: ") + e.what());
+  } catch (...) {
+    WarnOnce("a frame could not be drawn");
   }
 }
 

@@ -26,6 +26,8 @@
 
 namespace tarragon {
 
+class TarragonApp;
+
 struct DesktopOptions {
   std::string data;           // the resource folder
   std::string prefsPath;      // empty: SDL's per-user folder
@@ -57,6 +59,9 @@ class SdlHost : public Host {
   // Clears to the game's background colour and starts drawing; EndFrame shows it.
   void BeginDrawing();
   void EndDrawing(bool present = true);
+  // One frame of the game: input, logic, and its drawing up to EndDrawing. A frame that fails to
+  // draw is logged once; the shell has restored the drawing state and the next frame starts afresh.
+  void Step(TarragonApp& app);
   bool Minimised() const;
   // Draws into an offscreen picture of this size, which is then the screen (screenshots).
   bool UseOffscreen(int width, int height);
