@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := $(shell grep -v '^\s*\#' tools/packages.txt | grep -v '^\s*$$')
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps release debug asan soak bench fuzz clean
+.PHONY: run test deps release debug asan soak bench fuzz clean web-test wasm-test bench-web
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -33,6 +33,28 @@ run: release
 test: release asan
 	cd build/release && ctest --output-on-failure -j $(JOBS) -LE 'soak|fuzz'
 	cd build/asan && ctest --output-on-failure -j $(JOBS) -LE 'slow|soak|fuzz'
+
+# The browser side of `make test`: the C++ tests compiled to wasm and run under Node, then the
+# built page played in Chromium. Both read the resources the native release tree built.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+WEB_NODE_MODULES := tests/web/node_modules/.package-lock.json
+
+$(WEB_NODE_MODULES): tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	@touch $@
+
+wasm-test: deps release
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-tests -DCMAKE_BUILD_TYPE=Release -DTARRAGON_WEB_TESTS=ON >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build build/web-tests -j $(JOBS) --target tarragon_wasm_tests
+	cd build/web-tests && ctest --output-on-failure -L web
+
+web-test: wasm-test web-build $(WEB_NODE_MODULES)
+	node --test tests/web/page.test.js
+
+# Figures of the page in headless Chromium: bytes before the first frame, time to it, C++ time
+# per frame, memory over ten nights.
+bench-web: web-build $(WEB_NODE_MODULES)
+	node bench/web/page_bench.js
 
 soak: release
 	cd build/release && ctest --output-on-failure -L soak
