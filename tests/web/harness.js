@@ -30,8 +30,8 @@ const TYPES = {
 };
 
 // A static server on a free port of 127.0.0.1 over the built page. It counts what it sent and
-// remembers every request it could not answer.
-async function serve(dir = PAGE_DIR) {
+// remembers every request it could not answer; with `gzip` it compresses as a web server would.
+async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
   if (!fs.existsSync(path.join(dir, 'index.html')))
     throw new Error(`no built page in ${dir} (make web builds it)`);
   const missing = [];
@@ -47,13 +47,18 @@ async function serve(dir = PAGE_DIR) {
       res.writeHead(404).end();
       return;
     }
-    const body = fs.readFileSync(file);
-    bytes += body.length;
-    res.writeHead(200, {
+    let body = fs.readFileSync(file);
+    const headers = {
       'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': body.length,
       'Cache-Control': 'no-cache',
-    });
+    };
+    if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      body = zlib.gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    bytes += body.length;
+    res.writeHead(200, headers);
     res.end(req.method === 'HEAD' ? undefined : body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
