@@ -20,7 +20,7 @@ target_compile_options(tarragon_wasm_gtest PUBLIC -fexceptions)
 
 # Every test that needs neither a display nor SDL: the folders of the desktop and pixel tests
 # link the desktop host, and tests/web is the browser's own suite.
-file(GLOB_RECURSE WASM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+file(GLOB_RECURSE WASM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
 list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX "/tests/(desktop|pixel|web)/")
 add_executable(tarragon_wasm_tests ${WASM_TEST_SOURCES})
 target_link_libraries(tarragon_wasm_tests PRIVATE tarragon_headless_host tarragon_wasm_gtest)
