@@ -176,8 +176,12 @@ bool GlSurface::Rebuild() {
     tex.id = 0;
     glGenTextures(1, &tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
-    // A picture that is gone from the source now draws nothing, as a missing one does.
-    if (!Fill(tex.name, tex)) tex.width = tex.height = 0;
+    // A picture the source must fetch or decode again comes back through Arrived; one that is
+    // gone draws nothing, as a missing one does.
+    if (!Fill(tex.name, tex)) {
+      tex.width = tex.height = 0;
+      source.Coming(tex.name);
+    }
   }
   glBindTexture(GL_TEXTURE_2D, 0);
   if (offscreenW > 0 && !UseOffscreen(offscreenW, offscreenH)) offscreenW = offscreenH = 0;
@@ -394,6 +398,10 @@ TextureHandle GlSurface::LoadTexture(const std::string& name) {
   glBindTexture(GL_TEXTURE_2D, tex.id);
   bool ok = Fill(name, tex);
   RestoreBindings();
+  if (!ok && source.Coming(name)) {
+    tex.width = tex.height = 0;  // draws nothing until Arrived
+    ok = true;
+  }
   if (!ok) {
     glDeleteTextures(1, &tex.id);
     return 0;
@@ -401,6 +409,17 @@ TextureHandle GlSurface::LoadTexture(const std::string& name) {
   int handle = nextTexture++;
   textures[handle] = tex;
   return handle;
+}
+
+void GlSurface::Arrived(const std::string& name) {
+  bool flushed = false;
+  for (auto& [handle, tex] : textures) {
+    if (tex.name != name || tex.width > 0) continue;
+    if (!flushed) Flush(), flushed = true;
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    if (!Fill(name, tex)) tex.width = tex.height = 0;
+  }
+  if (flushed) RestoreBindings();
 }
 
 void GlSurface::ForgetAhead() {
@@ -540,13 +559,14 @@ void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, fl
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
   auto it = textures.find(texture);
-  if (it == textures.end()) return;
+  if (it == textures.end() || it->second.width <= 0) return;
   Image(it->second, x, y, w, h, 0, 0, 1, 1);
 }
 
 void GlSurface::DrawTextureCover(TextureHandle texture, float x, float y, float w, float h) {
   auto it = textures.find(texture);
-  if (it == textures.end() || w <= 0 || h <= 0) return;
+  if (it == textures.end() || it->second.width <= 0 || it->second.height <= 0 || w <= 0 || h <= 0)
+    return;
   const Texture& tex = it->second;
   float scale = std::max(w / static_cast<float>(tex.width), h / static_cast<float>(tex.height));
   float du = (1.0f - w / scale / static_cast<float>(tex.width)) / 2;
@@ -557,7 +577,7 @@ void GlSurface::DrawTextureCover(TextureHandle texture, float x, float y, float 
 void GlSurface::DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
                                 float h) {
   auto it = textures.find(texture);
-  if (it == textures.end()) return;
+  if (it == textures.end() || it->second.width <= 0) return;
   // Normalised coordinates count from the bottom-left; the texture rows run from the top.
   Image(it->second, x, y, w, h, uv.u, 1 - (uv.v + uv.h), uv.u + uv.w, 1 - uv.v);
 }

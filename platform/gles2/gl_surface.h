@@ -7,7 +7,8 @@
 // any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
 // blending, and batching: one shader for boxes, images and glyphs, four textures bound per batch,
 // so a frame is a few draw calls; pictures and fonts taken from the host as pixels and bytes
-// (PictureSource), with room made ahead for pictures still decoding on the host's threads; a
+// (PictureSource), with room made ahead for pictures still decoding on the host's threads and
+// handles that draw nothing until a picture still downloading has arrived; a
 // lost context rebuilt whole (shaders, buffers, glyph atlas, every texture asked for again).
 // Lacks: rotation, non-uniform corner radii, texture compression, render targets beyond one
 // offscreen picture, file paths, threads.
@@ -68,6 +69,8 @@ class GlSurface : public Surface {
                  int size, const Rgba& color, TextAlign align) override;
   float MeasureLabel(FontHandle font, const std::string& text, int size) override;
 
+  // A picture the source said was coming is there now: the handles given out for it fill.
+  void Arrived(const std::string& name);
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
   void ForgetAhead();
 

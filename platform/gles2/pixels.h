@@ -48,6 +48,12 @@ class PictureSource {
     (void)name, (void)width, (void)height, (void)levels;
     return false;
   }
+  // A picture still on its way (a download): the layer hands out a handle that draws nothing
+  // until the host calls GlSurface::Arrived with its name. Asking may hurry it along.
+  virtual bool Coming(const std::string& name) {
+    (void)name;
+    return false;
+  }
   // The bytes of a font file; false when it is missing.
   virtual bool FontBytes(const std::string& name, std::vector<unsigned char>& out) = 0;
 
