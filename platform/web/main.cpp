@@ -103,7 +103,6 @@ EM_BOOL OnContextLost(int, const void*, void*) {
 
 EM_BOOL OnContextRestored(int, const void*, void*) {
   page->host.ContextRestored();
-  EM_ASM(Module.tarragonFiles.restored());
   return EM_TRUE;
 }
 

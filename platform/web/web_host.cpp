@@ -16,6 +16,8 @@ namespace {
 // The clear colour of the game, RGB (13, 22, 22).
 constexpr Rgba Background{13 / 255.0f, 22 / 255.0f, 22 / 255.0f, 1};
 
+// JavaScript inside: the C++ formatter would break its operators.
+// clang-format off
 // The page's loader (page.js) holds the downloaded files under Module.tarragonFiles.
 EM_JS(unsigned char*, JsFileBytes, (const char* name, int* length), {
   const bytes = Module.tarragonFiles.bytes(UTF8ToString(name));
@@ -67,11 +69,13 @@ EM_JS(void, JsOpen, (const char* url), { window.open(UTF8ToString(url), '_blank'
 EM_JS(void, JsCopy, (const char* text), {
   const t = UTF8ToString(text);
   if (navigator.clipboard && navigator.clipboard.writeText) {
-    navigator.clipboard.writeText(t).catch(() = > console.warn('tarragon: the clipboard refused'));
+    navigator.clipboard.writeText(t).catch(() => console.warn('tarragon: the clipboard refused'));
   } else {
     console.warn('tarragon: no clipboard in this browser');
   }
 });
+
+// clang-format on
 
 }  // namespace
 

@@ -9,13 +9,15 @@ namespace tarragon {
 
 namespace {
 
+// JavaScript inside: the C++ formatter would break its operators.
+// clang-format off
 // The item's text (malloc'd UTF-8), or null when there is none; -1 in `state` when
 // localStorage itself is unusable.
 EM_JS(char*, JsStoreGet, (const char* key, int* state), {
   try {
     const v = window.localStorage.getItem(UTF8ToString(key));
     HEAP32[state >> 2] = 0;
-    if (v == = null) return 0;
+    if (v === null) return 0;
     const n = lengthBytesUTF8(v) + 1;
     const p = _malloc(n);
     stringToUTF8(v, p, n);
@@ -32,7 +34,7 @@ EM_JS(int, JsStoreSet, (const char* key, const char* value), {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
     return 1;
   } catch (e) {
-    if (typeof window.localStorage == = 'undefined' || window.localStorage == = null) return -1;
+    if (typeof window.localStorage === 'undefined' || window.localStorage === null) return -1;
     return 0;
   }
 });
@@ -44,7 +46,7 @@ EM_JS(int, JsStoreLastNumber, (const char* prefix), {
     const p = UTF8ToString(prefix);
     for (let i = 0; i < window.localStorage.length; i++) {
       const k = window.localStorage.key(i);
-      if (k == = null || !k.startsWith(p)) continue;
+      if (k === null || !k.startsWith(p)) continue;
       const rest = k.slice(p.length);
       if (/ ^[0 - 9] {
             1, 9
@@ -55,6 +57,8 @@ EM_JS(int, JsStoreLastNumber, (const char* prefix), {
   }
   return last;
 });
+
+// clang-format on
 
 }  // namespace
 
