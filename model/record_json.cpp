@@ -1,7 +1,10 @@
 #include "model/record_json.h"
 
+#include "model/json_nesting.h"
+
 #include <charconv>
 #include <climits>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -75,7 +78,10 @@ void Take(const Json& j, int32_t& v) {
 }
 void Take(const Json& j, float& v) {
   if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);
-  v = j.get<float>();
+  // Beyond the range of float the conversion is undefined.
+  double d = j.get<double>();
+  if (std::fabs(d) > FLT_MAX) throw Json::type_error::create(302, "number out of range", &j);
+  v = static_cast<float>(d);
 }
 void Take(const Json& j, bool& v) { v = j.get<bool>(); }
 void Take(const Json& j, std::string& v) { v = j.get<std::string>(); }
@@ -154,6 +160,10 @@ void Overwrite(Cafe& cafe, const Json& j) {
 std::string SaveText(const Cafe& cafe) { return ToJson(cafe).dump(); }
 
 bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error) {
+  if (!NestingWithin(text)) {
+    error = "nested more than " + std::to_string(MaxNesting) + " levels deep";
+    return false;
+  }
   try {
     Json j = Json::parse(text);
     Cafe copy = cafe;

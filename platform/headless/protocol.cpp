@@ -1,8 +1,10 @@
 #include "platform/headless/protocol.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 
+#include "model/json_nesting.h"
 #include "platform/headless/recording_painter.h"
 
 namespace tarragon::headless {
@@ -35,6 +37,15 @@ const Json& Field(const Json& line, const char* key) {
   return *it;
 }
 
+// A number beyond the range of float does not become one: that conversion is undefined.
+float ToFloat(const Json& v, const std::string& what) {
+  double d = v.get<double>();
+  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
+    throw ProtocolError(what + " out of range");
+  }
+  return static_cast<float>(d);
+}
+
 }  // namespace
 
 void RegisterOp(const std::string& name, OpFn fn) { Ops()[name] = std::move(fn); }
@@ -52,7 +63,7 @@ int Int(const Json& args, size_t i) {
 float Float(const Json& args, size_t i) {
   const Json& v = Arg(args, i);
   if (!v.is_number()) throw ProtocolError("argument " + std::to_string(i) + " must be a number");
-  return v.get<float>();
+  return ToFloat(v, "argument " + std::to_string(i));
 }
 
 bool Bool(const Json& args, size_t i) {
@@ -78,7 +89,7 @@ int IntField(const Json& line, const char* key) {
 float FloatField(const Json& line, const char* key) {
   const Json& v = Field(line, key);
   if (!v.is_number()) throw ProtocolError(std::string(key) + " must be a number");
-  return v.get<float>();
+  return ToFloat(v, key);
 }
 
 bool BoolField(const Json& line, const char* key) {
@@ -121,6 +132,9 @@ void Session::Replace(const Cafe& cafe) { Record() = cafe; }
 std::string Handle(Session& session, const std::string& line) {
   Json answer;
   try {
+    if (!NestingWithin(line)) {
+      throw ProtocolError("nested more than " + std::to_string(MaxNesting) + " levels deep");
+    }
     Json j = Json::parse(line);
     if (!j.is_object()) throw ProtocolError("a line must be a JSON object");
     auto op = j.find("op");
