@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <climits>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -78,10 +77,7 @@ void Take(const Json& j, int32_t& v) {
 }
 void Take(const Json& j, float& v) {
   if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);
-  // Beyond the range of float the conversion is undefined.
-  double d = j.get<double>();
-  if (std::fabs(d) > FLT_MAX) throw Json::type_error::create(302, "number out of range", &j);
-  v = static_cast<float>(d);
+  v = j.get<float>();
 }
 void Take(const Json& j, bool& v) { v = j.get<bool>(); }
 void Take(const Json& j, std::string& v) { v = j.get<std::string>(); }

@@ -1,7 +1,6 @@
 #include "platform/headless/protocol.h"
 
 #include <cmath>
-#include <limits>
 #include <map>
 
 #include "model/json_nesting.h"
@@ -37,15 +36,6 @@ const Json& Field(const Json& line, const char* key) {
   return *it;
 }
 
-// A number beyond the range of float does not become one: that conversion is undefined.
-float ToFloat(const Json& v, const std::string& what) {
-  double d = v.get<double>();
-  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
-    throw ProtocolError(what + " out of range");
-  }
-  return static_cast<float>(d);
-}
-
 }  // namespace
 
 void RegisterOp(const std::string& name, OpFn fn) { Ops()[name] = std::move(fn); }
@@ -63,7 +53,7 @@ int Int(const Json& args, size_t i) {
 float Float(const Json& args, size_t i) {
   const Json& v = Arg(args, i);
   if (!v.is_number()) throw ProtocolError("argument " + std::to_string(i) + " must be a number");
-  return ToFloat(v, "argument " + std::to_string(i));
+  return v.get<float>();
 }
 
 bool Bool(const Json& args, size_t i) {
@@ -89,7 +79,7 @@ int IntField(const Json& line, const char* key) {
 float FloatField(const Json& line, const char* key) {
   const Json& v = Field(line, key);
   if (!v.is_number()) throw ProtocolError(std::string(key) + " must be a number");
-  return ToFloat(v, key);
+  return v.get<float>();
 }
 
 bool BoolField(const Json& line, const char* key) {

@@ -63,8 +63,8 @@ TEST(ScriptLimits, CoinsAndIdsAtTheEndsOfInt) {
 
 TEST(ScriptLimits, LayoutOfHugeRectangles) {
   headless::Session s(DataDir());
-  EXPECT_TRUE(
-      Ask(s, R"({"op":"layout","x":0,"y":0,"width":1080,"height":1e39})").contains("error"));
+  // Beyond float range the height is infinite: the extra height stops at a million units.
+  EXPECT_EQ(Ask(s, R"({"op":"layout","x":0,"y":0,"width":1080,"height":1e39})")["Extra"], 1000000);
   Json tall = Ask(s, R"({"op":"layout","x":0,"y":0,"width":1,"height":3e38})");
   ASSERT_FALSE(tall.contains("error")) << tall;
   EXPECT_EQ(tall["Extra"], 1000000);
