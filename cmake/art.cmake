@@ -79,5 +79,5 @@ add_dependencies(tarragon_data tarragon_art)
 # The packer's edge check, run over small pictures cut by their view box and clear of it.
 add_test(NAME ArtEdges.PackerRefusesPicturesCutAtTheirEdges
   COMMAND ${CMAKE_COMMAND} -DPACK=$<TARGET_FILE:tarragon-atlas-pack> -DRSVG=${RSVG_CONVERT}
-          -DSRC=${CMAKE_SOURCE_DIR}/tests/art -DOUT=${CMAKE_BINARY_DIR}/art_edges_check
-          -P ${CMAKE_SOURCE_DIR}/tests/art/edges_check.cmake)
+          -DSRC=${CMAKE_SOURCE_DIR}/tests/render/art_edges -DOUT=${CMAKE_BINARY_DIR}/art_edges_check
+          -P ${CMAKE_SOURCE_DIR}/tests/render/art_edges/edges_check.cmake)
