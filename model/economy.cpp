@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
 
@@ -149,8 +150,8 @@ bool Cafe::BuyLicense(int i) {
 bool Cafe::Pet() {
   if (catFed || !Own(Piece::Cat) || done) return false;
   catFed = true;
-  coins += 15;
-  questCoins += 15;
+  Gain(coins, 15);
+  Gain(questCoins, 15);
   return true;
 }
 
