@@ -79,6 +79,27 @@ class Game {
     return true;
   }
 
+  // Taps the button whose label is `word` (English, any case), or failing that one whose label
+  // holds it; later buttons first, as the game's own hit test takes them.
+  async press(word) {
+    const { links, draws } = await this.inspect();
+    const texts = draws.filter((d) => d[0] === 'Text');
+    const labelled = links.map(([x, y, w, h]) => [x, y, texts
+      .filter((t) => Math.abs(t[2] - x) <= w / 2 && Math.abs(t[3] - y) <= h / 2)
+      .map((t) => t[1].toLowerCase().trim())]);
+    const want = word.toLowerCase();
+    labelled.reverse();
+    for (const exact of [true, false]) {
+      for (const [x, y, labels] of labelled) {
+        if (labels.some((t) => (exact ? t === want : t.includes(want)))) {
+          await this.tap(x, y);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   async waitPage(name, timeout = 10000) {
     await until(this.read, `tarragon.inspect().page === ${JSON.stringify(name)}`,
       { timeout, what: `the ${name} page` });
@@ -100,25 +121,28 @@ class Game {
 
   async compareBoxes() {
     const { draws } = await this.inspect();
-    const shot = await pixels(this.page);
+    const shot = await pixels(this.read);
     // ["Box", x, y, w, h, colour, radius, opacity], ["Image", id, x, y, w, h, tint],
-    // ["Text", text, cx, cy, size, colour, width]: the area each one may paint.
+    // ["Text", text, cx, cy, size, colour, width]: the area each one may paint (a text's width is
+    // the most it may take, so only its line's height is counted as covered across it).
     const rects = draws.map((d) => {
       if (d[0] === 'Box') return [d[1], d[2], d[3], d[4]];
       if (d[0] === 'Image') return [d[2], d[3], d[4], d[5]];
-      if (d[0] === 'Text') return [d[2] - d[6] / 2, d[3] - d[4], d[6], 2 * d[4]];
+      if (d[0] === 'Text') return [d[2] - d[6] / 2, d[3] - 0.7 * d[4], d[6], 1.4 * d[4]];
       return null;
     });
+    const free = (i, x, y) => !rects.slice(i + 1).some((r) =>
+      r && x >= r[0] - 2 && x <= r[0] + r[2] + 2 && y >= r[1] - 2 && y <= r[1] + r[3] + 2);
     let checked = 0, matched = 0;
     const misses = [];
     for (let i = 0; i < draws.length; i++) {
       const [kind, x, y, w, h, colour, radius, opacity] = draws[i];
       if (kind !== 'Box' || opacity < 0.99 || w < 80 || h < 50) continue;
-      // Inside the left edge, past the rounded corner, where labels rarely reach.
-      const sx = x + Math.max(radius, 4) + 6, sy = y + h / 2;
-      const covered = rects.slice(i + 1).some((r) =>
-        r && sx >= r[0] - 2 && sx <= r[0] + r[2] + 2 && sy >= r[1] - 2 && sy <= r[1] + r[3] + 2);
-      if (covered) continue;
+      // Points inside the box, off its rounded corners, where labels rarely reach.
+      const spot = [[x + 0.3 * w, y + 0.12 * h], [x + 0.7 * w, y + 0.88 * h],
+        [x + Math.max(radius, 4) + 6, y + h / 2]].find(([px, py]) => free(i, px, py));
+      if (!spot) continue;
+      const [sx, sy] = spot;
       const p = await this.toCss(sx, sy);
       if (p.x < 1 || p.y < 1 || p.x >= shot.width - 1 || p.y >= shot.height - 1) continue;
       const want = [(colour >> 16) & 255, (colour >> 8) & 255, colour & 255];

@@ -132,7 +132,7 @@ async function rawReader(page) {
     if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.text}`);
     return r.result.value;
   };
-  read.detach = () => cdp.detach();
+  read.cdp = cdp;
   return read;
 }
 
@@ -210,9 +210,15 @@ function decodePng(buf) {
   };
 }
 
-// The viewport as pixels, in CSS pixels at the context's own ratio.
-async function pixels(page) {
-  return decodePng(await page.screenshot({ type: 'png', scale: 'css' }));
+// The viewport as pixels, looked up by CSS pixel. Taken through the DevTools protocol: Playwright's
+// own screenshot runs page scripts as user gestures, which would unlock audio by itself.
+async function pixels(read) {
+  const width = await read('innerWidth');
+  const { data } = await read.cdp.send('Page.captureScreenshot', { format: 'png' });
+  const png = decodePng(Buffer.from(data, 'base64'));
+  // The capture comes at device or at CSS resolution depending on the emulation.
+  const k = png.width / width;
+  return { width, height: png.height / k, at: (x, y) => png.at(x * k, y * k) };
 }
 
 module.exports = {

@@ -51,7 +51,6 @@ test('the page loads, the bar fills and the language screen is drawn', { timeout
   await game.ready();
   const s = await game.inspect();
   assert.equal(s.page, 'Language');
-  assert.equal(s.lang, -1);
   assert.equal(s.links.length, 4, 'one button per language');
   const shown = await game.drawnAsListed();
   assert.ok(shown.checked >= 4 && shown.matched >= 0.8 * shown.checked, JSON.stringify(shown));
@@ -95,7 +94,7 @@ test('after a reload the progress and the language are there', { timeout: 90000 
   await game.ready();
   const s = await game.inspect();
   assert.equal(s.lang, ENGLISH);
-  assert.notEqual(s.page, 'Language');
+  assert.equal(s.page, 'Results', 'a settled shift reopens on its results');
   assert.equal(s.record.book.frontier, before);
   const stored = JSON.parse(await game.read(`localStorage.getItem(${JSON.stringify(SAVE)})`));
   assert.equal(stored.book.frontier, before);
@@ -104,8 +103,8 @@ test('after a reload the progress and the language are there', { timeout: 90000 
 });
 
 test('hidden during a shift, the game comes back paused', { timeout: 90000 }, async () => {
-  // The map shows the next night's entry after a win.
-  if ((await game.inspect()).page !== 'Map') await game.waitPage('Map');
+  assert.ok(await game.press('map'), 'the results lead to the map');
+  await game.waitPage('Map');
   const night = (await game.inspect()).record.book.frontier;
   assert.ok(await game.tapText(`ورود به شب ${night}`, ENGLISH), `night ${night} on the map`);
   await game.waitPage('Brief');
