@@ -6,7 +6,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: run test deps release debug asan soak bench fuzz clean web web-build web-test wasm-test bench-web
 
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@# A program already on PATH counts (npm comes with a Node.js that is not Debian's own).
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || command -v $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
@@ -33,6 +34,7 @@ run: release
 test: release asan
 	cd build/release && ctest --output-on-failure -j $(JOBS) -LE 'soak|fuzz'
 	cd build/asan && ctest --output-on-failure -j $(JOBS) -LE 'slow|soak|fuzz'
+	$(MAKE) web-test
 
 # The browser side of `make test`: the C++ tests compiled to wasm and run under Node, then the
 # built page played in Chromium. Both read the resources the native release tree built.
