@@ -71,7 +71,7 @@
     const ctx = audioContext();
     return ctx ? ctx.state : 'none';
   };
-  tarragon.perf = () => ({ frameMs: _tarragon_frame_ms() });
+  tarragon.perf = () => ({ frameMs: _tarragon_frame_ms(), memory: HEAPU8.buffer.byteLength });
   tarragon.call = (name, args = []) => {
     const a = answer(withText(name, (n) => withText(JSON.stringify(args), (p) => _tarragon_call(n, p))));
     if ('error' in a) throw new Error(a.error);
