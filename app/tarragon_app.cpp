@@ -175,7 +175,8 @@ std::vector<float> TarragonApp::Tone(float f, float end, float length) {
 }
 
 void TarragonApp::MusicStep(float delta) {
-  int boss = record->live ? record->boss : 0;
+  // A script may set any boss id; the tunes exist for 1..12 only.
+  int boss = record->live ? std::clamp(record->boss, 0, 12) : 0;
   int tune = boss + 16 * view->Zone();
   if (tune != tuneId) {
     tuneId = tune;

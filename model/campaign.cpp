@@ -2,18 +2,9 @@
 #include <cstdint>
 
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
-
-namespace {
-
-// Goals are products of fields that a script or a damaged save may set to anything; they are
-// worked out wide and kept inside int instead of overflowing.
-int Saturate(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
 
 std::function<int()> Cafe::Calendar;
 
@@ -77,8 +68,8 @@ int Cafe::Prize() const {
 
 bool Cafe::Collect() {
   if (fast < Quest() || claimed) return false;
-  coins += Prize();
-  questCoins += Prize();
+  Gain(coins, Prize());
+  Gain(questCoins, Prize());
   claimed = true;
   return true;
 }
@@ -182,7 +173,7 @@ void Cafe::Finish() {
   done = true;
   live = false;
   settled = true;
-  coins += Bonus();
+  Gain(coins, Bonus());
   Collect();
   if (kind >= 0 && kind < static_cast<int>(book.bestRuns.size()))
     book.bestRuns[kind] = std::max(book.bestRuns[kind], served);
@@ -201,7 +192,7 @@ void Cafe::Finish() {
       book.frontier = std::max(book.frontier, std::min(Nights, night + 1));
       if (night == Nights) book.finished = true;
     }
-    coins += extraPay;
+    Gain(coins, extraPay);
   }
 
   if (!legacy && night >= 10) {
@@ -210,6 +201,8 @@ void Cafe::Finish() {
       bool onTeam =
           std::find(book.team.begin(), book.team.end(), static_cast<int32_t>(i)) != book.team.end();
       book.energy[i] = std::min(100.0f, book.energy[i] + (onTeam ? 12.0f : 40.0f));
+      // Rested back to full by the night off: before night 10 no shift step would wake them.
+      if (book.energy[i] >= 100 && i < book.rest.size()) book.rest[i] = false;
     }
   }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
 
@@ -152,8 +153,8 @@ bool Cafe::BuyLicense(int i) {
 bool Cafe::Pet() {
   if (catFed || !Own(10) || done) return false;
   catFed = true;
-  coins += 15;
-  questCoins += 15;
+  Gain(coins, 15);
+  Gain(questCoins, 15);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
 
@@ -176,8 +177,8 @@ void Cafe::EndIncident() {
       coins -= fine;
       Say("جریمهٔ نظافت • " + std::to_string(fine) + " سکه");
     } else {
-      coins += 28;
-      questCoins += 28;
+      Gain(coins, 28);
+      Gain(questCoins, 28);
       Say("بازرسی موفق • ۲۸ سکه");
     }
   }
@@ -283,7 +284,7 @@ bool Cafe::Hand(int index) {
   UseDish(dish);
   lastDish = dish;
   queue[index] = -1;
-  served++;
+  Gain(served, 1);
   if (rush <= 0) charge = std::min(Charge, charge + 1);
 
   bool licensed =
@@ -293,11 +294,11 @@ bool Cafe::Hand(int index) {
   double rate = rush > 0 ? 1.5 : 1.0;
   int pay = static_cast<int>(std::ceil(rate * base * Multiplier()));
   lastPay = pay;
-  income += pay;
-  coins += pay;
+  Gain(income, pay);
+  Gain(coins, pay);
 
   since = 0;
-  fast++;
+  Gain(fast, 1);
   streak++;
   best = std::max(best, streak);
   flair = 1;

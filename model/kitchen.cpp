@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
 
@@ -220,12 +221,12 @@ int Cafe::Serve(int seat) {
 
   streak = since < 6 ? std::min(streak + 1, 5) : 1;
   since = 0;
-  served++;
+  Gain(served, 1);
   best = std::max(best, streak);
   if (rush <= 0) charge = std::min(Charge, charge + 1);
 
   bool quick = wait[seat] > 0.6f * maxWait[seat];
-  if (quick) fast++;
+  if (quick) Gain(fast, 1);
 
   int score = (quick ? 2 : -1) + Price[a] + (b >= 0 ? Price[b] : 0) + streak +
               (layout[seat] == 2 ? 5 : 0) + (Own(4) ? 2 : 0) + (Own(7) && streak >= 2 ? 3 : 0) +
@@ -256,8 +257,8 @@ int Cafe::Serve(int seat) {
 
   int sum = base + Tip(a) + Tip(b) + Tip(c);
   int pay = static_cast<int>(std::ceil(factor * static_cast<double>(sum) * Multiplier()));
-  coins += pay;
-  income += pay;
+  Gain(coins, pay);
+  Gain(income, pay);
   return pay;
 }
 
