@@ -115,11 +115,8 @@ async function tenNights(browser, server) {
     await playShift(game);
     await game.waitPage('Results', 30000);
     const won = await game.call('Won');
-    // Back to the map by the results screen's first button.
-    const { links } = await game.inspect();
-    await game.tap(links[0][0], links[0][1]);
-    await harness.until(game.read, 'tarragon.inspect().page === "Map"', { timeout: 10000 })
-      .catch(() => page.goBack());
+    if (!(await game.press('map'))) throw new Error('no way from the results to the map');
+    await game.waitPage('Map');
     samples.push({ after: `night ${night} ${won ? 'won' : 'lost'}`, bytes: await memory() });
   }
   await ctx.close();
