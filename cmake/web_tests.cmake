@@ -33,8 +33,10 @@ target_compile_definitions(tarragon_wasm_tests PRIVATE
   TARRAGON_HEADLESS="/nonexistent/tarragon-headless")
 # Node's own file system (the tests read the source tree and the built resources in place), an
 # environment taken from the process (TARRAGON_DATA), room to grow for the long scripted shifts.
+# Linked at -O1: binaryen's -O3 passes over a module of this size take minutes of a test run and
+# find no more than the compiler's own optimisation of each file, which stays as the tree has it.
 target_link_options(tarragon_wasm_tests PRIVATE
-  -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
+  -O1 -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
   -sEXIT_RUNTIME=1 --pre-js ${CMAKE_SOURCE_DIR}/tests/web/node_env.js)
 set_property(TARGET tarragon_wasm_tests APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/tests/web/node_env.js)
