@@ -96,14 +96,19 @@ async function busiestFrame(browser, server) {
   return { frameMs: perf.frameMs, draws: floor.draws.length, page: floor.page };
 }
 
-async function tenNights(browser, server) {
+async function tenNights(browser, server, report) {
   const ctx = await harness.phoneContext(browser, { width: 360, height: 740, dpr: 1 });
   const page = await ctx.newPage();
   const game = await Game.open(page);
   await page.goto(server.url);
   await game.ready();
   const memory = () => game.read('tarragon.perf().memory');
-  const samples = [{ after: 'start', bytes: await memory() }];
+  const samples = [];
+  const sample = async (after) => {
+    samples.push({ after, bytes: await memory() });
+    report(samples[samples.length - 1]);
+  };
+  await sample('start');
   await game.tapText('English', 0);
   await game.waitPage('Map');
   for (let n = 0; n < NIGHTS; n++) {
@@ -117,7 +122,7 @@ async function tenNights(browser, server) {
     const won = await game.call('Won');
     if (!(await game.press('map'))) throw new Error('no way from the results to the map');
     await game.waitPage('Map');
-    samples.push({ after: `night ${night} ${won ? 'won' : 'lost'}`, bytes: await memory() });
+    await sample(`night ${night} ${won ? 'won' : 'lost'}`);
   }
   await ctx.close();
   return samples;
@@ -139,8 +144,12 @@ async function main() {
     const busy = await busiestFrame(browser, plain);
     console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
       `(${busy.draws} painter calls, page ${busy.page})`);
-    const samples = await tenNights(browser, plain);
-    for (const s of samples) console.log(`wasm memory after ${s.after}: ${mb(s.bytes)}`);
+    const samples = await tenNights(browser, plain,
+      (s) => console.log(`wasm memory after ${s.after}: ${mb(s.bytes)}`));
+    if (samples.length > 2) {
+      const growth = samples[samples.length - 1].bytes - samples[1].bytes;
+      console.log(`wasm memory growth from the first night's end to the last: ${mb(growth)}`);
+    }
   } finally {
     await browser.close();
     await plain.close();
