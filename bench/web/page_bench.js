@@ -4,7 +4,8 @@
 //   navigation start to the first drawn game frame (median of three first visits);
 //   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1;
 //   wasm memory after each of ten nights played by taps (it must stay flat).
-// Usage: node bench/web/page_bench.js [--nights N]   (make bench-web builds the page first)
+// Usage: node bench/web/page_bench.js [--nights N] [--only load|frame|memory]
+// (make bench-web builds the page first)
 'use strict';
 
 const path = require('node:path');
@@ -18,6 +19,8 @@ const SAVE = 'tarragon/tarragon.ember.chronicle10';
 const LANGUAGE = 'tarragon/tarragon.language';
 const nightsArg = process.argv.indexOf('--nights');
 const NIGHTS = nightsArg > 0 ? Number(process.argv[nightsArg + 1]) : 10;
+const onlyArg = process.argv.indexOf('--only');
+const wanted = (name) => onlyArg < 0 || process.argv[onlyArg + 1] === name;
 
 // Notes, in the page, the moment the first game frame is drawn and what had arrived by then.
 function markFirstFrame() {
@@ -133,22 +136,28 @@ async function main() {
   const plain = await harness.serve();
   const gzip = await harness.serve(harness.PAGE_DIR, { gzip: true });
   try {
-    const visits = [];
-    for (let i = 0; i < 3; i++) visits.push(await firstVisit(browser, plain));
-    const zipped = await firstVisit(browser, gzip);
     const mb = (b) => (b / 1e6).toFixed(2) + ' MB';
-    console.log(`bytes before the first frame: ${mb(visits[0].bytes)} as served, ` +
-      `${mb(zipped.bytes)} with gzip (${visits[0].files} files)`);
-    console.log(`navigation to the first game frame: ${median(visits.map((v) => v.ms)).toFixed(0)} ms` +
-      ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
-    const busy = await busiestFrame(browser, plain);
-    console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
-      `(${busy.draws} painter calls, page ${busy.page})`);
-    const samples = await tenNights(browser, plain,
-      (s) => console.log(`wasm memory after ${s.after}: ${mb(s.bytes)}`));
-    if (samples.length > 2) {
-      const growth = samples[samples.length - 1].bytes - samples[1].bytes;
-      console.log(`wasm memory growth from the first night's end to the last: ${mb(growth)}`);
+    if (wanted('load')) {
+      const visits = [];
+      for (let i = 0; i < 3; i++) visits.push(await firstVisit(browser, plain));
+      const zipped = await firstVisit(browser, gzip);
+      console.log(`bytes before the first frame: ${mb(visits[0].bytes)} as served, ` +
+        `${mb(zipped.bytes)} with gzip (${visits[0].files} files)`);
+      console.log(`navigation to the first game frame: ${median(visits.map((v) => v.ms)).toFixed(0)} ms` +
+        ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
+    }
+    if (wanted('frame')) {
+      const busy = await busiestFrame(browser, plain);
+      console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
+        `(${busy.draws} painter calls, page ${busy.page})`);
+    }
+    if (wanted('memory')) {
+      const samples = await tenNights(browser, plain,
+        (s) => console.log(`wasm memory after ${s.after}: ${mb(s.bytes)}`));
+      if (samples.length > 2) {
+        const growth = samples[samples.length - 1].bytes - samples[1].bytes;
+        console.log(`wasm memory growth from the first night's end to the last: ${mb(growth)}`);
+      }
     }
   } finally {
     await browser.close();
