@@ -69,6 +69,10 @@ class GlSurface : public Surface {
                  int size, const Rgba& color, TextAlign align) override;
   float MeasureLabel(FontHandle font, const std::string& text, int size) override;
 
+  // Makes the smaller levels of one picture that came without them (a power-of-two size filled
+  // by the source itself); false when none is left. Spread over frames after the first, so the
+  // first frame does not wait for them.
+  bool MakeLevels();
   // A picture the source said was coming is there now: the handles given out for it fill.
   void Arrived(const std::string& name);
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
@@ -84,6 +88,7 @@ class GlSurface : public Surface {
     GLuint id = 0;
     int width = 0, height = 0;
     std::string name;  // what it was loaded as, to ask for it again after a lost context
+    bool levelsLater = false;
   };
   struct Clip {
     int x0, y0, x1, y1;  // pixels, y down
