@@ -58,7 +58,7 @@ class GlSurface : public Surface {
                        float h) override;
   void FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) override;
   void DrawLabel(FontHandle font, const std::string& text, float x, float y, float w, float h,
-                 int size, const Rgba& color, TextAlign align) override;
+                 int size, const Rgba& color) override;
   float MeasureLabel(FontHandle font, const std::string& text, int size) override;
 
   // A texture made from RGBA pixels (top row first), for tests and tools.
