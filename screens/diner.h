@@ -207,8 +207,10 @@ class Diner {
   static constexpr const char* Goods[5] = {"pal6", "flame", "stove", "heart", "pal7"};
   // Picture of dish d, or an empty name for an index outside the menu.
   static const char* FoodPic(int d) { return d >= 0 && d < 8 ? Food[d] : ""; }
-  // A composed name such as "level" + 2.
+  // A display key or text composed of a prefix and a number, such as "level" + 2 or "/" + 40.
   static std::string Key(const char* prefix, int n);
+  // An atlas picture id composed the same way, such as "item" + 4.
+  static std::string PicId(const char* prefix, int n) { return Key(prefix, n); }
 
   void Rect(float x, float y, float w, float h, int col, float r, float opacity = 1);
   void Pic(const std::string& key, float x, float y, float width, int col = White);
@@ -279,7 +281,7 @@ class Diner {
   // The language index made safe for table lookups.
   int Lang() const { return lang >= 0 && lang < 4 ? lang : 0; }
   // The realm of the record made safe for table lookups.
-  int Scene() const { return game.scene >= 0 && game.scene < 6 ? game.scene : 0; }
+  int Scene() const { return game.scene >= 0 && game.scene < RealmCount ? game.scene : 0; }
   // ---- end widgets ----
 
   // ---- journey map (screens/map.cpp) ----
