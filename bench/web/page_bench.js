@@ -120,8 +120,13 @@ async function tenNights(browser, server, report) {
     await game.waitPage('Brief');
     await game.tapText('شروع بازی', 1);
     await game.waitPage('Floor');
-    await playShift(game);
-    await game.waitPage('Results', 30000);
+    const seen = await playShift(game, { steps: 3000 });
+    const end = await game.inspect();
+    if (end.page !== 'Results') {
+      const texts = end.draws.filter((d) => d[0] === 'Text').map((d) => d[1]).slice(0, 12);
+      console.log(`night ${night} did not end: on ${end.page} (${JSON.stringify(seen)}): ${texts}`);
+      break;
+    }
     const won = await game.call('Won');
     if (!(await game.press('map'))) throw new Error('no way from the results to the map');
     await game.waitPage('Map');

@@ -14,11 +14,12 @@ function band(y, e) {
 
 async function playShift(game, { steps = 4000 } = {}) {
   const e = await game.extra();
-  const seen = { washed: false, moon: false, serves: 0, lifts: 0, cooks: 0 };
+  const seen = { washed: false, moon: false, serves: 0, lifts: 0, cooks: 0, menus: {} };
   for (let step = 0; step < steps; step++) {
     const { page, record } = await game.inspect();
     if (page === 'Results') break;
     if (page !== 'Floor') {
+      seen.menus[page] = (seen.menus[page] || 0) + 1;
       // A menu over the room (the pause menu, a question, a shop): back to the shift.
       if (!((page === 'Pause' || page === 'Confirm') && (await game.press('Continue'))))
         await game.back();
