@@ -20,6 +20,11 @@ std::map<std::string, CallFn>& Calls() {
   return calls;
 }
 
+std::map<std::string, DatedCallFn>& DatedCalls() {
+  static std::map<std::string, DatedCallFn> calls;
+  return calls;
+}
+
 // Ops the protocol defines; until their module registers them they answer "not available".
 constexpr const char* Documented[] = {"display", "shape", "today", "tone", "score"};
 
@@ -38,11 +43,23 @@ const Json& Field(const Json& line, const char* key) {
 
 }  // namespace
 
-void RegisterOp(const std::string& name, OpFn fn) { Ops()[name] = std::move(fn); }
-void RegisterCall(const std::string& name, CallFn fn) { Calls()[name] = std::move(fn); }
-bool HasCall(const std::string& name) { return Calls().count(name) > 0; }
+void RegisterOp(const std::string& name, OpFn fn) {
+  Ops()[name] = std::move(fn);
+}
+void RegisterCall(const std::string& name, CallFn fn) {
+  Calls()[name] = std::move(fn);
+}
+void RegisterDatedCall(const std::string& name, DatedCallFn fn) {
+  DatedCalls()[name] = std::move(fn);
+}
+bool HasCall(const std::string& name) {
+  return Calls().count(name) > 0 || DatedCalls().count(name) > 0;
+}
 
-Json Call(Cafe& cafe, const std::string& name, const Json& args) {
+Json Call(Cafe& cafe, const std::string& name, const Json& args, int today) {
+  if (auto dated = DatedCalls().find(name); dated != DatedCalls().end()) {
+    return dated->second(cafe, args, today);
+  }
   auto it = Calls().find(name);
   if (it == Calls().end()) throw ProtocolError("not available: " + name);
   return it->second(cafe, args);
@@ -50,9 +67,11 @@ Json Call(Cafe& cafe, const std::string& name, const Json& args) {
 
 int Int(const Json& args, size_t i) {
   const Json& v = Arg(args, i);
-  if (!v.is_number_integer()) throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
+  if (!v.is_number_integer())
+    throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
   auto x = v.get<int64_t>();
-  if (x < INT32_MIN || x > INT32_MAX) throw ProtocolError("argument " + std::to_string(i) + " out of range");
+  if (x < INT32_MIN || x > INT32_MAX)
+    throw ProtocolError("argument " + std::to_string(i) + " out of range");
   return static_cast<int>(x);
 }
 
@@ -100,7 +119,9 @@ std::string StrField(const Json& line, const char* key) {
   return v.get<std::string>();
 }
 
-Json Ok() { return Json{{"ok", true}}; }
+Json Ok() {
+  return Json{{"ok", true}};
+}
 
 Json Num(float value) {
   if (!std::isfinite(value)) return nullptr;
@@ -110,20 +131,20 @@ Json Num(float value) {
 Session::Session(std::string dir)
     : dataDir(std::move(dir)),
       own(std::make_unique<Cafe>()),
-      host(std::make_unique<HeadlessHost>(dataDir)) {
-  HeadlessHost* h = host.get();
-  Cafe::Calendar = [h] { return h->date; };
-}
+      host(std::make_unique<HeadlessHost>(dataDir)) {}
 
-// The calendar refers to this session's host: it must not outlive it.
+// The shell refers to this session's host: it goes first.
 Session::~Session() {
   app.reset();
-  Cafe::Calendar = nullptr;
 }
 
-Cafe& Session::Record() { return app && app->record ? *app->record : *own; }
+Cafe& Session::Record() {
+  return app && app->record ? *app->record : *own;
+}
 
-void Session::Replace(const Cafe& cafe) { Record() = cafe; }
+void Session::Replace(const Cafe& cafe) {
+  Record() = cafe;
+}
 
 std::string Handle(Session& session, const std::string& line) {
   Json answer;
@@ -163,7 +184,7 @@ static Registrar callOp([] {
       if (!a->is_array()) throw ProtocolError("args must be an array");
       args = *a;
     }
-    return Json{{"result", Call(s.Record(), name, args)}};
+    return Json{{"result", Call(s.Record(), name, args, s.host->date)}};
   });
 });
 
