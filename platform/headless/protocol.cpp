@@ -25,9 +25,6 @@ std::map<std::string, DatedCallFn>& DatedCalls() {
   return calls;
 }
 
-// Ops the protocol defines; until their module registers them they answer "not available".
-constexpr const char* Documented[] = {"display", "shape", "today", "tone", "score"};
-
 const Json& Arg(const Json& args, size_t i) {
   if (!args.is_array() || i >= args.size()) {
     throw ProtocolError("missing argument " + std::to_string(i));
@@ -51,9 +48,6 @@ void RegisterCall(const std::string& name, CallFn fn) {
 }
 void RegisterDatedCall(const std::string& name, DatedCallFn fn) {
   DatedCalls()[name] = std::move(fn);
-}
-bool HasCall(const std::string& name) {
-  return Calls().count(name) > 0 || DatedCalls().count(name) > 0;
 }
 
 Json Call(Cafe& cafe, const std::string& name, const Json& args, int today) {
@@ -158,13 +152,7 @@ std::string Handle(Session& session, const std::string& line) {
     if (op == j.end() || !op->is_string()) throw ProtocolError("missing op");
     std::string name = op->get<std::string>();
     auto it = Ops().find(name);
-    if (it != Ops().end()) {
-      answer = it->second(session, j);
-    } else {
-      bool documented = false;
-      for (const char* d : Documented) documented = documented || name == d;
-      answer = Json{{"error", (documented ? "not available: " : "unknown op: ") + name}};
-    }
+    answer = it != Ops().end() ? it->second(session, j) : Json{{"error", "unknown op: " + name}};
   } catch (const ProtocolError& e) {
     answer = Json{{"error", e.what()}};
   } catch (const Json::exception& e) {

@@ -57,7 +57,6 @@ using DatedCallFn = std::function<Json(Cafe&, const Json& args, int today)>;
 void RegisterOp(const std::string& name, OpFn fn);
 void RegisterCall(const std::string& name, CallFn fn);
 void RegisterDatedCall(const std::string& name, DatedCallFn fn);
-bool HasCall(const std::string& name);
 // One `call` entry on a record (the browser page's test hook uses it on its live record), on the
 // caller's local date; throws ProtocolError for an unknown name or bad arguments.
 Json Call(Cafe& cafe, const std::string& name, const Json& args, int today);
