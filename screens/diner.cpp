@@ -4,9 +4,9 @@ namespace tarragon {
 
 const char* ScreenName(Screen s) {
   static constexpr const char* Names[ScreenCount] = {
-      "Floor", "Shop",       "Pause", "Results", "Confirm", "Furniture",
-      "Place", "Expand",     "Challenge", "Difficulty", "Map", "Modes",
-      "Crew",  "Market",     "Brief", "Guide", "Language", "Credits"};
+      "Floor", "Shop",   "Pause",     "Results",    "Confirm",  "Furniture",
+      "Place", "Expand", "Challenge", "Difficulty", "Map",      "Modes",
+      "Crew",  "Market", "Brief",     "Guide",      "Language", "Credits"};
   int i = static_cast<int>(s);
   return i >= 0 && i < ScreenCount ? Names[i] : "Unknown";
 }
@@ -41,6 +41,7 @@ Diner::Diner(Cafe& state, int language)
   paid = [this](int seat, int amount, int staff) { Paid(seat, amount, staff); };
   ready = [this](int dish) { Ready(dish); };
   left = [this](int seat) { Left(seat); };
+  shown = page;
 }
 
 bool Diner::IsJourney() const {
@@ -109,7 +110,15 @@ void Diner::Ready(int d) {
   }
 }
 
+void Diner::Settle() {
+  if (page == shown) return;
+  shown = page;
+  ++openings;
+  openedAt = tick;
+}
+
 void Diner::Update(float delta) {
+  Settle();
   tick += delta;
   toastTime -= delta;
   celebrate -= delta;
@@ -132,6 +141,7 @@ void Diner::Update(float delta) {
     page = Screen::Results;
     Play(game.Won() ? 4 : 3);
     Save();
+    Settle();
   }
 }
 
@@ -216,9 +226,11 @@ void Diner::Suspend() {
 void Diner::Resize(int extraHeight) {
   extra = extraHeight < 0 ? 0 : extraHeight;
   links.clear();
-  dragging = panning = down = false;
+  dragging = panning = down = stale = false;
 }
 
-void Diner::CancelPointer() { dragging = panning = down = false; }
+void Diner::CancelPointer() {
+  dragging = panning = down = stale = false;
+}
 
 }  // namespace tarragon

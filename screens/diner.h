@@ -99,6 +99,12 @@ class Diner {
   std::function<void(int)> languageChanged;
   std::function<void(const std::string&, bool)> contact;
   std::vector<int> routeY;
+  // Taps that carry across screens: the page the last press was made on and when it opened.
+  Screen shown = Screen::Map;
+  int openings = 0;
+  float openedAt = 0;
+  int pressOpening = -1;
+  bool stale = false;
 
   Diner(Cafe& state, int language);
   Diner(const Diner&) = delete;
@@ -117,6 +123,10 @@ class Diner {
   void Resize(int extraHeight);
   void CancelPointer();
   void Open(Screen next);
+  // Notes a page change since the last call: a press made before it must not act on the new page.
+  void Settle();
+  // How long the results and briefing screens ignore presses after they open.
+  static constexpr float Settling = 0.6f;
 
   void Play(int i);
   void Save();
