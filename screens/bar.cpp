@@ -34,10 +34,16 @@ void Diner::Tools() {
     Rect(523, 147, 78, 70, Night, 21, 0.94f);
     Pic("gift", 562, 181, 53);
     if (!game.claimed && game.fast >= game.Quest()) Pic("disc", 590, 158, 21, Mint);
+    // The strip answers to its three thirds, as the keys meet.
+    if (Held(101, 181, 203, 88)) Dim(14, 147, 178, 70, 22);
+    if (Held(354, 181, 302, 88)) Dim(211, 147, 294, 70, 22);
+    if (Held(556, 181, 102, 88)) Dim(523, 147, 78, 70, 21);
   }
 
   Rect(618, 147, 84, 70, Night, 21, 0.94f);
   Pic(zoom > 1 ? "minus" : "plus", 661, 181, 53);
+  if ((page == Screen::Floor || page == Screen::Place) && Held(661, 182, 105, 89))
+    Dim(618, 147, 84, 70, 21);
 
   if (celebrate > 0) {
     for (int j = 0; j < 23; ++j) {
@@ -67,6 +73,8 @@ void Diner::DrawCard(int slot) {
   Rect(x0 + 15, 1116, 162, 171, frame, 22);
   pen->Image(Key("card", slot), x0 + 21, 1122 + offset, 150, 159, locked ? LockedCard : White);
   if (locked) {
+    if (page == Screen::Floor && Held(x0 + 97.5f, 1204.5f, 175, 179))
+      Dim(x0 + 15, 1116, 162, 171, 22);
     Pic(Food[dish], x0 + 91, 1180, 124, LockedDish);
     Pic("lock", x0 + 96, 1181, 54);
     // The word and the number trade places so that left-to-right readers meet the word first.
@@ -80,6 +88,8 @@ void Diner::DrawCard(int slot) {
   N(ready, x0 + 143, 1148, 26, Mint);
   if (ready < cooking + game.stock[dish]) Pic("flame", x0 + 43, 1149, 34);
   Label(MenuName(dish), x0 + 96, 1250, 23, Ink, 137);
+  if (page == Screen::Floor && Held(x0 + 97.5f, 1204.5f, 175, 179))
+    Dim(x0 + 15, 1116, 162, 171, 22);
 }
 
 void Diner::Placement() {

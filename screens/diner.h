@@ -86,6 +86,7 @@ class Diner {
   std::vector<int> sorted;
   std::vector<Screen> history;
   std::vector<Link> links;
+  int sunkLink = -1;  // the link of a button drawn sunk in this frame, -1 for none
   Screen layoutPage = Screen::Floor;
   int zone = 0;
   int manual = 0;
@@ -211,6 +212,11 @@ class Diner {
   void Button(const std::string& key, int cy, int col, int w);
   void Pad(const std::string& key, float x, float y, float width, int color, float size);
   void Meter(float x, float y, float w, float h, float f, int col);
+  // The finger rests, unmoved, on the tap rectangle (centre and size in the page's own units).
+  bool Held(float cx, float cy, float w, float h) const;
+  // Darkens a held button's drawn rectangle; the tap itself fires on release.
+  void Dim(float left, float top, float w, float h, float r);
+  static int Darker(int col);
   float Wave(float speed, float phase) const;
   // ---- end helpers ----
 

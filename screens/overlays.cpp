@@ -31,7 +31,7 @@ void Diner::Overlay() {
       for (int j = 0; j < 5; ++j) {
         float t = 324.0f + 150 * j;
         int p = game.Cost(j);
-        Rect(61, t, 598, 136, Purple, 20);
+        Rect(61, t, 598, 136, Held(360, t + 68, 596, 140) ? Darker(Purple) : Purple, 20);
         Pic(Goods[j], 598, t + 68, j == 2 ? 93.0f : 84.0f);
         T(Key("upgrade", j), 380, t + 45, 27, Cream, 299);
         // The chef's row describes the skill at its present level.
@@ -65,6 +65,7 @@ void Diner::Overlay() {
         bool chosen = i == game.pendingMode;
         Rect(69, t, 582, 176, chosen ? c : Purple, 27);
         Rect(74, t + 5, 572, 166, chosen ? Purple : Night, 24);
+        if (Held(360, t + 88, 580, 176)) Dim(74, t + 5, 572, 166, 24);
         T(Key("level", i), 490, t + 54, 34, c, 158);
         if (chosen) Pic("gem", 594, t + 54, 59);
         // Left-to-right readers meet the word before its number, as in the top bar.
@@ -93,7 +94,7 @@ void Diner::Furniture() {
     int k = i + 6 * shelf + 1;
     float x = i % 2 == 0 ? 514.0f : 206.0f;
     float t = 354.0f + 210 * (i / 2);
-    Rect(x - 146, t, 292, 200, Purple, 21);
+    Rect(x - 146, t, 292, 200, Held(x, t + 100, 292, 202) ? Darker(Purple) : Purple, 21);
     if (k == 11 || k == 12) {
       Pic(k == 11 ? "plan" : "gift", x, t + 75, 100);
       T(k == 11 ? "renovate" : "mission", x, t + 154, 26, Gold, 640);

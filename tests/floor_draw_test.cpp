@@ -572,3 +572,31 @@ TEST_F(FloorDraw, DamagedRecordIsNeitherDrawnNorTapped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixed keys of the floor show the press too: a held dish card is shaded until the finger
+// lifts, and the dish starts on the release.
+TEST_F(FloorFixture, AHeldDishCardIsShadedUntilTheRelease) {
+  d->extra = 200;
+  auto shades = [&] {
+    int n = 0;
+    for (const Call& c : pen.calls)
+      if (c.op == 'B' && c.color == Diner::Night && c.opacity > 0.3f && c.opacity < 0.4f &&
+          c.x == 15 && c.w == 162)
+        n++;
+    return n;
+  };
+  Paint();
+  EXPECT_EQ(shades(), 0);
+  d->Press(96, CanvasY(1200));
+  Paint();
+  EXPECT_EQ(shades(), 1);
+  EXPECT_EQ(cafe.pans[0], -1) << "nothing cooks before the release";
+  d->Release(96, CanvasY(1200));
+  Paint();
+  EXPECT_EQ(shades(), 0);
+  EXPECT_EQ(cafe.pans[0], 0);
+}
+
+}  // namespace
