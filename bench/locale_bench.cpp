@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "locale/locale.h"
-#include "tests/read_file.h"
+#include "tests/support/read_file.h"
 
 using namespace tarragon;
 

@@ -8,7 +8,7 @@
 
 #include "locale/locale.h"
 #include "locale/utf16.h"
-#include "tests/read_file.h"
+#include "tests/support/read_file.h"
 
 using namespace tarragon;
 

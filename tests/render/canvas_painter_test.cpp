@@ -1,0 +1,200 @@
+#include "render/canvas_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "render/text_runs.h"
+#include "tests/support/fake_surface.h"
+
+using namespace tarragon;
+
+namespace {
+
+using test_support::FakeSurface;
+
+struct Painted : ::testing::Test {
+  FakeSurface surface;
+  std::map<std::string, std::string> files = {
+      {"Art/map", "  stove 0 128 256 512\r\ncoin 256 0 64 64 extra fields\n\n"},
+      {"Art/extras", "boss1 0 0 1024 512\nbroken 1 2 3\n"}};
+  std::vector<std::string> warnings;
+  std::unique_ptr<CanvasPainter> p;
+
+  void SetUp() override {
+    p = std::make_unique<CanvasPainter>(
+        surface,
+        [this](const std::string& name, std::string& out) {
+          auto it = files.find(name);
+          if (it == files.end()) return false;
+          out = it->second;
+          return true;
+        },
+        [this](const std::string& m) { warnings.push_back(m); });
+  }
+  std::vector<std::pair<std::string, bool>> RunsOf(const std::string& text) {
+    std::vector<std::pair<std::string, bool>> out;
+    Runs runs(text, IsRightToLeft(text));
+    TextRun r;
+    while (runs.Next(r)) out.push_back({std::string(r.text), r.arabic});
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(Painted, CoordinateFilesGiveBottomLeftUvRatiosAndTheirAtlas) {
+  const UvRect& s = p->uv.at("stove");
+  EXPECT_FLOAT_EQ(s.u, 0);
+  EXPECT_FLOAT_EQ(s.v, 1 - 640.0f / 4096);
+  EXPECT_FLOAT_EQ(s.w, 0.125f);
+  EXPECT_FLOAT_EQ(s.h, 0.125f);
+  EXPECT_FLOAT_EQ(p->Ratio("stove"), 0.5f);
+  EXPECT_FLOAT_EQ(p->uv.at("boss1").v, 0.75f) << "extras are 2048 high";
+  EXPECT_EQ(p->extraIds, std::unordered_set<std::string>{"boss1"});
+  EXPECT_EQ(p->uv.count("broken"), 0u) << "a line of four fields is skipped";
+  EXPECT_EQ(warnings.size(), 1u);
+
+  p->Image("stove", 0, 0, 10, 10, 0xFFFFFF);
+  p->Image("boss1", 0, 0, 10, 10, 0xFFFFFF);
+  ASSERT_EQ(surface.parts.size(), 2u);
+  EXPECT_EQ(surface.parts[0].first, 1) << "the main atlas";
+  EXPECT_EQ(surface.parts[1].first, 2) << "the extras atlas";
+}
+
+TEST_F(Painted, UnknownIdsThrowAndAreToldOnce) {
+  EXPECT_THROW(p->Image("nothing", 0, 0, 1, 1, 0), std::out_of_range);
+  EXPECT_THROW(p->Image("nothing", 0, 0, 1, 1, 0), std::out_of_range);
+  EXPECT_THROW(p->Ratio("Stove"), std::out_of_range) << "ids are case-sensitive";
+  size_t told = 0;
+  for (auto& w : warnings) told += w.find("'nothing'") != std::string::npos;
+  EXPECT_EQ(told, 1u);
+}
+
+TEST_F(Painted, OneRoomPictureAtATime) {
+  p->Image("room2", 0, 0, 100, 100, 0xFFFFFF);
+  p->Image("room4", 0, 0, 100, 100, 0x808080);
+  size_t loads = surface.loads.size();
+  p->Image("room4", 0, 0, 100, 100, 0xFFFFFF);
+  EXPECT_EQ(surface.released, std::vector<TextureHandle>{22});
+  EXPECT_EQ(surface.loads.size(), loads) << "the same room is not loaded again";
+  ASSERT_EQ(surface.wholes.size(), 3u);
+  EXPECT_EQ(surface.wholes[1].first, 24);
+  EXPECT_FLOAT_EQ(surface.wholes[1].second.r, 128 / 255.0f) << "the image colour is the tint";
+}
+
+TEST_F(Painted, BackdropLoadsOnZoneChangeAndDims) {
+  p->Backdrop(0, true, 1080, 2400);
+  ASSERT_EQ(surface.loads.back(), "Art/sky0") << "zone 0 loads too: skyZone starts at -1";
+  size_t loads = surface.loads.size();
+  p->Backdrop(0, false, 1080, 2400);
+  EXPECT_EQ(surface.loads.size(), loads);
+  p->Backdrop(3, false, 1080, 2400);
+  EXPECT_EQ(surface.loads.back(), "Art/sky3");
+  EXPECT_EQ(surface.released, std::vector<TextureHandle>{10});
+  EXPECT_EQ(surface.covers[0], (Rgba{0.48f, 0.48f, 0.48f, 1}));
+  EXPECT_EQ(surface.covers[1], Rgba{});
+  EXPECT_EQ(surface.tint, Rgba{}) << "the tint is white again afterwards";
+}
+
+TEST_F(Painted, TintAndBoxes) {
+  EXPECT_EQ(CanvasPainter::Tint(0xEEE6CF, 0.5f),
+            (Rgba{238 / 255.0f, 230 / 255.0f, 207 / 255.0f, 0.5f}));
+  EXPECT_EQ(CanvasPainter::Tint(0x7F000000 | 0x0000FF, 1), (Rgba{0, 0, 1, 1}));
+  surface.tint = {0, 0, 0, 0};
+  p->Box(0, 0, 10, 10, 0x102030, 6, 0.25f);
+  EXPECT_EQ(surface.tint, Rgba{}) << "boxes draw under a white tint";
+  EXPECT_EQ(surface.boxes[0], CanvasPainter::Tint(0x102030, 0.25f));
+  EXPECT_FLOAT_EQ(surface.radii[0], 6);
+}
+
+TEST_F(Painted, RunEdgeCases) {
+  using R = std::vector<std::pair<std::string, bool>>;
+  const std::string a = "\xD8\xA8";  // ب
+  EXPECT_EQ(RunsOf("Cafe (2)"), (R{{"Cafe (2)", false}})) << "a Latin text is one run";
+  EXPECT_EQ(RunsOf(a + " (" + a + ")"),
+            (R{{a + " ", true}, {"(", false}, {a, true}, {")", false}}));
+  EXPECT_EQ(RunsOf(" " + a), (R{{" " + a, true}})) << "a leading space takes the text's direction";
+  EXPECT_EQ(RunsOf(a + " %"), (R{{a + " ", true}, {"%", false}}));
+  EXPECT_EQ(RunsOf("\xDB\xB1\xDB\xB2\xDB\xB3"), (R{{"\xDB\xB1\xDB\xB2\xDB\xB3", true}}))
+      << "Extended Arabic-Indic digits alone are right-to-left, one run";
+  EXPECT_EQ(RunsOf(a + " 12 ok"), (R{{a + " 12 ok", true}})) << "digits and letters stay";
+  EXPECT_EQ(RunsOf(a + "\xE2\x98\x85\xE2\x98\x85"),
+            (R{{a, true}, {"\xE2\x98\x85\xE2\x98\x85", false}}));
+  EXPECT_TRUE(RunsOf("").empty());
+  EXPECT_EQ(MissingInMoon.size(), 34u);
+  for (char32_t c : MissingInMoon) EXPECT_FALSE(UseArabic(c, true, true));
+}
+
+TEST(Utf8, MalformedInputNeverReadsPastTheEnd) {
+  struct Case {
+    std::string text;
+    std::u32string want;
+  } cases[] = {
+      {"a\xD8\xA8", U"a\u0628"},
+      {"\xF0\x9F\x8D\x94", U"\U0001F354"},
+      {"\xD8", U"\uFFFD"},                      // truncated
+      {"\xE2\x98", U"\uFFFD\uFFFD"},            // truncated, each byte skipped alone
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"\xFF"
+       "a",
+       U"\uFFFDa"},
+  };
+  for (const Case& c : cases) {
+    std::u32string got;
+    for (size_t i = 0; i < c.text.size();) got += NextCodePoint(c.text, i);
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST_F(Painted, TextCentresRoundsAndShrinksOnce) {
+  p->Text("", 0, 0, 20, 0, 100);
+  EXPECT_TRUE(surface.labels.empty()) << "an empty text draws nothing";
+
+  surface.tint = {0.1f, 0.1f, 0.1f, 1};
+  p->Text("abcd", 100, 50, 20, 0xFF0000, 1000);
+  ASSERT_EQ(surface.labels.size(), 1u);
+  const auto& l = surface.labels[0];
+  EXPECT_EQ(l.font, p->latin);
+  EXPECT_FLOAT_EQ(l.x, 100 - 40) << "centred: 4 characters of 20";
+  EXPECT_FLOAT_EQ(l.y, 50 - 30);
+  EXPECT_FLOAT_EQ(l.w, 82);
+  EXPECT_FLOAT_EQ(l.h, 60);
+  EXPECT_EQ(l.color, (Rgba{1, 0, 0, 1}));
+  EXPECT_EQ(l.tint, Rgba{});
+  EXPECT_EQ(l.align, TextAlign::MiddleLeft);
+  EXPECT_EQ(p->style.align, TextAlign::Center) << "alignment is put back";
+
+  struct Case {
+    float size, width;
+    int drawn;
+  } cases[] = {{8.4f, 1000, 9},   {22.5f, 1000, 22},
+               {23.5f, 1000, 24}, {20, 80, 20},  // exactly as wide as the text: no shrink
+               {20, 60, 15},                     // floor(20 * 60 / 80)
+               {20, 22.4f, 7}};                  // 5.6 by the width, but never below 7
+  for (const Case& c : cases) {
+    surface.labels.clear();
+    p->Text("abcd", 0, 0, c.size, 0, c.width);
+    ASSERT_EQ(surface.labels.size(), 1u);
+    EXPECT_EQ(surface.labels[0].size, c.drawn) << c.size << " in " << c.width;
+    EXPECT_FLOAT_EQ(surface.labels[0].h, 3 * c.size) << "the box keeps the nominal size";
+  }
+}
+
+TEST_F(Painted, MixedRunsTouchAndUseTheirFonts) {
+  const std::string a = "\xD8\xA8\xD8\xA8";  // two Arabic letters
+  p->Text(a + "(x)", 0, 0, 10, 0xFFFFFF, 1000);
+  ASSERT_EQ(surface.labels.size(), 4u);
+  float x = surface.labels[0].x;
+  EXPECT_FLOAT_EQ(x, -25) << "five characters of 10, centred on 0";
+  FontHandle fonts[] = {p->arabic, p->latin, p->arabic, p->latin};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(surface.labels[i].font, fonts[i]);
+    EXPECT_FLOAT_EQ(surface.labels[i].x, x);
+    x += surface.labels[i].w - 2;
+  }
+}

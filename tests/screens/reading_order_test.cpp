@@ -1,0 +1,78 @@
+// Word-and-number pairs of the kitchen bar and the difficulty panel read in the language's own
+// direction: the right-to-left layout keeps its places, left-to-right swaps the two.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/floor_fixture.h"
+
+using namespace tarragon;
+using tarragon::floor_test::Call;
+using tarragon::floor_test::FloorFixture;
+
+namespace {
+
+struct ReadingOrder : FloorFixture {};
+
+TEST_F(ReadingOrder, LockedCardNamesTheNightBeforeItsNumber) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    ASSERT_EQ(cafe.Dishes(), 2);
+    Paint();
+    bool rtl = lang == 0 || lang == 3;
+    for (int slot : {2, 3}) {
+      float x0 = 175.0f * slot;
+      const Call* word = TextAt(x0 + (rtl ? 114 : 67), 1250);
+      const Call* number = TextAt(x0 + (rtl ? 67 : 114), 1248);
+      ASSERT_NE(word, nullptr) << lang << " " << slot;
+      ASSERT_NE(number, nullptr) << lang << " " << slot;
+      EXPECT_EQ(word->s, Shown("night"));
+      EXPECT_FLOAT_EQ(word->w, 71);
+      EXPECT_EQ(word->color, Diner::Cream);
+      EXPECT_EQ(number->s, Locale::Display(std::to_string(Cafe::Unlock[slot]), lang));
+      EXPECT_EQ(number->color, Diner::Gold);
+    }
+  }
+}
+
+TEST_F(ReadingOrder, DifficultyRowNamesTheGoalBeforeItsNumber) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang, Screen::Difficulty);
+    Paint();
+    bool rtl = lang == 0 || lang == 3;
+    auto goals = Texts("goal");
+    // The top bar's label comes first; the three rows follow.
+    ASSERT_EQ(goals.size(), 4u) << lang;
+    for (int i = 0; i < 3; ++i) {
+      float y = 351.0f + 198 * i + 54;
+      const Call* word = goals[i + 1];
+      EXPECT_FLOAT_EQ(word->x, rtl ? 245 : 141) << lang << " " << i;
+      EXPECT_FLOAT_EQ(word->y, y);
+      EXPECT_FLOAT_EQ(word->w, 112);
+      const Call* number = TextAt(rtl ? 141 : 245, y);
+      ASSERT_NE(number, nullptr) << lang << " " << i;
+      EXPECT_EQ(number->s, Locale::Display(std::to_string(cafe.GoalFor(i)), lang));
+      EXPECT_EQ(number->h, 31);
+    }
+  }
+}
+
+TEST_F(ReadingOrder, FinishedDishSaysLiftBeforeItsSeconds) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    cafe.pans[0] = 0;
+    cafe.cook[0] = 0;
+    cafe.hot[0] = 2.5f;
+    ASSERT_TRUE(cafe.IsHot(0));
+    Paint();
+    bool rtl = lang == 0 || lang == 3;
+    const Call* word = TextAt(rtl ? 105 : 71, 992);
+    const Call* number = TextAt(rtl ? 50 : 126, 992);
+    ASSERT_NE(word, nullptr) << lang;
+    ASSERT_NE(number, nullptr) << lang;
+    EXPECT_EQ(word->s, Shown("lift"));
+    EXPECT_EQ(number->s, Locale::Display("3", lang));
+  }
+}
+
+}  // namespace
