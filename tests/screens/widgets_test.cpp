@@ -210,22 +210,22 @@ TEST_F(Widgets, AHeldButtonIsDrawnPressedAndFiresOnRelease) {
   d->page = Screen::Pause;
   d->history = {Screen::Floor};
   Paint();
-  const std::vector<Draw> plain = pen.draws;
-  const Draw* label = TextOf("ترک این دور");
+  const std::vector<Call> plain = pen.calls;
+  const Call* label = TextOf("ترک این دور");
   ASSERT_NE(label, nullptr);
   float x = label->x, y = label->y;
 
   d->Press(x, y);
   Paint();
   ASSERT_EQ(d->page, Screen::Pause) << "a press alone does nothing";
-  const Draw* sunk = TextOf("ترک این دور");
+  const Call* sunk = TextOf("ترک این دور");
   ASSERT_NE(sunk, nullptr);
   EXPECT_GT(sunk->y, y) << "the label sinks with its button";
-  EXPECT_NE(pen.draws.size(), 0u);
+  EXPECT_NE(pen.calls.size(), 0u);
   int changed = 0;
-  for (size_t i = 0; i < std::min(plain.size(), pen.draws.size()); ++i)
+  for (size_t i = 0; i < std::min(plain.size(), pen.calls.size()); ++i)
     if (plain[i].op == 'B' &&
-        (plain[i].y != pen.draws[i].y || plain[i].color != pen.draws[i].color))
+        (plain[i].y != pen.calls[i].y || plain[i].color != pen.calls[i].color))
       changed++;
   EXPECT_GE(changed, 2) << "the face and the rim of the held button";
   EXPECT_LE(changed, 3) << "only the held button";
