@@ -1,18 +1,16 @@
 // Display text and shaping, over small dictionaries written here and the shipped letter forms.
-#include "locale/locale.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "locale/locale.h"
 #include "locale/utf16.h"
 #include "tests/support/read_file.h"
 
 using namespace tarragon;
 
 namespace {
-
 
 std::string Forms() {
   static const std::string forms =
@@ -70,6 +68,49 @@ TEST_F(LocaleTest, WordKeysReplaceWholeWordsOnly) {
       {"9 سکه‌ها", "9 سکه‌ها"},  // a word joined on with a non-joiner
   };
   for (const Case& c : cases) EXPECT_EQ(Locale::Translate(c.text, 1), c.english) << c.text;
+}
+
+// A counted word agrees with the number before it: English singular and plural, the four Arabic
+// forms, and one form in Persian and Turkish.
+TEST(LocalePlural, CountedWordsAgreeWithTheirNumber) {
+  Locale::Init(
+      "فروش \tفروش \tEarn \tKazanç: \tاكسب \n"
+      " سکه\t سکه\t coin| coins\t altın\t عملة| عملتان| عملات| عملةً\n"
+      " ثانیه\t ثانیه\t s\t sn\t ثانية| ثانيتان| ثوانٍ| ثانيةً\n",
+      Forms());
+  struct Case {
+    const char* text;
+    int lang;
+    const char* want;
+  } cases[] = {
+      {"فروش 1 سکه", 1, "Earn 1 coin"},
+      {"فروش 2 سکه", 1, "Earn 2 coins"},
+      {"فروش 0 سکه", 1, "Earn 0 coins"},
+      {"فروش 11 سکه", 1, "Earn 11 coins"},
+      {"فروش ۱ سکه", 1, "Earn ۱ coin"},  // Persian digits count too
+      {"فروش 1.5 سکه", 1, "Earn 1.5 coins"},
+      {"فروش 21 سکه", 1, "Earn 21 coins"},
+      {"سکه", 1, "سکه"},
+      {"1 سکه", 2, "1 altın"},
+      {"40 سکه", 2, "40 altın"},
+      {"1 سکه", 3, "1 عملة"},
+      {"2 سکه", 3, "2 عملتان"},
+      {"3 سکه", 3, "3 عملات"},
+      {"10 سکه", 3, "10 عملات"},
+      {"11 سکه", 3, "11 عملةً"},
+      {"99 سکه", 3, "99 عملةً"},
+      {"100 سکه", 3, "100 عملة"},
+      {"105 سکه", 3, "105 عملات"},
+      {"0 سکه", 3, "0 عملات"},
+      {"2 ثانیه", 3, "2 ثانيتان"},
+      {"5 ثانیه", 3, "5 ثوانٍ"},
+      {"15 ثانیه", 3, "15 ثانيةً"},
+      {"5 ثانیه", 1, "5 s"},  // one form for every number
+      {"5 ثانیه", 0, "5 ثانیه"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Locale::Translate(c.text, c.lang), c.want) << c.text << " in " << c.lang;
+  EXPECT_EQ(Locale::Translate(" سکه", 1), " coins") << "no number: the plural";
 }
 
 TEST_F(LocaleTest, DigitsFollowTheLanguage) {
