@@ -17,7 +17,6 @@ std::string Num(int v) {
   return std::to_string(v);
 }
 
-
 template <typename V>
 auto At(const V& v, int i, typename V::value_type fallback) {
   return i >= 0 && i < static_cast<int>(v.size()) ? static_cast<typename V::value_type>(v[i])
@@ -100,9 +99,11 @@ void Diner::Market() {
   Label("دستور ویژهٔ " + Content::Realms[z][0], 436, 343, 26, Gold, 432);
   Label("برگر سه‌مرحله‌ای • ۹ سکه بیشتر", 444, 398, 21, Cream, 402);
   const bool owned = At(book.licenses, z, false);
+  const int licence = 175 * z + 140;
+  const bool dear = !owned && game.coins < licence;
   Btn(
-      447, 469, 385, 61, owned ? "دستور باز شده" : "خرید دستور  " + Num(175 * z + 140),
-      [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : 2, 23);
+      447, 469, 385, 61, owned ? "دستور باز شده" : "خرید دستور  " + Num(licence),
+      [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : (dear ? 0 : 2), 23, dear ? TooDear : -1);
   Label("کیفیت غذا  •  هر سطح ۲ سکه انعام بیشتر", 360, 590, 26, Cream, 640);
 
   for (int d = 0; d < 8; ++d) {
@@ -116,8 +117,9 @@ void Diner::Market() {
     Pic(Food[d], fx + 91, fy, 89, White);
     Label(MenuName(d), fx - 40, fy - 31, 20, Cream, 189);
     Stars(X - 43, Y + 1, q, 19);
-    Label(q == 3 ? std::string("تکمیل شد") : Num((30 * d + 90) * (q + 1)) + " سکه", fx - 41,
-          fy + 36, 21, Mint, 180);
+    const int price = (30 * d + 90) * (q + 1);
+    Label(q == 3 ? std::string("تکمیل شد") : Num(price) + " سکه", fx - 41, fy + 36, 21,
+          q < 3 && game.coins < price ? TooDear : Mint, 180);
     LinkAt(fx, fy, 307, 125, [this, d] { Deal(game.Improve(d)); });
   }
 

@@ -194,6 +194,8 @@ class Diner {
   static constexpr int Mint = 0x9ED49B;
   static constexpr int Night = 0x0D1616;
   static constexpr int White = 0xFFFFFF;
+  // A price the player cannot pay now, on the shop and the market alike.
+  static constexpr int TooDear = 0xD4A5B2;
   static constexpr const char* Food[8] = {"food0", "food1", "food2", "food3",
                                           "food4", "food5", "food6", "food7"};
   static constexpr const char* Pals[5] = {"pal0", "pal1", "pal2", "pal3", "pal4"};
@@ -262,8 +264,9 @@ class Diner {
   bool DrawJourney();
   void Panel(float x, float y, float w, float h, int color, int edge, float radius);
   void Frame(float x, float y, float w, float h);  // a Panel in the standard frame
+  // `ink` replaces the style's label colour when it is not negative.
   void Btn(int x, int y, int w, int h, const std::string& title, std::function<void()> action,
-           int style, int size);
+           int style, int size, int ink = -1);
   void Stars(int x, int y, int n, int w);
   void Top(const std::string& title);
   void Bottom();

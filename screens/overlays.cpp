@@ -9,7 +9,6 @@ namespace tarragon {
 
 namespace {
 constexpr int FrameEdgeColor = 0xF6B562;
-constexpr int ShopTooDear = 0xD4A5B2;
 constexpr int StoreTooDear = 0xD9A5A1;
 constexpr int SoldOut = 0x685367;
 constexpr int CurrentWing = 0x385451;
@@ -36,7 +35,7 @@ void Diner::Overlay() {
         T(Key("upgrade", j), 380, t + 45, 27, Cream, 299);
         // The chef's row describes the skill at its present level.
         T(j < 4 ? Key("tip", j) : Key("skill", game.perks[4]), 380, t + 92, 20, Lavender, 335);
-        Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? ShopTooDear : Gold, 18);
+        Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? Diner::TooDear : Gold, 18);
         if (p < 0) {
           T("max", 140, t + 68, 24, Ink, 640);
         } else {

@@ -110,7 +110,7 @@ void Diner::Frame(float x, float y, float w, float h) {
 }
 
 void Diner::Btn(int x, int y, int w, int h, const std::string& title, std::function<void()> action,
-                int style, int size) {
+                int style, int size, int ink) {
   if (style < 0 || style > 4) style = 0;
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -125,7 +125,8 @@ void Diner::Btn(int x, int y, int w, int h, const std::string& title, std::funct
   } else {
     Panel(fx, fy, fw, fh, Fill[style], Border[style], 12);
   }
-  Label(title, fx, fy + (held ? 4.0f : 0.0f), static_cast<float>(size), StyleText[style], fw - 18);
+  Label(title, fx, fy + (held ? 4.0f : 0.0f), static_cast<float>(size),
+        ink >= 0 ? ink : StyleText[style], fw - 18);
   LinkAt(fx, fy, fw, fh, std::move(action));
 }
 

@@ -600,3 +600,41 @@ TEST_F(FloorFixture, AHeldDishCardIsShadedUntilTheRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+// A guest on the way in or out is drawn in the depth order of its feet: the tables nearer the
+// front cover it, the ones behind it do not.
+TEST_F(FloorFixture, WalkingGuestsAreDrawnAmongTheTablesByDepth) {
+  cafe.capacity = 6;
+  for (int i = 0; i < 6; ++i) {
+    cafe.layout[i] = 1;
+    cafe.layout[i + 15] = 11;
+  }
+  Make();
+  for (float left : {0.2f, 0.6f, 1.1f}) {
+    cafe.departing[2] = left;
+    cafe.arrivals[4] = left;
+    Paint();
+    float s = d->Scale();
+    int walkers = 0;
+    for (size_t w = 0; w < pen.calls.size(); ++w) {
+      const Call& g = pen.calls[w];
+      if (g.op != 'I' || g.s.rfind("walk", 0) != 0) continue;
+      walkers++;
+      float feet = g.cy() + 43 * s;
+      for (size_t k = 0; k < pen.calls.size(); ++k) {
+        const Call& t = pen.calls[k];
+        if (t.op != 'I' || t.s.rfind("desk", 0) != 0) continue;
+        float ground = t.cy() + 34 * s;
+        if (k < w)
+          EXPECT_LE(ground, feet + 5 * s) << "a table in front drawn under the guest, " << left;
+        else
+          EXPECT_GT(ground, feet - 5 * s) << "a table behind drawn over the guest, " << left;
+      }
+    }
+    EXPECT_EQ(walkers, 2);
+  }
+}
+
+}  // namespace
