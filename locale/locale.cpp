@@ -134,6 +134,37 @@ std::u16string_view Agree(const std::u16string& cell, int lang, long long n) {
   }
 }
 
+// A text of numbers split by slashes and nothing else ("12 / 21", "1/2"): a figure the player
+// reads without words.
+bool Fraction(const std::u16string& text) {
+  bool slash = false, digit = false;
+  for (char16_t c : text) {
+    if (c == u'/') {
+      slash = true;
+    } else if (DigitValue(c) >= 0) {
+      digit = true;
+    } else if (c != u' ' && c != u'.' && c != u'\u066B' && c != u'\u066C' && c != u',') {
+      return false;
+    }
+  }
+  return slash && digit;
+}
+
+// The numbers of a fraction in right-to-left reading order: the first one ends up on the right,
+// each number still written left to right.
+std::u16string RightToLeftFraction(const std::u16string& text) {
+  std::vector<std::u16string> parts;
+  for (char16_t c : text) {
+    const bool separator = c == u'/' || c == u' ';
+    if (parts.empty() || (separator != (parts.back()[0] == u'/' || parts.back()[0] == u' ')))
+      parts.emplace_back();
+    parts.back().push_back(c);
+  }
+  std::u16string out;
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) out += *part;
+  return out;
+}
+
 bool Contains(const std::u16string& text, std::u16string_view part) {
   return text.find(part) != std::u16string::npos;
 }
@@ -239,6 +270,7 @@ std::string Locale::Display(const std::string& key, int lang) {
       c = u'%';
     }
   }
+  if (!arabic && (lang == 0 || lang == 3) && Fraction(text)) text = RightToLeftFraction(text);
   std::string done = ToUtf8(arabic ? ShapeUnits(text) : text);
   t.cache.emplace(key, done);
   return done;

@@ -32,8 +32,10 @@ class Locale {
   static void Init(std::string_view dictionary, std::string_view letters);
 
   // The finished text to draw for `key` in language `lang`: translated, digits converted and,
-  // when it holds Arabic-script letters, shaped. Repeated calls cost one hash lookup. Texts that
-  // carry the game's title are returned as translated, unconverted and uncached.
+  // when it holds Arabic-script letters, shaped. In Persian and Arabic a fraction without words
+  // ("12 / 21") comes out with its numbers in right-to-left reading order. Repeated calls cost one
+  // hash lookup. Texts that carry the game's title are returned as translated, unconverted and
+  // uncached.
   static std::string Display(const std::string& key, int lang);
 
   // The dictionary row's text for `text`, else (outside Persian, for a text that is no "@" key)

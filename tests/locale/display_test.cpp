@@ -113,6 +113,22 @@ TEST(LocalePlural, CountedWordsAgreeWithTheirNumber) {
   EXPECT_EQ(Locale::Translate(" سکه", 1), " coins") << "no number: the plural";
 }
 
+// A fraction without words reads from the right in Persian and Arabic: the first number is drawn
+// rightmost, each number still left to right; clocks, lone numbers and left-to-right languages
+// keep their order.
+TEST_F(LocaleTest, FractionsReadFromTheRightInRightToLeftLanguages) {
+  struct Case {
+    const char* text;
+    int lang;
+    const char* want;
+  } cases[] = {
+      {"12 / 21", 0, "۲۱ / ۱۲"}, {"12 / 21", 3, "٢١ / ١٢"}, {"12 / 21", 1, "12 / 21"},
+      {"12 / 21", 2, "12 / 21"}, {"1/2", 0, "۲/۱"},         {"4 / 108", 3, "١٠٨ / ٤"},
+      {"1:30", 0, "۱:۳۰"},       {"250", 3, "٢٥٠"},         {"/", 0, "/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Locale::Display(c.text, c.lang), c.want) << c.text;
+}
+
 TEST_F(LocaleTest, DigitsFollowTheLanguage) {
   EXPECT_EQ(Locale::Display("12:30", 0), "۱۲:۳۰");
   EXPECT_EQ(Locale::Display("12:30", 3), "١٢:٣٠");
