@@ -41,6 +41,7 @@ CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
   latin = surface.LoadFont("Latin");
   ReadAtlas("map", 4096);
   ReadAtlas("extras", 2048);
+  ReadPictures();
 }
 
 CanvasPainter::~CanvasPainter() = default;
@@ -84,6 +85,49 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
   }
 }
 
+void CanvasPainter::ReadPictures() {
+  std::string text;
+  if (!loadText || !loadText("Art/pictures", text)) {
+    if (warn) warn("picture list Art/pictures not found");
+    return;
+  }
+  std::string_view all = Trim(text);
+  while (!all.empty()) {
+    size_t nl = all.find('\n');
+    std::string_view line = Trim(all.substr(0, nl));
+    all = nl == std::string_view::npos ? std::string_view{} : Trim(all.substr(nl + 1));
+    if (line.empty()) continue;
+    size_t a = line.find(' ');
+    size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
+    int w = 0, h = 0;
+    if (b == std::string_view::npos || a == 0 || !ParseInt(line.substr(a + 1, b - a - 1), w) ||
+        !ParseInt(Trim(line.substr(b + 1)), h) || w <= 0 || h <= 0) {
+      if (warn) warn("Art/pictures: malformed line '" + std::string(line) + "'");
+      continue;
+    }
+    std::string id(line.substr(0, a));
+    if ((uv.count(id) || pictureIds.count(id)) && warn)
+      warn("Art/pictures: image id '" + id + "' listed twice");
+    pictureIds.insert(id);
+    ratio[id] = static_cast<float>(w) / static_cast<float>(h);
+  }
+}
+
+TextureHandle CanvasPainter::Picture(const std::string& id) {
+  // A picture that failed to load stays held too (as texture 0), so it is not read every frame.
+  for (size_t k = 0; k < held.size(); ++k)
+    if (!held[k].id.empty() && held[k].id == id) {
+      lastHeld = k;
+      return held[k].texture;
+    }
+  Held& slot = held[held[0].id.empty() ? 0 : held[1].id.empty() ? 1 : 1 - lastHeld];
+  if (slot.texture) surface.ReleaseTexture(slot.texture);
+  slot.id = id;
+  slot.texture = surface.LoadTexture("Art/" + id);
+  lastHeld = static_cast<size_t>(&slot - held.data());
+  return slot.texture;
+}
+
 Rgba CanvasPainter::Tint(int rgb, float alpha) {
   return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
 }
@@ -102,6 +146,10 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
       room = surface.LoadTexture("Art/" + id);
     }
     surface.DrawTexture(room, x, y, w, h);
+    return;
+  }
+  if (pictureIds.count(id)) {
+    surface.DrawTexture(Picture(id), x, y, w, h);
     return;
   }
   auto it = uv.find(id);

@@ -1,5 +1,6 @@
 #pragma once
 // The one Painter: atlas images, rounded boxes and two-font text over the host's drawing layer.
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ class CanvasPainter : public Painter {
 
   // Reads the coordinate file "Art/" + file, for a texture 2048 wide and `height` high.
   void ReadAtlas(const std::string& file, int height);
+  // Reads "Art/pictures": the pictures kept out of the atlases, one "id width height" a line.
+  void ReadPictures();
   float MeasureRuns(std::string_view value, bool rtl);
 
   Surface& surface;
@@ -53,6 +56,15 @@ class CanvasPainter : public Painter {
   std::unordered_map<std::string, UvRect> uv;
   std::unordered_map<std::string, float> ratio;
   std::unordered_set<std::string> extraIds;
+  // Big pictures of their own (the bosses), loaded when first drawn. A screen shows at most two
+  // at a time, so the last two drawn stay loaded and the older one makes way for a third.
+  std::unordered_set<std::string> pictureIds;
+  struct Held {
+    std::string id;
+    TextureHandle texture = 0;
+  };
+  std::array<Held, 2> held;
+  size_t lastHeld = 0;
   TextureHandle sky = 0;
   TextureHandle room = 0;
   int skyZone = -1;
@@ -63,6 +75,7 @@ class CanvasPainter : public Painter {
 
  private:
   [[noreturn]] void Unknown(const std::string& id);
+  TextureHandle Picture(const std::string& id);
   std::unordered_set<std::string> reported;
 };
 

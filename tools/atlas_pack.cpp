@@ -1,14 +1,24 @@
 // Packs the rasterised art into the two atlas textures and writes their coordinate files.
 //
-//   tarragon-atlas-pack <out dir> --atlas <png>... --extras <png>...
+//   tarragon-atlas-pack <out dir> [--edges <file>] --atlas <png>... --extras <png>...
+//                       [--pictures <png>...]
 //
 // Pictures named after --extras go on the extras atlas; the others go on the main atlas, and
 // those it has no room for overflow onto extras.
 // Each picture's id is its file name without ".png". The main atlas is 2048 x 4096 and is
 // described by map.txt, the extras atlas is 2048 x 2048 and is described by extras.txt; each
-// line is "id x y w h" in pixels from the top-left corner. Pictures are kept apart by a gutter
-// whose inner pixels repeat the picture's edge, so stretched panels never bleed their
+// line is "id x y w h" in pixels from the top-left corner. Pictures named after --pictures stay
+// textures of their own (the game loads them when it first draws them); pictures.txt lists them
+// as "id w h", so the game knows their shapes before loading any. Pictures are kept apart by a
+// gutter whose inner pixels repeat the picture's edge, so stretched panels never bleed their
 // neighbours in when the texture is filtered.
+//
+// A picture whose outermost row or column holds visible pixels has been cut by its own view box
+// and shows a hard straight edge on screen, so the packer refuses it. The edges file lists the
+// pictures meant to run off (panels stretched across the screen, busts cut at the bottom): one
+// line per picture, its id and the sides it may touch ("top", "bottom", "left", "right"); '#'
+// starts a comment. Naming a picture that is not packed is an error too, so the list cannot go
+// stale.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -22,6 +32,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +41,12 @@ namespace {
 
 constexpr int Gutter = 4;  // pixels between pictures
 constexpr int Bleed = 2;   // of which the inner ones copy the edge
+// Coverage from which a pixel on the border counts as cut: below it, a fading glow or the last
+// sliver of antialiasing, which the eye does not see as an edge.
+constexpr int VisibleAlpha = 16;
+
+enum Side { Top = 1, Bottom = 2, Left = 4, Right = 8 };
+constexpr const char* SideNames[] = {"top", "bottom", "left", "right"};
 
 struct Picture {
   std::string id;
@@ -55,6 +73,63 @@ bool Load(const std::string& path, Picture& out) {
   out.rgba.assign(data, data + size_t(out.w) * out.h * 4);
   stbi_image_free(data);
   return true;
+}
+
+// The sides each listed picture may touch, or false after reporting a malformed line.
+bool ReadEdges(const std::string& path, std::map<std::string, int>& allowed) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "atlas: cannot read %s\n", path.c_str());
+    return false;
+  }
+  int number = 0;
+  bool ok = true;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    line = line.substr(0, line.find('#'));
+    std::istringstream words(line);
+    std::string id, side;
+    if (!(words >> id)) continue;
+    int sides = 0;
+    while (words >> side) {
+      int bit = 0;
+      for (int k = 0; k < 4; ++k)
+        if (side == SideNames[k]) bit = 1 << k;
+      if (!bit) {
+        std::fprintf(stderr, "%s:%d: unknown side '%s'\n", path.c_str(), number, side.c_str());
+        ok = false;
+      }
+      sides |= bit;
+    }
+    if (!sides) {
+      std::fprintf(stderr, "%s:%d: %s names no side\n", path.c_str(), number, id.c_str());
+      ok = false;
+    }
+    allowed[id] |= sides;
+  }
+  return ok;
+}
+
+// Reports every side of the picture with visible pixels on it that it may not touch.
+bool EdgesClear(const Picture& p, int allowed) {
+  auto alpha = [&](int x, int y) { return int(p.rgba[(size_t(y) * p.w + x) * 4 + 3]); };
+  int count[4] = {0, 0, 0, 0};
+  for (int x = 0; x < p.w; ++x) {
+    count[0] += alpha(x, 0) >= VisibleAlpha;
+    count[1] += alpha(x, p.h - 1) >= VisibleAlpha;
+  }
+  for (int y = 0; y < p.h; ++y) {
+    count[2] += alpha(0, y) >= VisibleAlpha;
+    count[3] += alpha(p.w - 1, y) >= VisibleAlpha;
+  }
+  bool ok = true;
+  for (int k = 0; k < 4; ++k)
+    if (count[k] && !(allowed & (1 << k))) {
+      std::fprintf(stderr, "atlas: %s is cut at its %s edge (%d pixels)\n", p.id.c_str(),
+                   SideNames[k], count[k]);
+      ok = false;
+    }
+  return ok;
 }
 
 // One texture being filled: pictures are placed as they come, so a later call can add the
@@ -130,22 +205,51 @@ struct Sheet {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <out dir> --atlas <png>... --extras <png>...\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s <out dir> [--edges <file>] --atlas <png>... --extras <png>... "
+                 "[--pictures <png>...]\n",
+                 argv[0]);
     return 2;
   }
   std::string dir = argv[1];
-  std::vector<Picture> atlas, extras;
+  std::vector<Picture> atlas, extras, own;
   std::vector<Picture>* into = &atlas;
+  std::map<std::string, int> allowed;
+  bool clear = true;
   for (int i = 2; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--atlas") {
+    if (arg == "--edges" && i + 1 < argc) {
+      clear = ReadEdges(argv[++i], allowed) && clear;
+    } else if (arg == "--atlas") {
       into = &atlas;
     } else if (arg == "--extras") {
       into = &extras;
+    } else if (arg == "--pictures") {
+      into = &own;
     } else {
       Picture p;
       if (!Load(arg, p)) return 1;
       into->push_back(std::move(p));
+    }
+  }
+  std::map<std::string, int> unused = allowed;
+  for (const auto* sheet : {&atlas, &extras, &own})
+    for (const Picture& p : *sheet) {
+      auto found = allowed.find(p.id);
+      clear = EdgesClear(p, found == allowed.end() ? 0 : found->second) && clear;
+      unused.erase(p.id);
+    }
+  for (const auto& [id, sides] : unused) {
+    std::fprintf(stderr, "atlas: the edges file names %s, which is not packed\n", id.c_str());
+    clear = false;
+  }
+  if (!clear) return 1;
+  {
+    std::ofstream lines(dir + "/pictures.txt", std::ios::binary);
+    for (const Picture& p : own) lines << p.id << ' ' << p.w << ' ' << p.h << '\n';
+    if (!lines) {
+      std::fprintf(stderr, "atlas: cannot write pictures.txt\n");
+      return 1;
     }
   }
   // The big pieces named for extras go there first; whatever the main atlas cannot hold

@@ -151,6 +151,7 @@ int Gallery(const PictureOptions& o) {
     };
     read("map");
     read("extras");
+    read("pictures");
   }
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());

@@ -130,6 +130,28 @@ TEST_F(Art, PainterFindsEveryListedIdOnceAndOnTheRightSheet) {
     EXPECT_GT(painter.Ratio(id), 0.05f) << id;
     EXPECT_EQ(painter.extraIds.count(id), onExtras.count(id)) << id;
   }
+  // The bosses are textures of their own, known by their sizes before any is loaded.
+  std::vector<std::string> own = Listed("Pictures of their own");
+  ASSERT_EQ(own.size(), 12u);
+  std::string sizes;
+  ASSERT_TRUE(ReadFile(DataDir() + "/Art/pictures.txt", sizes));
+  std::istringstream lines(sizes);
+  std::map<std::string, std::pair<int, int>> listed;
+  int w = 0, h = 0;
+  for (std::string id; lines >> id >> w >> h;) listed[id] = {w, h};
+  EXPECT_EQ(listed.size(), own.size());
+  for (const std::string& id : own) {
+    ASSERT_TRUE(listed.count(id)) << id;
+    EXPECT_EQ(seen.count(id), 0u) << id << " is also on an atlas";
+    EXPECT_TRUE(painter.pictureIds.count(id)) << id;
+    Image img = Load(id);
+    EXPECT_EQ(img.w, listed[id].first) << id;
+    EXPECT_EQ(img.h, listed[id].second) << id;
+    // The battle draws a boss 340 units wide and the briefing 360: two pixels a unit on a
+    // 1440-pixel-wide phone.
+    EXPECT_GE(img.w, 720) << id;
+    EXPECT_FLOAT_EQ(painter.Ratio(id), float(img.w) / img.h) << id;
+  }
   for (const auto& [id, count] : seen) {
     EXPECT_EQ(count, 1) << id << " is listed more than once";
     // The painter sends every id starting with "room" to the room pictures instead.

@@ -20,7 +20,8 @@ struct Painted : ::testing::Test {
   FakeSurface surface;
   std::map<std::string, std::string> files = {
       {"Art/map", "  stove 0 128 256 512\r\ncoin 256 0 64 64 extra fields\n\n"},
-      {"Art/extras", "boss1 0 0 1024 512\nbroken 1 2 3\n"}};
+      {"Art/extras", "boss1 0 0 1024 512\nbroken 1 2 3\n"},
+      {"Art/pictures", "boss7 720 720\nboss8 720 360\nboss9 720 720\nboss10 720\n"}};
   std::vector<std::string> warnings;
   std::unique_ptr<CanvasPainter> p;
 
@@ -56,7 +57,7 @@ TEST_F(Painted, CoordinateFilesGiveBottomLeftUvRatiosAndTheirAtlas) {
   EXPECT_FLOAT_EQ(p->uv.at("boss1").v, 0.75f) << "extras are 2048 high";
   EXPECT_EQ(p->extraIds, std::unordered_set<std::string>{"boss1"});
   EXPECT_EQ(p->uv.count("broken"), 0u) << "a line of four fields is skipped";
-  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings.size(), 2u) << "one broken line in each of two files";
 
   p->Image("stove", 0, 0, 10, 10, 0xFFFFFF);
   p->Image("boss1", 0, 0, 10, 10, 0xFFFFFF);
@@ -84,6 +85,26 @@ TEST_F(Painted, OneRoomPictureAtATime) {
   ASSERT_EQ(surface.wholes.size(), 3u);
   EXPECT_EQ(surface.wholes[1].first, 24);
   EXPECT_FLOAT_EQ(surface.wholes[1].second.r, 128 / 255.0f) << "the image colour is the tint";
+}
+
+// A map page shows two bosses at once, so the two drawn last stay loaded.
+TEST_F(Painted, OwnPicturesLoadWhenFirstDrawnAndTheLastTwoStay) {
+  EXPECT_FLOAT_EQ(p->Ratio("boss8"), 2.0f);
+  EXPECT_EQ(p->ratio.count("boss10"), 0u) << "a line without a height is skipped";
+  EXPECT_EQ(surface.loads.size(), 2u) << "only the atlases load at first";
+  p->Image("boss7", 0, 0, 10, 10, 0xFFFFFF);
+  p->Image("boss8", 0, 0, 10, 5, 0xFFFFFF);
+  p->Image("boss7", 0, 0, 10, 10, 0xFFFFFF);
+  EXPECT_EQ(surface.loads,
+            (std::vector<std::string>{"Art/atlas", "Art/extras", "Art/boss7", "Art/boss8"}));
+  EXPECT_TRUE(surface.released.empty());
+  p->Image("boss9", 0, 0, 10, 10, 0xFFFFFF);
+  EXPECT_EQ(surface.released, std::vector<TextureHandle>{38}) << "boss8 was drawn longest ago";
+  p->Image("boss7", 0, 0, 10, 10, 0xFFFFFF);
+  EXPECT_EQ(surface.loads.size(), 5u);
+  ASSERT_EQ(surface.wholes.size(), 5u);
+  EXPECT_EQ(surface.wholes[3].first, 39);
+  EXPECT_TRUE(surface.parts.empty()) << "never drawn from an atlas";
 }
 
 TEST_F(Painted, BackdropLoadsOnZoneChangeAndDims) {

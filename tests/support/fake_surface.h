@@ -20,9 +20,9 @@ struct FakeSurface : Surface {
     Rgba color, tint;
     TextAlign align;
   };
-  std::map<std::string, TextureHandle> known = {{"Art/atlas", 1},  {"Art/extras", 2},
-                                                {"Art/sky0", 10},  {"Art/sky3", 13},
-                                                {"Art/room2", 22}, {"Art/room4", 24}};
+  std::map<std::string, TextureHandle> known = {
+      {"Art/atlas", 1},  {"Art/extras", 2}, {"Art/sky0", 10},  {"Art/sky3", 13}, {"Art/room2", 22},
+      {"Art/room4", 24}, {"Art/boss7", 37}, {"Art/boss8", 38}, {"Art/boss9", 39}};
   std::vector<std::string> loads;
   std::vector<TextureHandle> released;
   std::vector<std::pair<TextureHandle, UvRect>> parts;

@@ -1,11 +1,20 @@
 """The twelve bosses, each a character of its own, in a 100 x 100 box."""
 from lib import *
 
-PX = 540  # the briefing draws a boss 360 units wide
+# the briefing draws a boss 360 units wide: 720 pixels on a 1440-pixel-wide phone, so it is never
+# enlarged there; each boss is a picture of its own, loaded when a screen first shows it
+PX = 720
+
+
+# how much each boss is drawn smaller, about the foot of its box, so that only its foot runs off
+FIT = {1: 0.98, 2: 0.91, 4: 0.93, 5: 0.92, 6: 0.94, 7: 0.93, 8: 0.93, 9: 0.96, 10: 0.98, 11: 0.87,
+       12: 0.91}
 
 
 def boss(n):
-    return register(Pic('boss%d' % n, 100, 100, PX, sheet='extras' if n <= 6 else 'atlas', sw=2.6))
+    p = register(Pic('boss%d' % n, 100, 100, PX, sheet='pictures', sw=2.6))
+    p.group('translate(50,100) scale(%s) translate(-50,-100)' % f(FIT.get(n, 1)))
+    return p
 
 
 def mouth(p, x0, y0, x1, y1, depth, teeth=2, tongue=None):
@@ -158,8 +167,10 @@ def dark_chef():
     for y in (70, 82, 94):
         p.fill(circle(44, y, 1.8), '#e0304a')
         p.fill(circle(56, y, 1.8), '#e0304a')
-    # a tall black toque and a cruel smile
+    # a tall black toque and a cruel smile; the crown of the toque is one solid piece behind its
+    # three puffs, so no light shows between them and the band
     p.shape(rrect(32, 20, 36, 14, 2), '#3a3048', shade='#221c2e')
+    p.fill(smooth([(27, 22), (28, 10), (42, 4), (58, 4), (72, 10), (73, 22)]), '#3a3048')
     for x, y, r in ((34, 14, 9), (50, 6, 11), (66, 14, 9)):
         p.shape(circle(x, y, r), '#3a3048', shade='#221c2e', rim=2)
     p.fill(rrect(33, 26, 34, 8, 2), '#3a3048')
@@ -379,3 +390,4 @@ def sultan():
 for fn in (ogre, zombie_king, necromancer, three_heads, dark_chef, blood_moon_ruler, stone_giant,
            ice_queen, shadow_summoner, forest_dragon, fire_cook, sultan):
     fn()
+    PICS[-1].end()

@@ -142,8 +142,7 @@ def write(pics, path):
     by = {p.id: p for p in pics}
     for pid, (what, where, size) in ENTRIES.items():
         p = by[pid]
-        out.append('| `%s` | %s | %s | %s | %d x %d |' % (
-            pid, what, where, size, p.px, int(round(p.px * p.vh / p.vw))))
+        out.append('| `%s` | %s | %s | %s | %d x %d |' % ((pid, what, where, size) + p.raster()))
     missing = sorted(set(by) - set(ENTRIES) - {'sky%d' % i for i in range(6)} -
                      {'room%d' % i for i in range(6)})
     if missing:
@@ -159,8 +158,7 @@ def write(pics, path):
     for i in range(6):
         for kind, text in (('sky', SKIES[i]), ('room', ROOMS[i])):
             p = by['%s%d' % (kind, i)]
-            out.append('| `%s%d` | %s: %s | %d x %d |' % (kind, i, REALM_NAMES[i], text, p.px,
-                                                         int(round(p.px * p.vh / p.vw))))
+            out.append('| `%s%d` | %s: %s | %d x %d |' % ((kind, i, REALM_NAMES[i], text) + p.raster()))
     out.append('')
     with open(path, 'w') as f:
         f.write('\n'.join(out))

@@ -34,7 +34,7 @@ def burger():
 
 
 def shake():
-    p = dish('food1')
+    p = dish('food1').pad(0, 2.5)
     a, b = REALMS[0]
     p.soft_shadow(50, 92, 26, 5)
     # glass

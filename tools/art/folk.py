@@ -105,6 +105,8 @@ def ghost_sheet(p, pts):
 
 def seated(pid, kind, flip):
     p = register(Pic(pid, 100, 115, SEAT_PX, sw=3))
+    if kind == 3:
+        p.pad(0, 2)  # the werewolf's ears
     K = KINDS[kind]
     if flip:
         p.group('translate(100,0) scale(-1,1)')
@@ -168,6 +170,8 @@ def legs_walk(p, frame, leg, shoe, cx=50, top=84):
 
 def walker(pid, kind, frame):
     p = register(Pic(pid, 100, 120, WALK_PX, sw=3))
+    if kind == 3:
+        p.pad(0, 2.5)
     K = KINDS[kind]
     sw = 4 if frame == 0 else -4
     if kind == 1:
@@ -288,7 +292,8 @@ def staff(pid, who, frame):
 
 def chef(pid, paid):
     """The chefs stand behind the counter, so only the upper body really shows."""
-    p = register(Pic(pid, 100, 124, 441 if paid else 362, sw=3))
+    # the raised spoon reaches left of the box and the toque above it; the counter hides the foot
+    p = register(Pic(pid, 100, 124, 441 if paid else 362, sw=3)).pad(4, 3 if paid else 0, 0, 0)
     skin = '#9a7ae6' if paid else '#a6e0d2'
     # toque
     if paid:

@@ -42,7 +42,11 @@ def table_art(p, special, ox=0, oy=0, s=1.0):
 
 
 def desk(pid, special):
+    # the candle flame of the special table rises above the box: room above and below keeps the
+    # table where it stands
     p = register(Pic(pid, 100, 64, 302, sw=3))
+    if special:
+        p.pad(0, 9)
     table_art(p, special)
     if special:
         # a candle and a rose make the special table
@@ -81,6 +85,8 @@ def chair_art(p, special, ox=0, oy=0, s=1.0):
 
 def chair(pid, special, right):
     p = register(Pic(pid, 100, 92, 268, sw=3))
+    if special:
+        p.pad(0, 2)  # the gold knob on the backrest
     if right:
         p.group('translate(100,0) scale(-1,1)')
         p.flip = True
@@ -103,12 +109,16 @@ def item_set(pid, special):
 
 
 def item(k, px=310):
-    return register(Pic('item%d' % k, 100, 83, px, sw=3))
+    p = register(Pic('item%d' % k, 100, 83, px, sw=3))
+    # the tarragon and the clock's tip reach above the box; as much room below keeps them in place
+    if k in (5, 8):
+        p.pad(0, 9 if k == 5 else 2)
+    return p
 
 
 def bookshelf():
     p = item(3)
-    p.soft_shadow(50, 78, 36, 5)
+    p.soft_shadow(50, 76.5, 36, 5)
     p.shape(rrect(20, 6, 60, 74, 5), '#6e4428', shade='#4a2c1a')
     for y in (14, 36, 58):
         p.shape(rrect(25, y, 50, 18, 2), '#2a1c16', rim=1, hl=False)
@@ -134,7 +144,7 @@ def bookshelf():
 
 def gramophone():
     p = item(4)
-    p.soft_shadow(44, 78, 30, 5)
+    p.soft_shadow(44, 76.5, 30, 5)
     p.shape(rrect(22, 50, 44, 26, 4), '#7a4a2a', shade='#4a2c1a')
     p.fill(rrect(26, 56, 36, 4, 2), GOLD, 0.8)
     p.shape(ellipse(44, 50, 24, 6), '#2a1c16', rim=1.5, hl=False)
@@ -148,7 +158,7 @@ def gramophone():
 
 def herb_pot():
     p = item(5)
-    p.soft_shadow(50, 78, 28, 5)
+    p.soft_shadow(50, 76.5, 28, 5)
     # a bubbling pot of fresh tarragon: the kitchen smells of it and cooks faster
     for ang, l in ((-30, 40), (-12, 50), (8, 52), (26, 42), (-46, 30), (42, 30)):
         a = math.radians(ang - 90)
@@ -166,7 +176,7 @@ def herb_pot():
 
 def open_sign():
     p = item(6)
-    p.soft_shadow(40, 78, 22, 4)
+    p.soft_shadow(40, 76.5, 22, 4)
     # a lamp post with a swinging "open" board: guests find the cafe sooner
     p.shape(rrect(36, 14, 6, 62, 2), '#3a3550', rim=1.5)
     p.shape(rrect(30, 72, 18, 6, 2), '#3a3550', rim=1)
@@ -189,7 +199,7 @@ def open_sign():
 
 def blossom():
     p = item(7)
-    p.soft_shadow(50, 79, 26, 4)
+    p.soft_shadow(50, 77.5, 26, 4)
     # a small cherry tree in a pot; its petals fall around it
     p.shape(path('M36,62 L40,78 L60,78 L64,62Z', (36, 62, 64, 78)), '#4a6ac0', shade='#2e4a90')
     p.shape(rrect(33, 58, 34, 7, 3), '#5a7ad0', rim=1.5)
@@ -206,7 +216,7 @@ def blossom():
 
 def clock():
     p = item(8)
-    p.soft_shadow(56, 79, 22, 4)
+    p.soft_shadow(56, 77.5, 22, 4)
     # a tall crooked clock that stretches the night by ten seconds
     p.shape(path('M42,78 L40,30 L48,14 L58,4 L66,8 L72,26 L72,78Z', (40, 4, 72, 78)), '#5a2a4a',
             shade='#3a1a30')
@@ -224,7 +234,7 @@ def clock():
 
 def samovar():
     p = item(9)
-    p.soft_shadow(50, 78, 26, 5)
+    p.soft_shadow(50, 76.5, 26, 5)
     # a brass tea urn and a slice of cake: desserts sell better beside it
     p.shape(rrect(34, 70, 32, 6, 2), '#8e6434', rim=1)
     p.shape(smooth([(34, 70), (30, 46), (36, 22), (50, 16), (64, 22), (70, 46), (66, 70)]), '#e0a84a',
@@ -244,7 +254,7 @@ def samovar():
 
 def cat():
     p = item(10)
-    p.soft_shadow(50, 78, 32, 5)
+    p.soft_shadow(50, 76.5, 32, 5)
     # a black cat curled on a cushion, waiting to be petted
     p.shape(smooth([(16, 72), (22, 58), (50, 54), (78, 58), (84, 72), (50, 80)]), '#8461ce',
             shade='#5a3a9a')

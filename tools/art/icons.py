@@ -67,7 +67,7 @@ def gift():
 
 
 def plan():
-    p = icon('plan', 240)
+    p = icon('plan', 240).pad(1, 0, 2, 0)
     p.shape(rrect(12, 20, 76, 62, 4), '#3f8fd0')
     for x in range(22, 88, 12):
         p.stroke([(x, 22), (x, 80)], 1, '#9fd4ff', curve=False, opacity=0.5)
@@ -212,7 +212,8 @@ def vapor():
 
 
 def bubble():
-    p = icon('bubble', 240, vw=100, vh=106)
+    # the round body reaches a little left of the box; the room there centres it in the picture
+    p = icon('bubble', 240, vw=100, vh=106).pad(5, 0, 0, 0)
     p.raw('<path d="M50,4 A46,44 0 1 0 64,88 L88,102 L82,80 A46,44 0 0 0 50,4Z" fill="#fffaf0" '
           'stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % INK)
     p.fill(path('M20,70 A40,38 0 0 0 70,86 L70,88 A46,44 0 0 1 12,60Z', (12, 60, 70, 88)),
@@ -221,7 +222,7 @@ def bubble():
 
 
 def crown():
-    p = icon('vipCrown', 240, vw=100, vh=76)
+    p = icon('vipCrown', 240, vw=100, vh=76).pad(2.5, 0)
     c = poly([(10, 62), (6, 18), (30, 40), (50, 8), (70, 40), (94, 18), (90, 62)])
     p.shape(c, '#ffcb3d', shade='#d68a1c')
     p.shape(rrect(8, 58, 84, 14, 5), '#f0a92a', rim=2)
@@ -260,7 +261,7 @@ def bat():
 
 
 def rat():
-    p = icon('rat', 230, vw=120, vh=80, sw=3.5)
+    p = icon('rat', 230, vw=120, vh=80, sw=3.5).pad(2.2, 0, 0, 0)
     p.stroke([(96, 58), (110, 50), (116, 36), (108, 26)], 4.5, INK)
     p.stroke([(96, 58), (110, 50), (116, 36), (108, 26)], 2, '#e8a0a8')
     p.shape(smooth([(20, 56), (34, 36), (62, 28), (88, 36), (100, 56), (90, 66), (40, 66)]), '#9b96a8')
@@ -299,7 +300,7 @@ def sponge():
 
 
 def tool():
-    p = icon('tool', 140, sw=4)
+    p = icon('tool', 140, sw=4).pad(3, 0)
     p.shape(path('M20,8 A20,20 0 1 0 40,34 L80,76 A8,8 0 0 0 92,64 L52,22 A20,20 0 0 0 26,6 L34,20 '
                  'L28,30 L16,28Z', (4, 6, 94, 80)), '#c4ccd6', shade='#7d8896')
     p.shape(path('M58,52 L88,82 A8,8 0 0 1 76,94 L46,64Z', (46, 52, 92, 94)), '#e0483c', rim=2)

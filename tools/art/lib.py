@@ -151,6 +151,26 @@ class Pic:
         self.n = 0
         self.flip = False
         self.bg = bg
+        # room added around the view box (left, top, right, bottom, in view units) for a picture
+        # whose drawing reaches past it; the raster grows with it, so nothing is cut and the
+        # pixels per unit stay the same
+        self.margin = (0, 0, 0, 0)
+
+    def pad(self, left, top=None, right=None, bottom=None):
+        top = left if top is None else top
+        right = left if right is None else right
+        bottom = top if bottom is None else bottom
+        self.margin = (left, top, right, bottom)
+        return self
+
+    def box(self):
+        l, t, r, b = self.margin
+        return (-l, -t, self.vw + l + r, self.vh + t + b)
+
+    def raster(self):
+        x, y, w, h = self.box()
+        pw = int(round(self.px * w / self.vw))
+        return pw, int(round(pw * h / w))
 
     # -- raw output -------------------------------------------------------------------------
     def raw(self, s):
@@ -258,9 +278,10 @@ class Pic:
 
     # -- output ----------------------------------------------------------------------------------
     def svg(self):
-        ph = int(round(self.px * self.vh / self.vw))
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %s %s">'
-               % (self.px, ph, f(self.vw), f(self.vh))]
+        pw, ph = self.raster()
+        bx, by, bw, bh = self.box()
+        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %s %s">'
+               % (pw, ph, f(bx), f(by), f(bw), f(bh))]
         out.append('<!-- Tarragon art: %s -->' % self.id)
         if self.defs:
             out.append('<defs>' + ''.join(self.defs) + '</defs>')

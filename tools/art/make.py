@@ -24,7 +24,7 @@ ROOT = os.path.join(HERE, '..', '..')
 
 if __name__ == '__main__':
     art = os.path.join(ROOT, 'assets', 'art')
-    for sheet in ('atlas', 'extras', 'backdrops'):
+    for sheet in ('atlas', 'extras', 'pictures', 'backdrops'):
         d = os.path.join(art, sheet)
         if os.path.isdir(d):
             for name in os.listdir(d):

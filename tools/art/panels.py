@@ -83,7 +83,7 @@ def tray():
 def key(pid, w, face, edge, glyph=None):
     p = panel(pid, w, 86, int(w * 1.75))
     p.fill(rrect(2, 6, w - 4, 78, 24), NIGHT)
-    p.shape(rrect(3, 2, w - 6, 76, 22), face, shade=shade_of(face), hl=False, sw=3.5, rim=7)
+    p.shape(rrect(3, 3.5, w - 6, 74.5, 22), face, shade=shade_of(face), hl=False, sw=3.5, rim=7)
     p.fill(rrect(12, 8, w - 24, 10, 5), light_of(face), 0.55)
     p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="2" opacity="0.9"/>' % (
         rrect(8, 7, w - 16, 66, 18).d, edge))
@@ -91,7 +91,7 @@ def key(pid, w, face, edge, glyph=None):
 
 def card(slot, accent):
     p = panel('card%d' % slot, 150, 159, 262)
-    p.shape(rrect(2, 2, 146, 155, 18), '#f3ead3', shade='#d8c9a6', hl=False, rim=5)
+    p.shape(rrect(2.5, 2.5, 145, 154, 18), '#f3ead3', shade='#d8c9a6', hl=False, rim=5)
     p.fill(rrect(8, 8, 134, 98, 14), accent)
     p.glow(70, 56, 56, 44, '#ffffff', 0.55)
     for x, y in ((22, 20), (120, 90), (30, 92), (128, 24)):
@@ -114,7 +114,7 @@ def stove():
     for x in (18, 118):
         p.shape(circle(x, 74, 6.5), '#e7b665', rim=1.5, sw=2.5)
         p.stroke([(x, 70), (x, 74)], 1.8)
-    p.shape(rrect(2, 20, 132, 14, 6), '#6a7682', shade='#46505a', rim=3, hl=False)
+    p.shape(rrect(2.5, 20, 131, 14, 6), '#6a7682', shade='#46505a', rim=3, hl=False)
     p.shape(ellipse(68, 20, 44, 10), '#30353c', rim=2, hl=False)
     p.raw('<path d="%s" fill="none" stroke="#ff7a2a" stroke-width="3" opacity="0.85"/>' %
           ellipse(68, 20, 30, 6).d)
