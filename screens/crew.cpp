@@ -62,7 +62,7 @@ void Diner::Crew() {
         lined ? 2 : 0, 21);
     const bool resting = At(book.rest, i, false);
     Btn(
-        260, r - 75, 137, 55, resting ? "بازگشت" : "استراحت",
+        260, r - 75, 137, 55, resting ? "بازگشت به کار" : "استراحت",
         [this, i, resting] {
           if (i >= static_cast<int>(game.book.rest.size())) return;
           game.book.rest[i] = !resting;
