@@ -35,6 +35,8 @@ void TarragonApp::StartUp() {
   std::string contacts;
   if (host.LoadText("Contacts", contacts)) view->LoadContacts(contacts);
   view->languageChanged = [this](int index) { host.SetInt(LanguageKey, index); };
+  view->coached = host.GetInt(CoachKey, 0) != 0;
+  view->coachDismissed = [this] { host.SetInt(CoachKey, 1); };
   view->contact = [this](const std::string& value, bool copy) {
     if (copy) {
       host.SetClipboard(value);
@@ -45,11 +47,14 @@ void TarragonApp::StartUp() {
       host.Warn("refused to open a link that is neither mailto: nor https:");
     }
   };
-  static constexpr float Chimes[Sound::Count][3] = {
-      {305, 450, 0.10f}, {520, 781, 0.22f}, {740, 1108, 0.18f}, {244, 146, 0.24f},
-      {660, 1320, 0.45f}};
+  static constexpr float Chimes[Sound::Count][3] = {{305, 450, 0.10f},
+                                                    {520, 781, 0.22f},
+                                                    {740, 1108, 0.18f},
+                                                    {244, 146, 0.24f},
+                                                    {660, 1320, 0.45f}};
   clips.clear();
-  for (const auto& c : Chimes) clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
+  for (const auto& c : Chimes)
+    clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
   view->sound = [this](int i) {
     if (i >= 0 && i < static_cast<int>(clips.size())) host.PlayOnce(clips[i], 0.32f);
   };
@@ -68,11 +73,20 @@ void TarragonApp::RunFrame() {
   if (host.TouchCount() > 0) {
     TouchPoint t = host.FirstTouch();
     switch (t.phase) {
-      case TouchPhase::Began: TouchAt(t.x, t.y, 0); break;
-      case TouchPhase::Moved: TouchAt(t.x, t.y, 1); break;
-      case TouchPhase::Ended: TouchAt(t.x, t.y, 2); break;
-      case TouchPhase::Cancelled: view->CancelPointer(); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Began:
+        TouchAt(t.x, t.y, 0);
+        break;
+      case TouchPhase::Moved:
+        TouchAt(t.x, t.y, 1);
+        break;
+      case TouchPhase::Ended:
+        TouchAt(t.x, t.y, 2);
+        break;
+      case TouchPhase::Cancelled:
+        view->CancelPointer();
+        break;
+      case TouchPhase::Stationary:
+        break;
     }
   } else {
     MouseButton m = host.Mouse();
@@ -160,7 +174,9 @@ void TarragonApp::PauseChanged(bool paused) {
   Save();
 }
 
-void TarragonApp::Quit() { Save(); }
+void TarragonApp::Quit() {
+  Save();
+}
 
 std::vector<float> TarragonApp::Tone(float f, float end, float length) {
   int n = static_cast<int>(length * 22050);

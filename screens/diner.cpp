@@ -60,6 +60,10 @@ void Diner::Save() {
 void Diner::Tell(const std::string& key) {
   message = key;
   notice = 1.6f;
+  // The refusals of a tap: the message now tells the player more than the coach can.
+  static const char* const Wrong[] = {"unlock", "full", "busy", "need", "waiting", "bothNeeded"};
+  for (const char* w : Wrong)
+    if (key == w) coachOff = true;
 }
 
 void Diner::Toast(const std::string& s) {
@@ -200,6 +204,7 @@ void Diner::Go(int n, int kind) {
   zone = game.scene;
   history.clear();
   Clean();
+  coachOff = false;
   toastTime = 0;
   age = 0;
   foodPage = 0;

@@ -310,6 +310,20 @@ class Diner {
   void PrepDialog();
   // ---- end hud ----
 
+  // ---- first-night coach (screens/coach.cpp) ----
+  struct CoachStep {
+    std::string key;     // caption display key; empty when there is nothing to point at
+    float x = 0, y = 0;  // the spot to tap, design units
+    float band = 0.5f;   // the share of `extra` its band is shifted by
+  };
+  bool coached = false;   // dismissed for good (kept by the shell in the preferences)
+  bool coachOff = false;  // sent away for this shift by a wrong tap's message
+  std::function<void()> coachDismissed;
+  bool Coaching() const;
+  CoachStep NextStep() const;
+  void Coach();
+  // ---- end coach ----
+
   // ---- language and credits (screens/language.cpp) ----
   // Where the credits screen sends the player. The shipped values live in the resource
   // "Contacts"; these are used when it is missing or a line of it is unusable.

@@ -54,10 +54,12 @@ void Diner::Draw(Painter& p) {
   KeyRow();
   ChefFlight();
   offset = e / 2;
-  if (page == Screen::Floor)
+  if (page == Screen::Floor) {
     ShiftHud();
-  else
+    Coach();
+  } else {
     Overlay();
+  }
 }
 
 bool Diner::Intact() const {
