@@ -35,14 +35,20 @@ void Diner::Tools() {
     Pic("gift", 562, 181, 53);
     if (!game.claimed && game.fast >= game.Quest()) Pic("disc", 590, 158, 21, Mint);
     // The strip answers to its three thirds, as the keys meet.
-    if (Held(101, 181, 203, 88)) Dim(14, 147, 178, 70, 22);
-    if (Held(354, 181, 302, 88)) Dim(211, 147, 294, 70, 22);
-    if (Held(556, 181, 102, 88)) Dim(523, 147, 78, 70, 21);
+    using namespace floor_layout;
+    const float y = (StripTop + StripBottom) / 2, h = StripBottom - StripTop;
+    if (Held(ExpandKeyEnd / 2, y, ExpandKeyEnd, h)) Dim(14, 147, 178, 70, 22);
+    if (Held((ExpandKeyEnd + DifficultyKeyEnd) / 2, y, DifficultyKeyEnd - ExpandKeyEnd, h))
+      Dim(211, 147, 294, 70, 22);
+    if (Held((DifficultyKeyEnd + ChallengeKeyEnd) / 2, y, ChallengeKeyEnd - DifficultyKeyEnd, h))
+      Dim(523, 147, 78, 70, 21);
   }
 
   Rect(618, 147, 84, 70, Night, 21, 0.94f);
-  Pic(zoom > 1 ? "minus" : "plus", 661, 181, 53);
-  if ((page == Screen::Floor || page == Screen::Place) && Held(661, 182, 105, 89))
+  Pic(zoom > 1 ? "minus" : "plus", floor_layout::ZoomKey.x, floor_layout::ZoomKey.y - 1, 53);
+  if ((page == Screen::Floor || page == Screen::Place) &&
+      Held(floor_layout::ZoomKey.x, floor_layout::ZoomKey.y, floor_layout::ZoomKey.w,
+           floor_layout::ZoomKey.h))
     Dim(618, 147, 84, 70, 21);
 
   if (celebrate > 0) {
@@ -59,7 +65,7 @@ void Diner::DrawCard(int slot) {
   if (slot < 0 || slot > 3) return;
   int dish = slot + 4 * foodPage;
   if (dish < 0 || dish >= 8) return;
-  float x0 = 175.0f * slot;
+  float x0 = floor_layout::CardWidth * slot;
   bool locked = dish >= game.Dishes();
   int ready = locked ? 0 : game.CountReady(dish);
   int cooking = locked ? 0 : game.InProgress(dish);
@@ -73,7 +79,9 @@ void Diner::DrawCard(int slot) {
   Rect(x0 + 15, 1116, 162, 171, frame, 22);
   pen->Image(Key("card", slot), x0 + 21, 1122 + offset, 150, 159, locked ? LockedCard : White);
   if (locked) {
-    if (page == Screen::Floor && Held(x0 + 97.5f, 1204.5f, 175, 179))
+    if (page == Screen::Floor &&
+        Held(x0 + 97.5f, (floor_layout::CardsTop + floor_layout::KeyRowTop) / 2,
+             floor_layout::CardWidth, floor_layout::KeyRowTop - floor_layout::CardsTop))
       Dim(x0 + 15, 1116, 162, 171, 22);
     Pic(Food[dish], x0 + 91, 1180, 124, LockedDish);
     Pic("lock", x0 + 96, 1181, 54);
@@ -88,7 +96,9 @@ void Diner::DrawCard(int slot) {
   N(ready, x0 + 143, 1148, 26, Mint);
   if (ready < cooking + game.stock[dish]) Pic("flame", x0 + 43, 1149, 34);
   Label(MenuName(dish), x0 + 96, 1250, 23, Ink, 137);
-  if (page == Screen::Floor && Held(x0 + 97.5f, 1204.5f, 175, 179))
+  if (page == Screen::Floor &&
+      Held(x0 + 97.5f, (floor_layout::CardsTop + floor_layout::KeyRowTop) / 2,
+           floor_layout::CardWidth, floor_layout::KeyRowTop - floor_layout::CardsTop))
     Dim(x0 + 15, 1116, 162, 171, 22);
 }
 

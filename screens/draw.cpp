@@ -8,6 +8,8 @@
 
 namespace tarragon {
 
+using namespace floor_layout;
+
 namespace {
 constexpr int Grey = 0x797283;   // a stove not yet bought
 constexpr int Faded = 0x66576A;  // the page arrow that leads nowhere
@@ -82,8 +84,8 @@ void Diner::TopBar() {
   N(std::to_string(game.served) + Key("/", goal), rtl ? 411.0f : 538.0f, 39, 27, Mint);
   Meter(357, 73, 239, 21, goal > 0 ? static_cast<float>(game.served) / goal : 0.0f, Mint);
   if (page == Screen::Floor) {
-    Pic("pause", 662, 63, 53);
-    if (Held(665, 65, 108, 122)) Dim(630, 31, 64, 64, 20);
+    Pic("pause", PauseKey.x - 3, PauseKey.y - 2, 53);
+    if (Held(PauseKey.x, PauseKey.y, PauseKey.w, PauseKey.h)) Dim(630, 31, 64, 64, 20);
   }
 }
 
@@ -99,7 +101,7 @@ void Diner::Kitchen() {
 
   int stoves = game.Stoves();
   for (int k = 0; k < StoveCount; ++k) {
-    float x = 88.0f + 138 * k;
+    float x = Stove(k).x;
     float k138 = 138.0f * k;
     bool owned = k < stoves;
     Pic("stove", x, 982, 136, owned ? White : Grey);
@@ -150,7 +152,8 @@ void Diner::Kitchen() {
     Pic("kettle", 549, 970, 124);
     int c = armed ? Gold : game.cooldown > 0 ? Lavender : Mint;
     Rect(585, 949, 124, 78, c, 20);
-    Rect(589, 953, 116, 70, Held(607, 949, 220, 184) ? Purple : Ink, 16);
+    Rect(589, 953, 116, 70, Held(ChefPlate.x, ChefPlate.y, ChefPlate.w, ChefPlate.h) ? Purple : Ink,
+         16);
     if (game.cooldown <= 0) {
       T(armed ? "cancelSkill" : "flash", 647, 986, 23, c, 108);
       Pic("spark", 595, 953, 22 + 6 * Wave(5, 0));
@@ -169,7 +172,8 @@ void Diner::Kitchen() {
     }
   } else {
     Rect(509, 958, 195, 68, Gold, 20);
-    Rect(513, 962, 187, 60, Held(607, 949, 220, 184) ? Purple : Ink, 17);
+    Rect(513, 962, 187, 60, Held(ChefPlate.x, ChefPlate.y, ChefPlate.w, ChefPlate.h) ? Purple : Ink,
+         17);
     Pic("lock", 541, 991, 36);
     T("hireBtn", 628, 990, 22, Cream, 126);
   }
@@ -196,8 +200,11 @@ void Diner::MenuLine() {
   Pic("foodPrev", 43, 1080, 49, foodPage == 1 ? White : Faded);
   Pic("foodNext", 677, 1080, 49, foodPage == 1 ? Faded : White);
   if (page == Screen::Floor) {
-    if (foodPage == 1 && Held(43, 1080, 86, 70)) Dim(15, 1052, 56, 56, 28);
-    if (foodPage == 0 && Held(677, 1080, 86, 70)) Dim(649, 1052, 56, 56, 28);
+    if (foodPage == 1 && Held(PrevPageEnd / 2, 1080, PrevPageEnd, CardsTop - MenuLineTop))
+      Dim(15, 1052, 56, 56, 28);
+    if (foodPage == 0 &&
+        Held((NextPageStart + 720) / 2, 1080, 720 - NextPageStart, CardsTop - MenuLineTop))
+      Dim(649, 1052, 56, 56, 28);
   }
   // A spark on the arrow when a dish on the hidden page is wanted and nothing covers it.
   int from = foodPage == 0 ? 4 : 0;
@@ -232,10 +239,11 @@ void Diner::KeyRow() {
   T("help", 636, 1339, 25, Cream, 640);
   if (page != Screen::Floor) return;
   // The four keys answer to the whole strip below 1294, split where the keys meet.
-  static constexpr float Edge[5] = {0, 211, 368, 560, 720};
+  static constexpr float Edge[5] = {0, StoreKeyEnd, LabKeyEnd, MoonKeyEnd, 720};
   static constexpr float Left[4] = {12, 215, 371, 566}, Width[4] = {192, 144, 183, 141};
   for (int k = 0; k < 4; ++k)
-    if (Held((Edge[k] + Edge[k + 1]) / 2, 1347, Edge[k + 1] - Edge[k], 106))
+    if (Held((Edge[k] + Edge[k + 1]) / 2, (KeyRowTop + 1400) / 2, Edge[k + 1] - Edge[k],
+             1400 - KeyRowTop))
       Dim(Left[k], 1301, Width[k], 86, 18);
 }
 
@@ -246,7 +254,7 @@ void Diner::ChefFlight() {
   float t = 1 - chefPop / 0.8f;
   float toX, toY;
   if (chefFood / 4 == foodPage) {
-    toX = 175.0f * (chefFood % 4) + 96;
+    toX = CardWidth * static_cast<float>(chefFood % 4) + 96;
     toY = 1175 + e / 4;
   } else {
     toX = foodPage == 0 ? 677.0f : 43.0f;

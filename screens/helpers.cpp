@@ -100,9 +100,9 @@ int Diner::Darker(int col) {
   return (r * 4 / 5) << 16 | (g * 4 / 5) << 8 | (b * 4 / 5);
 }
 
-void Diner::Button(const std::string& key, int cy, int col, int w) {
+void Diner::Button(const std::string& key, float cy, int col, int w) {
   float left = static_cast<float>(360 - w / 2);
-  float c = static_cast<float>(cy);
+  float c = cy;
   // Sunk onto its shadow while held.
   float sink = Held(360, c, static_cast<float>(w) + 30, 96) ? 5.0f : 0.0f;
   Rect(left, c - 39, static_cast<float>(w), 91, Night, 24, 1);

@@ -7,6 +7,8 @@
 
 namespace tarragon {
 
+using namespace floor_layout;
+
 namespace {
 constexpr int FrameEdgeColor = 0xF6B562;
 constexpr int StoreTooDear = 0xD9A5A1;
@@ -28,9 +30,11 @@ void Diner::Overlay() {
       Pic("coin", 113, 240, 54);
       N(game.coins, 219, 238, 33, Gold);
       for (int j = 0; j < PerkCount; ++j) {
-        float t = 324.0f + 150 * j;
+        float t = ShopRow(j).y - 68;
         int p = game.Cost(j);
-        Rect(61, t, 598, 136, Held(360, t + 68, 596, 140) ? Darker(Purple) : Purple, 20);
+        Rect(61, t, 598, 136,
+             Held(ShopRow(j).x, ShopRow(j).y, ShopRow(j).w, ShopRow(j).h) ? Darker(Purple) : Purple,
+             20);
         Pic(Goods[j], 598, t + 68, j == Perk::Stove ? 93.0f : 84.0f);
         T(Key("upgrade", j), 380, t + 45, 27, Cream, 299);
         // The chef's row describes the skill at its present level.
@@ -44,7 +48,7 @@ void Diner::Overlay() {
           N(std::to_string(game.perks[j]) + Key("/", Cafe::Limit[j]), 140, t + 85, 18, Ink);
         }
       }
-      Button("back", 1142, Mint, 470);
+      Button("back", ShopBack.y, Mint, 470);
       if (notice > 0) T(message, 360, 295, 23, Gold, 640);
       break;
     }
@@ -60,12 +64,13 @@ void Diner::Overlay() {
       T(game.started ? "modeAfter" : "modeBefore", 360, 303, 25, Cream, 640);
       bool rtl = RightToLeft(lang);
       for (int i = 0; i < 3; ++i) {
-        float t = 351.0f + 198 * i;
+        float t = DifficultyRow(i).y - 88;
         int c = Mode[i];
         bool chosen = i == game.pendingMode;
         Rect(69, t, 582, 176, chosen ? c : Purple, 27);
         Rect(74, t + 5, 572, 166, chosen ? Purple : Night, 24);
-        if (Held(360, t + 88, 580, 176)) Dim(74, t + 5, 572, 166, 24);
+        if (Held(DifficultyRow(i).x, DifficultyRow(i).y, DifficultyRow(i).w, DifficultyRow(i).h))
+          Dim(74, t + 5, 572, 166, 24);
         T(Key("level", i), 490, t + 54, 34, c, 158);
         if (chosen) Pic("gem", 594, t + 54, 59);
         // Left-to-right readers meet the word before its number, as in the top bar.
@@ -74,7 +79,7 @@ void Diner::Overlay() {
         T(Key("rule", i), 360, t + 123, 24, Cream, 544);
       }
       T("waveTip", 360, 995, 24, Gold, 575);
-      Button("back", 1125, Mint, 470);
+      Button("back", DifficultyBack.y, Mint, 470);
       break;
     }
     default:
@@ -86,15 +91,18 @@ void Diner::Furniture() {
   T("design", 493, 212, 33, Mint, 295);
   Pic("coin", 103, 208, 49);
   N(game.coins, 206, 206, 30, Gold);
-  Pad("sets", 511, 302, 279, tab == 0 ? Mint : Purple, 25);
-  Pad("more", 209, 302, 279, tab == 1 ? Mint : Purple, 25);
+  Pad("sets", 511, CatalogueTabs.y + 1, 279, tab == 0 ? Mint : Purple, 25);
+  Pad("more", 209, CatalogueTabs.y + 1, 279, tab == 1 ? Mint : Purple, 25);
 
   int shelf = tab == 1 ? 1 : 0;
   for (int i = 0; i < 6; ++i) {
     int k = i + 6 * shelf + 1;
-    float x = i % 2 == 0 ? 514.0f : 206.0f;
-    float t = 354.0f + 210 * (i / 2);
-    Rect(x - 146, t, 292, 200, Held(x, t + 100, 292, 202) ? Darker(Purple) : Purple, 21);
+    float x = CatalogueCard(i).x;
+    float t = CatalogueCard(i).y - 100;
+    Rect(x - 146, t, 292, 200,
+         Held(x, CatalogueCard(i).y, CatalogueCard(i).w, CatalogueCard(i).h) ? Darker(Purple)
+                                                                             : Purple,
+         21);
     if (k == 11 || k == 12) {
       Pic(k == 11 ? "plan" : "gift", x, t + 75, 100);
       T(k == 11 ? "renovate" : "mission", x, t + 154, 26, Gold, 640);
@@ -112,8 +120,8 @@ void Diner::Furniture() {
       N(p, x + 16, t + 166, 26, Ink);
     }
   }
-  Button("edit", 1044, Gold, 510);
-  Button("goBack", 1149, Mint, 510);
+  Button("edit", CatalogueEdit.y, Gold, 510);
+  Button("goBack", CatalogueBack.y, Mint, 510);
   if (notice > 0) {
     Rect(71, 603, 578, 87, Night, 22);
     T(message, 360, 645, 27, Gold, 553);
@@ -156,8 +164,8 @@ void Diner::Extra() {
     T(game.claimed ? "collected" : "autoPrize", 360, 886, 22, Lavender, 580);
     main = game.claimed ? "close" : "collect";
   }
-  Button(main, 977, Mint, 506);
-  Button("back", 1090, Gold, 506);
+  Button(main, ExtraMain.y, Mint, 506);
+  Button("back", ExtraBack.y, Gold, 506);
   if (notice > 0) T(message, 360, 1188, 27, Rose, 569);
 }
 
