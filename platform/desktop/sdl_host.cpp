@@ -7,8 +7,6 @@
 #include "app/links.h"
 #include "app/tarragon_app.h"
 
-#include "app/tarragon_app.h"
-
 namespace tarragon {
 
 void FirstWindowSize(int usableW, int usableH, int& w, int& h) {
