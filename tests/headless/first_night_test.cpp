@@ -138,6 +138,24 @@ struct PlayedByTaps : ::testing::Test {
     return y + e;
   }
 
+  // From a start with these preferences to the floor of night 1.
+  void EnterNightOne(const Json& prefs) {
+    s.Ask({{"op", "start"}, {"screen", {Width, Height}}, {"prefs", prefs}});
+    Frame(0);
+    ASSERT_TRUE(TapText("ورود به شب 1", 1));
+    for (int k = 0; k < 4; ++k) Frame(0.2f);
+    ASSERT_TRUE(TapText("شروع بازی", 1));
+    Frame(0);
+    ASSERT_EQ(Page(), "Floor");
+  }
+  // The first night's coach is drawn: its hand is in the last frame.
+  bool CoachShown() {
+    Json draws = s.Ask({{"op", "draws"}})["draws"];
+    for (const Json& d : draws)
+      if (d[0] == "Image" && d[1] == "hand") return true;
+    return false;
+  }
+
   // Buys catalogue card `card`, drags the new piece a little towards the middle of the room and
   // puts it down there; `x`, `y` return where it was dropped, in room units (seen at zoom 1).
   void Furnish(int card, bool pair, float& x, float& y) {
@@ -305,36 +323,18 @@ TEST_F(PlayedByTaps, TapsDoNotCarryThroughTheEndOfAShift) {
 namespace {
 
 // The coach's close key is kept in the preferences, and a start with it set shows no coach.
-struct Coached : PlayedByTaps {
-  void Enter(const Json& prefs) {
-    s.Ask({{"op", "start"}, {"screen", {Width, Height}}, {"prefs", prefs}});
-    Frame(0);
-    ASSERT_TRUE(TapText("ورود به شب 1", 1));
-    for (int k = 0; k < 4; ++k) Frame(0.2f);
-    ASSERT_TRUE(TapText("شروع بازی", 1));
-    Frame(0);
-    ASSERT_EQ(Page(), "Floor");
-  }
-  bool Hand() {
-    Json draws = s.Ask({{"op", "draws"}})["draws"];
-    for (const Json& d : draws)
-      if (d[0] == "Image" && d[1] == "hand") return true;
-    return false;
-  }
-};
-
-TEST_F(Coached, TheCloseKeyIsKeptInThePreferences) {
-  Enter({{"tarragon.language", 1}});
-  ASSERT_TRUE(Hand());
+TEST_F(PlayedByTaps, TheCoachsCloseKeyIsKeptInThePreferences) {
+  EnterNightOne({{"tarragon.language", 1}});
+  ASSERT_TRUE(CoachShown());
   Tap(600, Band(1080));
   Frame(0);
-  EXPECT_FALSE(Hand());
+  EXPECT_FALSE(CoachShown());
   EXPECT_EQ(s.Ask({{"op", "prefs"}})["prefs"]["tarragon.coach"], 1);
 }
 
-TEST_F(Coached, AStartWithTheCoachClosedShowsNone) {
-  Enter({{"tarragon.language", 1}, {"tarragon.coach", 1}});
-  EXPECT_FALSE(Hand());
+TEST_F(PlayedByTaps, AStartWithTheCoachClosedShowsNone) {
+  EnterNightOne({{"tarragon.language", 1}, {"tarragon.coach", 1}});
+  EXPECT_FALSE(CoachShown());
 }
 
 }  // namespace
