@@ -20,9 +20,6 @@ std::map<std::string, CallFn>& Calls() {
   return calls;
 }
 
-// Ops the protocol defines; until their module registers them they answer "not available".
-constexpr const char* Documented[] = {"display", "shape", "today", "tone", "score"};
-
 const Json& Arg(const Json& args, size_t i) {
   if (!args.is_array() || i >= args.size()) {
     throw ProtocolError("missing argument " + std::to_string(i));
@@ -38,9 +35,12 @@ const Json& Field(const Json& line, const char* key) {
 
 }  // namespace
 
-void RegisterOp(const std::string& name, OpFn fn) { Ops()[name] = std::move(fn); }
-void RegisterCall(const std::string& name, CallFn fn) { Calls()[name] = std::move(fn); }
-bool HasCall(const std::string& name) { return Calls().count(name) > 0; }
+void RegisterOp(const std::string& name, OpFn fn) {
+  Ops()[name] = std::move(fn);
+}
+void RegisterCall(const std::string& name, CallFn fn) {
+  Calls()[name] = std::move(fn);
+}
 
 Json Call(Cafe& cafe, const std::string& name, const Json& args) {
   auto it = Calls().find(name);
@@ -50,9 +50,11 @@ Json Call(Cafe& cafe, const std::string& name, const Json& args) {
 
 int Int(const Json& args, size_t i) {
   const Json& v = Arg(args, i);
-  if (!v.is_number_integer()) throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
+  if (!v.is_number_integer())
+    throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
   auto x = v.get<int64_t>();
-  if (x < INT32_MIN || x > INT32_MAX) throw ProtocolError("argument " + std::to_string(i) + " out of range");
+  if (x < INT32_MIN || x > INT32_MAX)
+    throw ProtocolError("argument " + std::to_string(i) + " out of range");
   return static_cast<int>(x);
 }
 
@@ -100,7 +102,9 @@ std::string StrField(const Json& line, const char* key) {
   return v.get<std::string>();
 }
 
-Json Ok() { return Json{{"ok", true}}; }
+Json Ok() {
+  return Json{{"ok", true}};
+}
 
 Json Num(float value) {
   if (!std::isfinite(value)) return nullptr;
@@ -121,9 +125,13 @@ Session::~Session() {
   Cafe::Calendar = nullptr;
 }
 
-Cafe& Session::Record() { return app && app->record ? *app->record : *own; }
+Cafe& Session::Record() {
+  return app && app->record ? *app->record : *own;
+}
 
-void Session::Replace(const Cafe& cafe) { Record() = cafe; }
+void Session::Replace(const Cafe& cafe) {
+  Record() = cafe;
+}
 
 std::string Handle(Session& session, const std::string& line) {
   Json answer;
@@ -137,13 +145,7 @@ std::string Handle(Session& session, const std::string& line) {
     if (op == j.end() || !op->is_string()) throw ProtocolError("missing op");
     std::string name = op->get<std::string>();
     auto it = Ops().find(name);
-    if (it != Ops().end()) {
-      answer = it->second(session, j);
-    } else {
-      bool documented = false;
-      for (const char* d : Documented) documented = documented || name == d;
-      answer = Json{{"error", (documented ? "not available: " : "unknown op: ") + name}};
-    }
+    answer = it != Ops().end() ? it->second(session, j) : Json{{"error", "unknown op: " + name}};
   } catch (const ProtocolError& e) {
     answer = Json{{"error", e.what()}};
   } catch (const Json::exception& e) {

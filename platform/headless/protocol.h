@@ -54,7 +54,6 @@ using CallFn = std::function<Json(Cafe&, const Json& args)>;
 
 void RegisterOp(const std::string& name, OpFn fn);
 void RegisterCall(const std::string& name, CallFn fn);
-bool HasCall(const std::string& name);
 // One `call` entry on a record (the browser page's test hook uses it on its live record); throws
 // ProtocolError for an unknown name or bad arguments.
 Json Call(Cafe& cafe, const std::string& name, const Json& args);
