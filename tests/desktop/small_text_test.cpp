@@ -62,7 +62,7 @@ class MeasuringSurface : public Surface {
   void DrawTexturePart(TextureHandle, const UvRect&, float, float, float, float) override {}
   void FillRoundRect(float, float, float, float, float, const Rgba&) override {}
   void DrawLabel(FontHandle, const std::string& text, float, float, float, float h, int size,
-                 const Rgba&, TextAlign) override {
+                 const Rgba&) override {
     // The painter asks for a line box three times the nominal size.
     labels.push_back({text, h / 3, size});
   }
@@ -173,11 +173,11 @@ TEST(SmallText, NoScreenDrawsATextBelowSixtyPercentOfItsSize) {
   CanvasPainter painter(surface, [](const std::string& name, std::string& out) {
     return Slurp(DataDir() + "/" + name + ".txt", out);
   });
-  Cafe::Calendar = [] { return 20261229; };
   for (int lang = 0; lang < 4; ++lang) {
     for (const Setting& s : Settings()) {
       Cafe cafe;
       Diner d(cafe, lang);
+      d.date = [] { return 20261229; };
       d.history.clear();
       s.set(cafe, d);
       surface.labels.clear();
@@ -189,7 +189,6 @@ TEST(SmallText, NoScreenDrawsATextBelowSixtyPercentOfItsSize) {
             << " in language " << lang;
     }
   }
-  Cafe::Calendar = nullptr;
 }
 
 }  // namespace
