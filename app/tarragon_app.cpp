@@ -87,6 +87,7 @@ void TarragonApp::RunFrame() {
   float delta = std::min(0.2f, std::max(0.0f, host.FrameTime()));
   view->Update(delta);
   MusicStep(delta);
+  WatchStore(delta);
   if (view->page == Screen::Floor && record->started) {
     autosave += delta;
     if (autosave >= 4) Save();
@@ -134,7 +135,9 @@ void TarragonApp::PaintFrame(bool repaint) {
   s.SetTransform({frame.Left, frame.Top, frame.Scale, frame.Scale});
   s.BeginClip(0, 0, PortraitLayout::Width, frame.Height());
   try {
-    view->Draw(drawThrough ? *drawThrough : *painter);
+    Painter& pen = drawThrough ? *drawThrough : *painter;
+    view->Draw(pen);
+    DrawStoreNotice(pen);
   } catch (...) {
     s.EndClip();
     s.SetTransform(matrix);

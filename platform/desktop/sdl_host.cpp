@@ -1,12 +1,13 @@
 #include "platform/desktop/sdl_host.h"
 
-#include "app/tarragon_app.h"
-
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+
+#include "app/tarragon_app.h"
 
 namespace tarragon {
 
@@ -116,6 +117,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
         SDL_free(dir);
       } else {
         Warn("no folder for saves; progress is kept only while the game runs");
+        noFolder = true;
       }
     }
   }
@@ -349,6 +351,24 @@ ClipHandle SdlHost::LoadClip(const std::string& name) {
 
 void SdlHost::Flush() {
   if (prefs) prefs->Flush();
+}
+
+StoreTrouble SdlHost::SaveTrouble() {
+  if (noFolder) return StoreTrouble::Failed;
+  int error = prefs ? prefs->LastError() : 0;
+  switch (error) {
+    case 0:
+      return StoreTrouble::None;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return StoreTrouble::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+      return StoreTrouble::Full;
+    default:
+      return StoreTrouble::Failed;
+  }
 }
 
 int SdlHost::LocalDate() {

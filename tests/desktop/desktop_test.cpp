@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -156,12 +157,20 @@ TEST_F(Prefs, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   ASSERT_FALSE(warnings.empty());
 }
 
-TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithAWarning) {
+// Every autosave retries; the log hears of the failure once and of the recovery once.
+TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithOneWarning) {
   PrefsFile p((dir / "missing" / "prefs.json").string(), warn);
-  p.SetInt("k", 1);
-  EXPECT_FALSE(p.Flush());
+  for (int i = 0; i < 3; i++) {
+    p.SetInt("k", i);
+    EXPECT_FALSE(p.Flush());
+    EXPECT_EQ(p.LastError(), ENOENT);
+  }
   EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(p.GetInt("k", 0), 1) << "the value stays in memory";
+  EXPECT_EQ(p.GetInt("k", 0), 2) << "the value stays in memory";
+  fs::create_directories(dir / "missing");
+  EXPECT_TRUE(p.Flush());
+  EXPECT_EQ(p.LastError(), 0);
+  EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST(Audio, WithoutADeviceEverythingStillAnswers) {
