@@ -4,6 +4,7 @@
 
 #include "app/tarragon_app.h"
 #include "locale/locale.h"
+#include "model/json_nesting.h"
 #include "model/record_json.h"
 
 namespace tarragon {
@@ -14,7 +15,8 @@ bool Adoptable(const std::string& text) {
   try {
     Cafe cafe;
     std::string error;
-    return ReadRecord(text, cafe, error) && cafe.Valid() && cafe.CampaignValid();
+    return NestingWithin(text) && ReadRecord(text, cafe, error) && cafe.Valid() &&
+           cafe.CampaignValid();
   } catch (const std::exception&) {
     return false;
   }
@@ -30,8 +32,8 @@ std::unique_ptr<Cafe> TarragonApp::LoadSaves() {
     if (text.empty()) continue;
     try {
       auto cafe = std::make_unique<Cafe>();
-      std::string error;
-      if (!ReadRecord(text, *cafe, error)) {
+      std::string error = "nested more than " + std::to_string(MaxNesting) + " levels deep";
+      if (!NestingWithin(text) || !ReadRecord(text, *cafe, error)) {
         host.Warn(std::string("save ") + keys[k] + " is unreadable: " + error);
         continue;
       }

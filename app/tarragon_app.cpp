@@ -45,11 +45,14 @@ void TarragonApp::StartUp() {
       host.Warn("refused to open a link that is neither mailto: nor https:");
     }
   };
-  static constexpr float Chimes[5][3] = {
-      {305, 450, 0.10f}, {520, 781, 0.22f}, {740, 1108, 0.18f}, {244, 146, 0.24f},
-      {660, 1320, 0.45f}};
+  static constexpr float Chimes[5][3] = {{305, 450, 0.10f},
+                                         {520, 781, 0.22f},
+                                         {740, 1108, 0.18f},
+                                         {244, 146, 0.24f},
+                                         {660, 1320, 0.45f}};
   clips.clear();
-  for (const auto& c : Chimes) clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
+  for (const auto& c : Chimes)
+    clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
   view->sound = [this](int i) {
     if (i >= 0 && i < static_cast<int>(clips.size())) host.PlayOnce(clips[i], 0.32f);
   };
@@ -68,11 +71,20 @@ void TarragonApp::RunFrame() {
   if (host.TouchCount() > 0) {
     TouchPoint t = host.FirstTouch();
     switch (t.phase) {
-      case TouchPhase::Began: TouchAt(t.x, t.y, 0); break;
-      case TouchPhase::Moved: TouchAt(t.x, t.y, 1); break;
-      case TouchPhase::Ended: TouchAt(t.x, t.y, 2); break;
-      case TouchPhase::Cancelled: view->CancelPointer(); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Began:
+        TouchAt(t.x, t.y, 0);
+        break;
+      case TouchPhase::Moved:
+        TouchAt(t.x, t.y, 1);
+        break;
+      case TouchPhase::Ended:
+        TouchAt(t.x, t.y, 2);
+        break;
+      case TouchPhase::Cancelled:
+        view->CancelPointer();
+        break;
+      case TouchPhase::Stationary:
+        break;
     }
   } else {
     MouseButton m = host.Mouse();
@@ -163,7 +175,9 @@ void TarragonApp::PauseChanged(bool paused) {
   Save();
 }
 
-void TarragonApp::Quit() { Save(); }
+void TarragonApp::Quit() {
+  Save();
+}
 
 std::vector<float> TarragonApp::Tone(float f, float end, float length) {
   int n = static_cast<int>(length * 22050);

@@ -38,15 +38,23 @@ const Json& Field(const Json& line, const char* key) {
 
 }  // namespace
 
-void RegisterOp(const std::string& name, OpFn fn) { Ops()[name] = std::move(fn); }
-void RegisterCall(const std::string& name, CallFn fn) { Calls()[name] = std::move(fn); }
-bool HasCall(const std::string& name) { return Calls().count(name) > 0; }
+void RegisterOp(const std::string& name, OpFn fn) {
+  Ops()[name] = std::move(fn);
+}
+void RegisterCall(const std::string& name, CallFn fn) {
+  Calls()[name] = std::move(fn);
+}
+bool HasCall(const std::string& name) {
+  return Calls().count(name) > 0;
+}
 
 int Int(const Json& args, size_t i) {
   const Json& v = Arg(args, i);
-  if (!v.is_number_integer()) throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
+  if (!v.is_number_integer())
+    throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
   auto x = v.get<int64_t>();
-  if (x < INT32_MIN || x > INT32_MAX) throw ProtocolError("argument " + std::to_string(i) + " out of range");
+  if (x < INT32_MIN || x > INT32_MAX)
+    throw ProtocolError("argument " + std::to_string(i) + " out of range");
   return static_cast<int>(x);
 }
 
@@ -94,7 +102,9 @@ std::string StrField(const Json& line, const char* key) {
   return v.get<std::string>();
 }
 
-Json Ok() { return Json{{"ok", true}}; }
+Json Ok() {
+  return Json{{"ok", true}};
+}
 
 Json Num(float value) {
   if (!std::isfinite(value)) return nullptr;
@@ -115,9 +125,13 @@ Session::~Session() {
   Cafe::Calendar = nullptr;
 }
 
-Cafe& Session::Record() { return app && app->record ? *app->record : *own; }
+Cafe& Session::Record() {
+  return app && app->record ? *app->record : *own;
+}
 
-void Session::Replace(const Cafe& cafe) { Record() = cafe; }
+void Session::Replace(const Cafe& cafe) {
+  Record() = cafe;
+}
 
 std::string Handle(Session& session, const std::string& line) {
   Json answer;

@@ -140,7 +140,8 @@ TEST_F(Saves, TwoSavesInARowKeepOneGeneration) {
 // that text over the one good generation. Once the first key holds a sound record again, the
 // backup follows as usual.
 TEST_F(Saves, FallbackStartThenSaveKeepsTheGoodBackup) {
-  for (const std::string& bad : {Rejected(), std::string("{\"night\":"), std::string(9, '[')}) {
+  for (const std::string& bad : {Rejected(), std::string("{\"night\":"), std::string(9, '['),
+                                 std::string(100000, '[') + std::string(100000, ']')}) {
     WatchedHost h;
     TarragonApp a{h};
     std::string good = Record(4, 12);
