@@ -45,11 +45,11 @@ void TarragonApp::StartUp() {
       host.Warn("refused to open a link that is neither mailto: nor https:");
     }
   };
-  static constexpr float Chimes[5][3] = {{305, 450, 0.10f},
-                                         {520, 781, 0.22f},
-                                         {740, 1108, 0.18f},
-                                         {244, 146, 0.24f},
-                                         {660, 1320, 0.45f}};
+  static constexpr float Chimes[Sound::Count][3] = {{305, 450, 0.10f},
+                                                    {520, 781, 0.22f},
+                                                    {740, 1108, 0.18f},
+                                                    {244, 146, 0.24f},
+                                                    {660, 1320, 0.45f}};
   clips.clear();
   for (const auto& c : Chimes)
     clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
@@ -206,8 +206,8 @@ void TarragonApp::MusicStep(float delta) {
     host.MusicSetClip(clip);
     if (clip) host.MusicPlay();
   }
-  bool closing = record->live && record->started && record->kind != 1 && record->kind != 2 &&
-                 record->time <= 15 && !record->done;
+  bool closing = record->live && record->started && record->kind != Run::Endless &&
+                 record->kind != Run::Survival && record->time <= 15 && !record->done;
   host.MusicSetPitch(closing ? 1.26f : 1.0f);
   float target = record->music == 1 ? 0.115f : record->music == 2 ? 0.0f : 0.335f;
   float volume = host.MusicVolume();
