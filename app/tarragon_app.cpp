@@ -29,6 +29,13 @@ void TarragonApp::StartUp() {
   if (!host.LoadText("Dictionary", dictionary)) host.Warn("resource Dictionary is missing");
   if (!host.LoadText("Forms", forms)) host.Warn("resource Forms is missing");
   Locale::Init(dictionary, forms);
+  // Damaged tables still start the game: untranslated or unshaped text beats no game at all.
+  if (!dictionary.empty() && Locale::Display("@liftFood", 1) == "@liftFood") {
+    host.Warn("resource Dictionary holds no usable row: the texts show untranslated");
+  }
+  if (!forms.empty() && Locale::Shape("\u0628\u0628") == "\u0628\u0628") {
+    host.Warn("resource Forms holds no usable letter: Arabic-script text is drawn unshaped");
+  }
   if (!record) record = handed ? std::move(handed) : std::make_unique<Cafe>();
   int language = std::clamp(host.GetInt(LanguageKey, -1), -1, 3);
   view = std::make_unique<Diner>(*record, language);
@@ -58,6 +65,8 @@ void TarragonApp::StartUp() {
   };
   view->save = [this] { Save(); };
   baseSong = host.LoadClip("VuzaVizuz");
+  if (!baseSong)
+    host.Warn("song VuzaVizuz is missing or cannot be decoded: the first realm is quiet");
   host.MusicSetVolume(0);
   host.MusicSetLoop(true);
   host.MusicSetClip(baseSong);

@@ -379,8 +379,12 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
 FontHandle GlSurface::LoadFont(const std::string& name) {
   auto it = fontByName.find(name);
   if (it != fontByName.end()) return it->second;
-  int font = glyphs.Load(data + "/" + name + ".ttf");
+  std::string problem;
+  int font = glyphs.Load(data + "/" + name + ".ttf", &problem);
   if (font) fontByName[name] = font;
+  if (!font && warn)
+    warn("font " + data + "/" + name + ".ttf cannot be used (" + problem +
+         "); the other font draws its text");
   return font;
 }
 

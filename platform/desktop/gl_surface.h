@@ -10,6 +10,7 @@
 // Lacks: rotation, non-uniform corner radii, texture compression, render targets.
 #include <GLES2/gl2.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,8 @@ class GlSurface : public Surface {
 
   // A texture made from RGBA pixels (top row first), for tests and tools.
   TextureHandle MakeTexture(const unsigned char* rgba, int width, int height);
+  // Told why a font could not be used (the painter then draws its text with the other font).
+  std::function<void(const std::string&)> warn;
   // Where LoadTexture takes textures decoded ahead (null: it decodes them itself).
   Preloader* preload = nullptr;
   // Releases the textures decoded ahead that nobody asked for (after the first frame).

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "render/font_check.h"
+
 namespace tarragon {
 
 const Font::Metric& Font::Get(char32_t c) {
@@ -24,14 +26,24 @@ const Font::Metric& Font::Get(char32_t c) {
 
 GlyphCache::GlyphCache() : bitmap(static_cast<size_t>(Size) * Size, 0) {}
 
-int GlyphCache::Load(const std::string& path) {
+int GlyphCache::Load(const std::string& path, std::string* problem) {
+  std::string ignored;
+  std::string& why = problem ? *problem : ignored;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
+  if (!in) {
+    why = "missing";
+    return 0;
+  }
   Font font;
   font.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (font.data.empty()) return 0;
+  // stb_truetype trusts every offset in the file: a damaged font is stopped before it.
+  why = FontProblem(font.data.data(), font.data.size());
+  if (!why.empty()) return 0;
   int offset = stbtt_GetFontOffsetForIndex(font.data.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&font.info, font.data.data(), offset)) return 0;
+  if (offset < 0 || !stbtt_InitFont(&font.info, font.data.data(), offset)) {
+    why = "not a font that can be read";
+    return 0;
+  }
   int gap = 0;
   stbtt_GetFontVMetrics(&font.info, &font.ascent, &font.descent, &gap);
   fonts.push_back(std::move(font));

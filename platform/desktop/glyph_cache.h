@@ -37,8 +37,8 @@ class GlyphCache {
   static constexpr int Size = 2048;
   GlyphCache();
 
-  // 0 when the file is missing or not a font.
-  int Load(const std::string& path);
+  // 0 when the file is missing, not a font or damaged, with the reason in `problem`.
+  int Load(const std::string& path, std::string* problem = nullptr);
   Font* Get(int font);
   // Pixels per font unit for a size in pixels per em.
   float Scale(int font, float pixels);

@@ -102,6 +102,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   surface = std::make_unique<GlSurface>(opts.data);
   surface->preload = opts.preload;
+  surface->warn = [this](const std::string& m) { WarnOnce(m); };
   if (!surface->Ready()) {
     error = "the OpenGL ES 2.0 shaders could not be built";
     return false;

@@ -91,6 +91,12 @@ TEST(Fonts, AMissingOrBrokenFileIsNoFont) {
       fs::temp_directory_path() / ("tarragon-junk-" + std::to_string(getpid()) + ".ttf");
   std::ofstream(junk) << "not a font at all";
   EXPECT_EQ(cache.Load(junk.string()), 0);
+  // A cut font is refused, with the reason, before the rasteriser reads past its end.
+  std::string moon = Slurp(DataDir() + "/moon.ttf");
+  std::ofstream(junk, std::ios::binary) << moon.substr(0, 28949);
+  std::string problem;
+  EXPECT_EQ(cache.Load(junk.string(), &problem), 0);
+  EXPECT_NE(problem.find("past the end"), std::string::npos) << problem;
   fs::remove(junk);
   EXPECT_EQ(cache.Get(1), nullptr);
 }
