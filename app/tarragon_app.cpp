@@ -33,7 +33,9 @@ void TarragonApp::StartUp() {
   if (!dictionary.empty() && Locale::Display("@liftFood", 1) == "@liftFood") {
     host.Warn("resource Dictionary holds no usable row: the texts show untranslated");
   }
-  if (!forms.empty() && Locale::Shape("\u0628\u0628") == "\u0628\u0628") {
+  // Two joined letters beh, made from their bytes: a probe, no text the player sees.
+  const std::string probe = std::string{'\xd8', '\xa8', '\xd8', '\xa8'};
+  if (!forms.empty() && Locale::Shape(probe) == probe) {
     host.Warn("resource Forms holds no usable letter: Arabic-script text is drawn unshaped");
   }
   if (!record) record = handed ? std::move(handed) : std::make_unique<Cafe>();

@@ -17,12 +17,13 @@ std::string_view Trim(std::string_view s) {
   return s.substr(a, b - a + 1);
 }
 
-// At most 60 characters of a damaged line, every byte outside printable ASCII written as \xNN:
+// The start of a damaged line (about 60 characters), each byte outside printable ASCII as \xNN:
 // a log line stays one readable line whatever the file holds.
 std::string Printable(std::string_view s) {
   static const char* hex = "0123456789abcdef";
   std::string out;
-  for (size_t i = 0; i < s.size() && i < 60; ++i) {
+  size_t i = 0;
+  for (; i < s.size() && out.size() < 60; ++i) {
     auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c < 0x7F && c != '\\') {
       out += static_cast<char>(c);
@@ -32,7 +33,7 @@ std::string Printable(std::string_view s) {
       out += hex[c & 15];
     }
   }
-  if (s.size() > 60) out += "...";
+  if (i < s.size()) out += "...";
   return out;
 }
 

@@ -30,9 +30,10 @@ TEST(FontCheck, TheShippedFontsPassAndEveryCutOrBentOneFails) {
     ASSERT_GT(font.size(), 30000u) << name;
     EXPECT_EQ(ProblemOf(font), "") << name;
 
-    // Cut anywhere, from the very start to one byte short (28949 is where moon.ttf once broke).
+    // Cut anywhere, from the very start to inside the last table (28949 is where moon.ttf once
+    // broke; the last few bytes may be padding).
     for (size_t cut : {size_t{0}, size_t{4}, size_t{11}, size_t{100}, size_t{28949},
-                       font.size() / 2, font.size() - 1}) {
+                       font.size() / 2, font.size() - 4}) {
       EXPECT_NE(ProblemOf(font.substr(0, cut)), "") << name << " cut at " << cut;
     }
     std::string moreTables = font;
