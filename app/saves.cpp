@@ -33,7 +33,7 @@ std::unique_ptr<Cafe> TarragonApp::LoadSaves() {
     try {
       auto cafe = std::make_unique<Cafe>();
       std::string error = "nested more than " + std::to_string(MaxNesting) + " levels deep";
-      if (!NestingWithin(text) || !ReadRecord(text, *cafe, error)) {
+      if (!NestingWithin(text) || !ReadRecord(text, *cafe, error, k >= 2)) {
         host.Warn(std::string("save ") + keys[k] + " is unreadable: " + error);
         continue;
       }

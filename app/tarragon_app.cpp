@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/links.h"
 #include "locale/locale.h"
 #include "music/score.h"
 
@@ -47,8 +48,7 @@ void TarragonApp::StartUp() {
   view->contact = [this](const std::string& value, bool copy) {
     if (copy) {
       host.SetClipboard(value);
-    } else if (value.rfind("mailto:", 0) == 0 || value.rfind("https://", 0) == 0) {
-      // Only the two kinds of address the credits offer are ever handed to the system.
+    } else if (OpenableLink(value)) {
       host.OpenUrl(value);
     } else {
       host.Warn("refused to open a link that is neither mailto: nor https:");

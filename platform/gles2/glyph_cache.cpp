@@ -1,8 +1,6 @@
-#include "platform/desktop/glyph_cache.h"
+#include "platform/gles2/glyph_cache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "render/font_check.h"
 
@@ -26,16 +24,11 @@ const Font::Metric& Font::Get(char32_t c) {
 
 GlyphCache::GlyphCache() : bitmap(static_cast<size_t>(Size) * Size, 0) {}
 
-int GlyphCache::Load(const std::string& path, std::string* problem) {
+int GlyphCache::Load(std::vector<unsigned char> bytes, std::string* problem) {
   std::string ignored;
   std::string& why = problem ? *problem : ignored;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = "missing";
-    return 0;
-  }
   Font font;
-  font.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  font.data = std::move(bytes);
   // stb_truetype trusts every offset in the file: a damaged font is stopped before it.
   why = FontProblem(font.data.data(), font.data.size());
   if (!why.empty()) return 0;
