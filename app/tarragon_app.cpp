@@ -10,14 +10,10 @@
 
 namespace tarragon {
 
-TarragonApp::TarragonApp(Host& h) : host(h) {
-  // The daily challenge is the same for everyone on a date: the date is the host's local one.
-  Cafe::Calendar = [this] { return host.LocalDate(); };
-}
+TarragonApp::TarragonApp(Host& h) : host(h) {}
 
 TarragonApp::~TarragonApp() {
   if (variation) host.DestroyClip(variation);
-  Cafe::Calendar = nullptr;
 }
 
 void TarragonApp::StartUp() {
@@ -66,6 +62,8 @@ void TarragonApp::StartUp() {
     if (i >= 0 && i < static_cast<int>(clips.size())) host.PlayOnce(clips[i], 0.32f);
   };
   view->save = [this] { Save(); };
+  // The daily challenge is the same for everyone on a date: the date is the host's local one.
+  view->date = [this] { return host.LocalDate(); };
   baseSong = host.LoadClip("VuzaVizuz");
   if (!baseSong)
     host.Warn("song VuzaVizuz is missing or cannot be decoded: the first realm is quiet");
