@@ -47,6 +47,8 @@ class Diner {
   Cafe& game;
   std::function<void(int)> sound;
   std::function<void()> save;
+  // The device's local date as yyyymmdd, asked of the host; 0 while none is wired.
+  std::function<int()> date;
   Screen page = Screen::Map;
   int extra = 0;
   float offset = 0;
@@ -119,6 +121,10 @@ class Diner {
   void Resize(int extraHeight);
   void CancelPointer();
   void Open(Screen next);
+
+  int Today() const { return date ? date() : 0; }
+  // A run entered from a screen: a daily challenge without a day of its own is today's.
+  bool Enter(int n, int kind, int day) { return game.Enter(n, kind, day != 0 ? day : Today()); }
 
   void Play(int i);
   void Save();

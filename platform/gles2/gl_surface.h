@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/desktop/preload.h"
 #include "platform/gles2/glyph_cache.h"
+#include "platform/gles2/pixels.h"
 #include "render/surface.h"
 
 namespace tarragon {

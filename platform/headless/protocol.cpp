@@ -20,6 +20,11 @@ std::map<std::string, CallFn>& Calls() {
   return calls;
 }
 
+std::map<std::string, DatedCallFn>& DatedCalls() {
+  static std::map<std::string, DatedCallFn> calls;
+  return calls;
+}
+
 const Json& Arg(const Json& args, size_t i) {
   if (!args.is_array() || i >= args.size()) {
     throw ProtocolError("missing argument " + std::to_string(i));
@@ -41,8 +46,14 @@ void RegisterOp(const std::string& name, OpFn fn) {
 void RegisterCall(const std::string& name, CallFn fn) {
   Calls()[name] = std::move(fn);
 }
+void RegisterDatedCall(const std::string& name, DatedCallFn fn) {
+  DatedCalls()[name] = std::move(fn);
+}
 
-Json Call(Cafe& cafe, const std::string& name, const Json& args) {
+Json Call(Cafe& cafe, const std::string& name, const Json& args, int today) {
+  if (auto dated = DatedCalls().find(name); dated != DatedCalls().end()) {
+    return dated->second(cafe, args, today);
+  }
   auto it = Calls().find(name);
   if (it == Calls().end()) throw ProtocolError("not available: " + name);
   return it->second(cafe, args);
@@ -114,15 +125,11 @@ Json Num(float value) {
 Session::Session(std::string dir)
     : dataDir(std::move(dir)),
       own(std::make_unique<Cafe>()),
-      host(std::make_unique<HeadlessHost>(dataDir)) {
-  HeadlessHost* h = host.get();
-  Cafe::Calendar = [h] { return h->date; };
-}
+      host(std::make_unique<HeadlessHost>(dataDir)) {}
 
-// The calendar refers to this session's host: it must not outlive it.
+// The shell refers to this session's host: it goes first.
 Session::~Session() {
   app.reset();
-  Cafe::Calendar = nullptr;
 }
 
 Cafe& Session::Record() {
@@ -165,7 +172,7 @@ static Registrar callOp([] {
       if (!a->is_array()) throw ProtocolError("args must be an array");
       args = *a;
     }
-    return Json{{"result", Call(s.Record(), name, args)}};
+    return Json{{"result", Call(s.Record(), name, args, s.host->date)}};
   });
 });
 
