@@ -37,8 +37,10 @@ test: release asan
 soak: release
 	cd build/release && ctest --output-on-failure -L soak
 
+# Every benchmark, display or not (the GL ones start themselves under xvfb-run without one); the
+# first one that fails stops the run with its status.
 bench: release
-	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/release/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
 # libFuzzer needs clang, which the game itself does not: installed only for this target.
 fuzz: deps
