@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace tarragon {
@@ -29,8 +30,17 @@ namespace tarragon {
 double Shortest(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
   char buf[32];
+#ifdef __EMSCRIPTEN__
+  // Emscripten's libc++ has no floating-point to_chars: the fewest digits that read back as the
+  // same float are the same digits, each count rounded correctly by printf.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buf, nullptr) == value) break;
+  }
+#else
   auto res = std::to_chars(buf, buf + sizeof buf - 1, value);
   *res.ptr = '\0';
+#endif
   return std::strtod(buf, nullptr);
 }
 
