@@ -1,15 +1,19 @@
 #include "model/record_json.h"
 
-#include "model/json_nesting.h"
-
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/json_nesting.h"
+
 namespace tarragon {
 
+// One name per saved field, in declaration order; laid out by hand as a table.
+// clang-format off
 #define TARRAGON_PROGRESS_FIELDS(X) \
   X(frontier) X(venues) X(dailyClaim) X(stars) X(quality) X(bestRuns) X(stamina) X(finished) \
   X(licenses) X(hired) X(rest) X(team) X(energy)
@@ -26,6 +30,7 @@ namespace tarragon {
   X(fault) X(lastEvent) X(repairs) X(nextEvent) X(freeze) X(spellDelay) X(elapsed) X(entry)        \
   X(curse) X(foe) X(startedAt) X(inspection) X(warning) X(hazard) X(flair) X(flashTime) X(mice)    \
   X(flashText)
+// clang-format on
 
 double Shortest(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
@@ -46,11 +51,21 @@ double Shortest(float value) {
 
 namespace {
 
-Json Put(int32_t v) { return v; }
-Json Put(bool v) { return v; }
-Json Put(float v) { return Shortest(v); }
-Json Put(const std::string& v) { return v; }
-Json Put(const Progress& v) { return ToJson(v); }
+Json Put(int32_t v) {
+  return v;
+}
+Json Put(bool v) {
+  return v;
+}
+Json Put(float v) {
+  return Shortest(v);
+}
+Json Put(const std::string& v) {
+  return v;
+}
+Json Put(const Progress& v) {
+  return ToJson(v);
+}
 Json Put(const Mouse& m) {
   Json j = Json::object();
   j["x"] = Shortest(m.x);
@@ -61,7 +76,13 @@ Json Put(const Mouse& m) {
 template <typename T>
 Json Put(const std::vector<T>& v) {
   Json a = Json::array();
-  for (const auto& e : v) a.push_back(Put(static_cast<T>(e)));
+  for (const auto& e : v) a.push_back(Put(e));
+  return a;
+}
+template <typename T, size_t N>
+Json Put(const std::array<T, N>& v) {
+  Json a = Json::array();
+  for (const auto& e : v) a.push_back(Put(e));
   return a;
 }
 
@@ -89,8 +110,12 @@ void Take(const Json& j, float& v) {
   if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);
   v = j.get<float>();
 }
-void Take(const Json& j, bool& v) { v = j.get<bool>(); }
-void Take(const Json& j, std::string& v) { v = j.get<std::string>(); }
+void Take(const Json& j, bool& v) {
+  v = j.get<bool>();
+}
+void Take(const Json& j, std::string& v) {
+  v = j.get<std::string>();
+}
 void Take(const Json& j, Progress& v) {
   if (!j.is_object()) throw Json::type_error::create(302, "expected an object", &j);
   Overwrite(v, j);
@@ -120,11 +145,55 @@ void Take(const Json& j, std::vector<bool>& v) {
   v = std::move(out);
 }
 
+// Arrays that older formats lacked: one of another length is read as the checks of a loaded
+// record used to repair it, with the neutral value in every entry (nobody eating or leaving, no
+// meal, cool and clean stoves, no second dish, no VIP).
+bool Repaired(const std::string& key) {
+  for (const char* k :
+       {"eating", "departing", "meal", "hot", "wear", "dirty", "bonusDish", "vip"}) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
+// Format 4 kept four dishes in stock; a stock that short is widened with empty dishes, and the
+// record is of the current format from then on.
+constexpr size_t OldStock = 4;
+
+// A fixed array takes exactly its length; `cafe` is the record being read, for the rules of the
+// older formats (none for the campaign's arrays).
+template <typename T, size_t N>
+void Take(const char* key, const Json& j, std::array<T, N>& field, Cafe* cafe) {
+  std::vector<T> v;
+  Take(j, v);
+  if (v.size() == N) {
+    std::copy(v.begin(), v.end(), field.begin());
+    return;
+  }
+  if (cafe && Repaired(key)) {
+    field.fill(std::string(key) == "meal" ? static_cast<T>(-1) : T{});
+    return;
+  }
+  if (cafe && std::string(key) == "stock" && v.size() < N &&
+      (v.size() == OldStock || cafe->version == 4)) {
+    if (v.size() == OldStock) cafe->version = 5;
+    field.fill(T{});
+    std::copy(v.begin(), v.end(), field.begin());
+    return;
+  }
+  throw Json::type_error::create(
+      302, "expected " + std::to_string(N) + " entries, found " + std::to_string(v.size()), &j);
+}
+template <typename T>
+void Take(const char*, const Json& j, T& field, Cafe*) {
+  Take(j, field);
+}
+
 // Names the key in the message, so a log line says which field of a save was wrong.
 template <typename T>
-void TakeField(const char* key, const Json& j, T& field) {
+void TakeField(const char* key, const Json& j, T& field, Cafe* cafe = nullptr) {
   try {
-    Take(j, field);
+    Take(key, j, field, cafe);
   } catch (const Json::exception& e) {
     throw Json::type_error::create(302, std::string("key ") + key + ": " + e.what(), nullptr);
   }
@@ -155,17 +224,23 @@ void Overwrite(Progress& book, const Json& j) {
 #undef X
 }
 
-void Overwrite(Cafe& cafe, const Json& j) {
+void Overwrite(Cafe& cafe, const Json& j, bool legacy) {
   if (!j.is_object()) throw Json::type_error::create(302, "a save record must be an object", &j);
-#define X(f) \
-  if (auto it = j.find(#f); it != j.end()) TakeField(#f, *it, cafe.f);
+  // The import rebuilds an older record's campaign from its other fields, so its book, of
+  // whatever shape, is never read.
+  Json::const_iterator it;
+#define X(f)                                                                    \
+  if (it = j.find(#f); it != j.end() && !(legacy && std::string(#f) == "book")) \
+    TakeField(#f, *it, cafe.f, &cafe);
   TARRAGON_CAFE_FIELDS(X)
 #undef X
 }
 
-std::string SaveText(const Cafe& cafe) { return ToJson(cafe).dump(); }
+std::string SaveText(const Cafe& cafe) {
+  return ToJson(cafe).dump();
+}
 
-bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error) {
+bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error, bool legacy) {
   if (!NestingWithin(text)) {
     error = "nested more than " + std::to_string(MaxNesting) + " levels deep";
     return false;
@@ -173,7 +248,7 @@ bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error) {
   try {
     Json j = Json::parse(text);
     Cafe copy = cafe;
-    Overwrite(copy, j);
+    Overwrite(copy, j, legacy);
     cafe = std::move(copy);
     return true;
   } catch (const std::exception& e) {

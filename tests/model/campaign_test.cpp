@@ -242,11 +242,9 @@ TEST(CampaignOutcome, DailyPrizeOncePerDate) {
   EXPECT_EQ(c.extraPay, 175);
 }
 
-TEST(CampaignOutcome, DailyChallengeTakesTheDateOfToday) {
-  fixture::DateOverride today(20270106);
-  EXPECT_EQ(Cafe::Today(), 20270106);
+TEST(CampaignOutcome, DailyChallengeTakesTheDateItIsGiven) {
   Cafe c;
-  ASSERT_TRUE(c.Enter(9, 3, 0));
+  ASSERT_TRUE(c.Enter(9, 3, 20270106));
   EXPECT_EQ(c.runDay, 20270106);
   EXPECT_EQ(c.mod, 0);
   EXPECT_EQ(c.night, 4);
@@ -293,7 +291,7 @@ TEST(CampaignOutcome, DailyChallengeReplaysTheSameShift) {
 TEST(CampaignModes, SetModeBeforeAndDuringTheShift) {
   Cafe c = Opened();
   ASSERT_TRUE(c.Enter(3, 0, 0));
-  std::vector<float> wait = c.wait, maxWait = c.maxWait;
+  auto wait = c.wait, maxWait = c.maxWait;
   c.SetMode(2);
   EXPECT_EQ(c.mode, 2);
   EXPECT_EQ(c.pendingMode, 2);
