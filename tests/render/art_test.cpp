@@ -205,14 +205,17 @@ TEST_F(Art, SkiesAndRoomsLoad) {
   for (const std::string& id : whole) {
     Image img = Load(id);
     ASSERT_FALSE(img.rgba.empty()) << id;
+    // Never enlarged on a 1440 x 3200 phone, and within the 4096-pixel texture limit of one.
+    EXPECT_LE(std::max(img.w, img.h), 4096) << id;
     if (id.rfind("sky", 0) == 0) {
-      // A portrait backdrop, sharp enough for a tall phone.
-      EXPECT_GE(img.h, 2000) << id;
+      // A portrait backdrop scaled to cover the screen.
+      EXPECT_GE(std::min(img.w / 1440.0f, img.h / 3200.0f), 1.0f) << id;
       EXPECT_LT(img.w, img.h) << id;
     } else {
-      // Stretched over 1296 x 1512 room units, so its shape must be that one.
+      // Stretched over 1296 x 1512 room units, so its shape must be that one; the smallest room
+      // shows 720 of them across the screen's 1440 pixels.
       EXPECT_NEAR(float(img.w) / img.h, 1296.0f / 1512.0f, 0.005f) << id;
-      EXPECT_GE(img.w, 1944) << id;
+      EXPECT_GE(img.w, 2 * 1296) << id;
     }
   }
 }

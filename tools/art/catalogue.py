@@ -122,15 +122,22 @@ ENTRIES = {
 
 REALM_NAMES = ['midnight alleys', 'foggy cemetery', 'vampire castle', 'zombie laboratory',
                'cursed forest', "hell's restaurant"]
-SKIES = ['rooftops with warm windows under a full moon', 'tombstones and a cross in drifting fog',
-         'a castle on its crag under a red moon', 'the laboratory tower struck by lightning',
-         'twisted trees full of fireflies', 'volcanoes, a lava river and embers']
-ROOMS = ['purple starry wallpaper, paper lanterns, a moon picture, a wooden floor',
-         'stone walls, cobwebs and candles, a flagstone floor',
-         'damask walls, a chandelier and banners, a black and red marble floor',
-         'blue tiles, pipes, glowing flasks and a gauge, a steel-plate floor',
-         'log walls, vines, mushrooms and fireflies, a mossy floor',
-         'brick walls with lava cracks and embers, an obsidian floor']
+SKIES = ['rooftops with warm windows under a big full moon crossed by thin streaks of cloud',
+         'a thin crescent low over the graves, the old gate with its green light, banks of fog',
+         'the castle on its crag before a huge blood-red moon, bats crossing it',
+         'the laboratory tower under heavy storm clouds (no moon), struck by lightning',
+         'a small green moon through a canopy of leaves, twisted trees full of fireflies',
+         'volcanoes, a lava river and embers under plumes of smoke (no moon)']
+ROOMS = ['purple star paper, paper lanterns, arched curtained windows, a plank floor with a round rug',
+         'stone blocks under a vaulted ceiling, pointed windows with cobwebs, candles, flagstones in fog',
+         'damask walls in gold-framed panels, chandelier, banners and torches, a red runner over '
+         'black and red marble',
+         'blue tiles with a hazard stripe, ceiling pipes, portholes, caged bulbs, flasks, a riveted '
+         'steel floor with a grated mat',
+         'walls of round logs with roots at their foot, vines, firefly jars, windows cut in the logs, '
+         'moss with a fairy ring of mushrooms',
+         'dark bricks with glowing joints, barred windows, braziers, obsidian slabs with lava seams '
+         'around a glowing grate']
 
 
 def write(pics, path):
