@@ -7,12 +7,17 @@ namespace tarragon {
 
 PortraitLayout::PortraitLayout(float x, float y, float width, float height) {
   Scale = std::min(width / Width, height / BaseHeight);
-  Extra = std::max(0, static_cast<int>(std::floor(height / Scale - BaseHeight)));
+  // A very tall, narrow rectangle gives more extra height than an int holds: a million units is
+  // far beyond any screen.
+  float extra = std::floor(height / Scale - BaseHeight);
+  Extra = extra > 0 ? static_cast<int>(std::min(extra, 1e6f)) : 0;
   Left = (width - Scale * Width) / 2 + x;
   Top = (height - (Extra + BaseHeight) * Scale) / 2 + y;
 }
 
-int PortraitLayout::MapY(int y, int extra) { return y + extra * (y - 240) / 800; }
+int PortraitLayout::MapY(int y, int extra) {
+  return y + extra * (y - 240) / 800;
+}
 
 float PortraitLayout::FloorY(float y, int extra) {
   float e = static_cast<float>(extra);

@@ -6,6 +6,20 @@
 
 namespace tarragon {
 
+namespace {
+
+bool Adoptable(const std::string& text) {
+  try {
+    Cafe cafe;
+    std::string error;
+    return ReadRecord(text, cafe, error) && cafe.Valid() && cafe.CampaignValid();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Cafe> TarragonApp::LoadSaves() {
   // Newest first; the last two were written by older versions and need their campaign rebuilt.
   const char* const keys[] = {Key, BackupKey, OlderKey, LegacyKey};
@@ -44,8 +58,13 @@ void TarragonApp::Save() {
       return;
     }
   }
+  // The backup is the generation to fall back to: a rejected record (the reason the game may
+  // have started from the backup) must never take the place of the one good copy.
   std::string previous = host.GetString(Key, "");
-  if (!previous.empty()) host.SetString(BackupKey, previous);
+  if (!previous.empty() && (previous == passed || Adoptable(previous))) {
+    passed = previous;
+    host.SetString(BackupKey, previous);
+  }
   host.SetString(Key, text);
   host.Flush();
 }

@@ -45,7 +45,7 @@ void TarragonApp::StartUp() {
       host.Warn("refused to open a link that is neither mailto: nor https:");
     }
   };
-  static constexpr float Chimes[5][3] = {
+  static constexpr float Chimes[Sound::Count][3] = {
       {305, 450, 0.10f}, {520, 781, 0.22f}, {740, 1108, 0.18f}, {244, 146, 0.24f},
       {660, 1320, 0.45f}};
   clips.clear();
@@ -175,7 +175,8 @@ std::vector<float> TarragonApp::Tone(float f, float end, float length) {
 }
 
 void TarragonApp::MusicStep(float delta) {
-  int boss = record->live ? record->boss : 0;
+  // A script may set any boss id; the tunes exist for 1..12 only.
+  int boss = record->live ? std::clamp(record->boss, 0, 12) : 0;
   int tune = boss + 16 * view->Zone();
   if (tune != tuneId) {
     tuneId = tune;
@@ -188,8 +189,8 @@ void TarragonApp::MusicStep(float delta) {
     host.MusicSetClip(clip);
     if (clip) host.MusicPlay();
   }
-  bool closing = record->live && record->started && record->kind != 1 && record->kind != 2 &&
-                 record->time <= 15 && !record->done;
+  bool closing = record->live && record->started && record->kind != Run::Endless &&
+                 record->kind != Run::Survival && record->time <= 15 && !record->done;
   host.MusicSetPitch(closing ? 1.26f : 1.0f);
   float target = record->music == 1 ? 0.115f : record->music == 2 ? 0.0f : 0.335f;
   float volume = host.MusicVolume();

@@ -52,6 +52,9 @@ class TarragonApp {
   bool background = false;
   // When set, the controller draws through this painter instead (the headless host records).
   Painter* drawThrough = nullptr;
+  // The last text of the first key found fit to become the backup (a repeated save skips the
+  // check).
+  std::string passed;
   // A record handed in by the host, taken when no save slot gives one (scripts set one up).
   std::unique_ptr<Cafe> handed;
 };

@@ -12,7 +12,6 @@ using namespace tarragon;
 
 namespace {
 
-
 void Load() {
   static const std::string dictionary =
       ReadFile(std::string(TARRAGON_SOURCE_DIR) + "/assets/data/Dictionary.txt");

@@ -17,6 +17,7 @@ target_compile_options(tarragon PRIVATE ${TARRAGON_WARNINGS})
 add_dependencies(tarragon tarragon_data)
 
 # Tests of the desktop pieces that need no display: fonts, glyph metrics, preferences, audio.
+if(TARRAGON_TESTS)
 file(GLOB DESKTOP_TEST_SOURCES CONFIGURE_DEPENDS tests/desktop/*.cpp)
 add_executable(tarragon_desktop_tests ${DESKTOP_TEST_SOURCES})
 target_link_libraries(tarragon_desktop_tests PRIVATE
@@ -42,8 +43,10 @@ add_test(NAME pixel_tests
 set_tests_properties(pixel_tests PROPERTIES
   ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR};LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
   TIMEOUT 120)
+endif()
 
 # A busy frame drawn by the real renderer: CPU time and draw calls.
+if(TARRAGON_BENCH)
 find_package(benchmark REQUIRED)
 add_executable(bench_frame bench/frame_bench.cpp)
 target_link_libraries(bench_frame PRIVATE tarragon_desktop_host tarragon_headless_host benchmark::benchmark)
@@ -51,3 +54,4 @@ target_compile_options(bench_frame PRIVATE ${TARRAGON_WARNINGS})
 target_compile_definitions(bench_frame PRIVATE TARRAGON_DATA_DIR_FOR_BENCH="${TARRAGON_DATA_DIR}")
 set_target_properties(bench_frame PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(bench_frame tarragon_data)
+endif()

@@ -19,7 +19,6 @@ list(APPEND FUZZ_FLAGS ${FUZZ_EXTRA})
 # The core and the headless host again, instrumented for coverage and the sanitizers.
 add_library(tarragon_fuzz_core STATIC ${CORE_SOURCES} ${HEADLESS_SOURCES})
 target_include_directories(tarragon_fuzz_core PUBLIC ${CMAKE_SOURCE_DIR})
-target_include_directories(tarragon_fuzz_core SYSTEM PUBLIC /usr/include/stb)
 target_link_libraries(tarragon_fuzz_core PUBLIC nlohmann_json::nlohmann_json)
 target_compile_options(tarragon_fuzz_core PRIVATE ${TARRAGON_WARNINGS} ${FUZZ_FLAGS})
 target_compile_definitions(tarragon_fuzz_core PUBLIC TARRAGON_DATA_DIR="${TARRAGON_DATA_DIR}")

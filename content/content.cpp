@@ -2,7 +2,7 @@
 
 namespace tarragon {
 
-const std::array<std::array<std::string, 7>, 6> Content::Realms = {{
+const std::array<std::array<std::string, 7>, RealmCount> Content::Realms = {{
     {{"کافهٔ نیمه‌شب", "کوچه‌های ماه‌گرفته", "شیک ماه",
       "اولین شعبه را تا طلوع باز نگه دار.", "0", "#8461ce", "#f6a1cb"}},
     {{"قبرستان متروکه", "مه و ارواح سرگردان", "پودینگ روح",
@@ -18,7 +18,7 @@ const std::array<std::array<std::string, 7>, 6> Content::Realms = {{
       "آخرین ضیافت را پیش از طلوع به پایان برسان.", "11900", "#a23839", "#ffbb63"}},
 }};
 
-const std::array<std::array<std::string, 2>, 12> Content::Monsters = {{
+const std::array<std::array<std::string, 2>, BossCount> Content::Monsters = {{
     {{"غول گرسنه", "پنج غذا را در ۳۰ ثانیه تحویل بده."}},
     {{"پادشاه زامبی‌ها", "غذاها را به ترتیب شماره سرو کن."}},
     {{"جادوگر مردگان", "هر چند ثانیه یک سفارش عوض می‌شود."}},
@@ -33,7 +33,7 @@ const std::array<std::array<std::string, 2>, 12> Content::Monsters = {{
     {{"سلطان آخرین سپیده", "سه سر، تغییر غذا و آخرین مسابقهٔ سرعت."}},
 }};
 
-const std::array<std::array<std::string, 4>, 6> Content::Roles = {{
+const std::array<std::array<std::string, 4>, CrewCount> Content::Roles = {{
     {{"سرآشپز", "سرعت بیشتر و پخت فوری دستی", "220", "paidChef"}},
     {{"پیشخدمت", "سرو غذای آماده", "90", "pal6"}},
     {{"نظافتچی", "شست‌وشو بعد از ۸ پخت", "165", "sponge"}},
@@ -42,7 +42,7 @@ const std::array<std::array<std::string, 4>, 6> Content::Roles = {{
     {{"تعمیرکار", "رفع سریع خرابی و قطع برق", "230", "stove"}},
 }};
 
-const std::array<std::array<std::string, 3>, 9> Content::Specials = {{
+const std::array<std::array<std::string, 3>, Special::Count> Content::Specials = {{
     {{"مهمان معمولی", "1", "یک سفارش معمولی"}},
     {{"دونده", "2", "صبر کوتاه‌تر"}},
     {{"پرخور", "4", "سه غذای متفاوت"}},
@@ -54,7 +54,7 @@ const std::array<std::array<std::string, 3>, 9> Content::Specials = {{
     {{"سلطنتی", "21", "فقط پشت میز ویژه می‌نشیند"}},
 }};
 
-const std::array<std::array<std::string, 2>, 6> Content::Incidents = {{
+const std::array<std::array<std::string, 2>, Incident::Count> Content::Incidents = {{
     {{"قطع برق", "اجاق علامت‌دار موقتاً خاموش است"}},
     {{"هجوم موش‌ها", "موش‌ها را لمس کن تا سکه نبرند"}},
     {{"باران اسیدی", "مهمان‌های تازه عجله دارند"}},
@@ -63,12 +63,12 @@ const std::array<std::array<std::string, 2>, 6> Content::Incidents = {{
     {{"بازرس بهداشت", "اجاق‌های کثیف را سریع تمیز کن"}},
 }};
 
-const std::array<std::string, 6> Content::DailyRules = {
+const std::array<std::string, DailyRule::Count> Content::DailyRules = {
     "سرو سریع با زمان کمتر",  "باران اسیدی و مشتری عجول", "یک اشتباه مجاز",
     "ماه خونین و هدف بالاتر", "سرعت دو برابر سوختن",      "طلسم تغییر سفارش"};
 
-const std::array<std::string, 4> Content::ModeNames = {"داستانی", "بی‌نهایت", "بقا",
-                                                       "چالش روزانه"};
+const std::array<std::string, RunKindCount> Content::ModeNames = {"داستانی", "بی‌نهایت",
+                                                                  "بقا", "چالش روزانه"};
 
 // Pages 3 and 4 are built from the guest and incident tables above, so they never disagree.
 const std::array<std::vector<std::string>, 5> Content::GuidePages = [] {
@@ -126,7 +126,7 @@ const std::array<std::vector<std::string>, 5> Content::GuidePages = [] {
   return pages;
 }();
 
-const std::array<std::array<std::string, 9>, 6> Content::Dispatches = {{
+const std::array<std::array<std::string, 9>, RealmCount> Content::Dispatches = {{
     {{"بعد از قرنطینه، فقط تابلوی کافهٔ تو هنوز روشن است.",
       "یکی از مشتری‌ها باعجله خودش را به در می‌کوبد.",
       "از زیر در آشپزخانه، یک سفارش دوتایی سر می‌خورد.",

@@ -14,7 +14,6 @@ using namespace tarragon;
 
 namespace {
 
-
 const std::string& Shipped(const char* name) {
   static const std::string dictionary =
       ReadFile(std::string(TARRAGON_SOURCE_DIR) + "/assets/data/Dictionary.txt");

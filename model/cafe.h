@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/vocabulary.h"
+
 namespace tarragon {
 
 struct Mouse {
@@ -27,16 +29,16 @@ struct Progress {
   int32_t frontier = 1;
   int32_t venues = 1;
   int32_t dailyClaim = 0;
-  std::vector<int32_t> stars = std::vector<int32_t>(60, 0);
-  std::vector<int32_t> quality = std::vector<int32_t>(8, 0);
-  std::vector<int32_t> bestRuns = std::vector<int32_t>(4, 0);
-  std::vector<int32_t> stamina = std::vector<int32_t>(6, 0);
+  std::vector<int32_t> stars = std::vector<int32_t>(NightCount, 0);
+  std::vector<int32_t> quality = std::vector<int32_t>(DishCount, 0);
+  std::vector<int32_t> bestRuns = std::vector<int32_t>(RunKindCount, 0);
+  std::vector<int32_t> stamina = std::vector<int32_t>(CrewCount, 0);
   bool finished = false;
-  std::vector<bool> licenses = std::vector<bool>(6, false);
-  std::vector<bool> hired = std::vector<bool>(6, false);
-  std::vector<bool> rest = std::vector<bool>(6, false);
+  std::vector<bool> licenses = std::vector<bool>(RealmCount, false);
+  std::vector<bool> hired = std::vector<bool>(CrewCount, false);
+  std::vector<bool> rest = std::vector<bool>(CrewCount, false);
   std::vector<int32_t> team;
-  std::vector<float> energy = std::vector<float>(6, 100.0f);
+  std::vector<float> energy = std::vector<float>(CrewCount, 100.0f);
 };
 
 using PaidFn = std::function<void(int seat, int amount, int staff)>;
@@ -45,20 +47,20 @@ using LeftFn = std::function<void(int seat)>;
 
 struct Cafe {
   // Class-level constants and tables (never saved).
-  static constexpr int Nights = 60;
+  static constexpr int Nights = NightCount;
   static constexpr int MaxStock = 5;
   static constexpr int Charge = 6;
-  static constexpr int Unlock[8] = {1, 1, 3, 5, 7, 9, 11, 13};
-  static constexpr int Price[8] = {9, 13, 16, 21, 24, 28, 31, 35};
-  static constexpr float Seconds[8] = {2.7f, 4.0f, 4.7f, 5.6f, 6.2f, 6.7f, 7.2f, 7.8f};
-  static constexpr int Limit[5] = {2, 3, 2, 2, 3};
-  static constexpr int Prices[5] = {90, 65, 75, 60, 220};
-  static constexpr int Targets[12] = {5, 6, 7, 9, 9, 9, 10, 12, 12, 12, 14, 15};
-  static constexpr int Timers[12] = {30, 34, 40, 44, 40, 54, 46, 57, 49, 60, 55, 70};
-  static constexpr int Durations[6] = {7, 10, 10, 10, 12, 10};
-  static constexpr int VenueCost[6] = {0, 1950, 4500, 7250, 9800, 11900};
-  static constexpr int Salary[6] = {220, 90, 165, 195, 310, 230};
-  static constexpr int UnlockGuest[9] = {1, 2, 4, 6, 8, 11, 14, 17, 21};
+  static constexpr int Unlock[DishCount] = {1, 1, 3, 5, 7, 9, 11, 13};
+  static constexpr int Price[DishCount] = {9, 13, 16, 21, 24, 28, 31, 35};
+  static constexpr float Seconds[DishCount] = {2.7f, 4.0f, 4.7f, 5.6f, 6.2f, 6.7f, 7.2f, 7.8f};
+  static constexpr int Limit[PerkCount] = {2, 3, 2, 2, 3};
+  static constexpr int Prices[PerkCount] = {90, 65, 75, 60, 220};
+  static constexpr int Targets[BossCount] = {5, 6, 7, 9, 9, 9, 10, 12, 12, 12, 14, 15};
+  static constexpr int Timers[BossCount] = {30, 34, 40, 44, 40, 54, 46, 57, 49, 60, 55, 70};
+  static constexpr int Durations[Incident::Count] = {7, 10, 10, 10, 12, 10};
+  static constexpr int VenueCost[RealmCount] = {0, 1950, 4500, 7250, 9800, 11900};
+  static constexpr int Salary[CrewCount] = {220, 90, 165, 195, 310, 230};
+  static constexpr int UnlockGuest[Special::Count] = {1, 2, 4, 6, 8, 11, 14, 17, 21};
 
   // Saved fields, in declaration order.
   int32_t version = 5;
@@ -71,20 +73,20 @@ struct Cafe {
   int32_t streak = 0;
   int32_t best = 0;
   int32_t seed = 261;
-  std::vector<int32_t> perks = std::vector<int32_t>(5, 0);
-  std::vector<int32_t> stock = std::vector<int32_t>(8, 0);
-  std::vector<int32_t> orders = std::vector<int32_t>(15, 0);
-  std::vector<int32_t> heads = std::vector<int32_t>(15, 0);
-  std::vector<int32_t> pans = std::vector<int32_t>(3, 0);
-  std::vector<float> wait = std::vector<float>(15, 0.0f);
-  std::vector<float> maxWait = std::vector<float>(15, 0.0f);
-  std::vector<float> cook = std::vector<float>(3, 0.0f);
-  std::vector<float> duration = std::vector<float>(3, 0.0f);
+  std::vector<int32_t> perks = std::vector<int32_t>(PerkCount, 0);
+  std::vector<int32_t> stock = std::vector<int32_t>(DishCount, 0);
+  std::vector<int32_t> orders = std::vector<int32_t>(SeatCount, 0);
+  std::vector<int32_t> heads = std::vector<int32_t>(SeatCount, 0);
+  std::vector<int32_t> pans = std::vector<int32_t>(StoveCount, 0);
+  std::vector<float> wait = std::vector<float>(SeatCount, 0.0f);
+  std::vector<float> maxWait = std::vector<float>(SeatCount, 0.0f);
+  std::vector<float> cook = std::vector<float>(StoveCount, 0.0f);
+  std::vector<float> duration = std::vector<float>(StoveCount, 0.0f);
   float time = 0;
   float next = 0;
   float rush = 0;
   float since = 0;
-  std::vector<float> staff = std::vector<float>(2, 0.0f);
+  std::vector<float> staff = std::vector<float>(WaiterCount, 0.0f);
   bool started = false;
   bool done = false;
   bool mute = false;
@@ -94,11 +96,11 @@ struct Cafe {
   int32_t burns = 0;
   int32_t guests = 0;
   float cooldown = 0;
-  std::vector<float> hot = std::vector<float>(3, 0.0f);
-  std::vector<int32_t> wear = std::vector<int32_t>(3, 0);
-  std::vector<int32_t> dirty = std::vector<int32_t>(3, 0);
-  std::vector<int32_t> bonusDish = std::vector<int32_t>(15, 0);
-  std::vector<int32_t> vip = std::vector<int32_t>(15, 0);
+  std::vector<float> hot = std::vector<float>(StoveCount, 0.0f);
+  std::vector<int32_t> wear = std::vector<int32_t>(StoveCount, 0);
+  std::vector<int32_t> dirty = std::vector<int32_t>(StoveCount, 0);
+  std::vector<int32_t> bonusDish = std::vector<int32_t>(SeatCount, 0);
+  std::vector<int32_t> vip = std::vector<int32_t>(SeatCount, 0);
   int32_t capacity = 3;
   int32_t lastDish = 0;
   int32_t wing = 0;
@@ -106,13 +108,13 @@ struct Cafe {
   int32_t questCoins = 0;
   bool claimed = false;
   bool catFed = false;
-  std::vector<int32_t> layout = std::vector<int32_t>(38, 0);
-  std::vector<float> px = std::vector<float>(38, 0.0f);
-  std::vector<float> py = std::vector<float>(38, 0.0f);
-  std::vector<float> arrivals = std::vector<float>(15, 0.0f);
-  std::vector<float> eating = std::vector<float>(15, 0.0f);
-  std::vector<float> departing = std::vector<float>(15, 0.0f);
-  std::vector<int32_t> meal = std::vector<int32_t>(15, 0);
+  std::vector<int32_t> layout = std::vector<int32_t>(PieceCount, 0);
+  std::vector<float> px = std::vector<float>(PieceCount, 0.0f);
+  std::vector<float> py = std::vector<float>(PieceCount, 0.0f);
+  std::vector<float> arrivals = std::vector<float>(SeatCount, 0.0f);
+  std::vector<float> eating = std::vector<float>(SeatCount, 0.0f);
+  std::vector<float> departing = std::vector<float>(SeatCount, 0.0f);
+  std::vector<int32_t> meal = std::vector<int32_t>(SeatCount, 0);
   Progress book;
   int32_t kind = 0;
   int32_t scene = 0;
@@ -129,12 +131,12 @@ struct Cafe {
   bool legacy = false;
   bool failed = false;
   bool perfect = false;
-  std::vector<int32_t> special = std::vector<int32_t>(15, 0);
-  std::vector<int32_t> third = std::vector<int32_t>(15, 0);
+  std::vector<int32_t> special = std::vector<int32_t>(SeatCount, 0);
+  std::vector<int32_t> third = std::vector<int32_t>(SeatCount, 0);
   std::vector<int32_t> queue;
-  std::vector<bool> swapped = std::vector<bool>(15, false);
-  std::vector<bool> rune = std::vector<bool>(3, false);
-  std::vector<float> smoke = std::vector<float>(3, 0.0f);
+  std::vector<bool> swapped = std::vector<bool>(SeatCount, false);
+  std::vector<bool> rune = std::vector<bool>(StoveCount, false);
+  std::vector<float> smoke = std::vector<float>(StoveCount, 0.0f);
   int32_t incident = -1;
   int32_t fault = -1;
   int32_t lastEvent = -1;
@@ -165,7 +167,9 @@ struct Cafe {
   int Width() const { return Narrow(720 + 192 * int64_t{wing}); }
   int Bottom() const { return Narrow(908 + 224 * int64_t{wing}); }
   int Dishes() const { return Narrow(std::min<int64_t>(8, (int64_t{night} - 1) / 2 + 2)); }
-  static int Narrow(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+  static int Narrow(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  }
   int Stoves() const { return perks.at(2) + 1; }
 
   // ---- shift clock and guest flow (model/shift.cpp) ----
@@ -224,7 +228,8 @@ struct Cafe {
 
   // ---- dining-room layout (model/room.cpp) ----
   // Price of decoration kind k, at index k - 3.
-  static constexpr int Decoration[8] = {45, 125, 185, 260, 110, 205, 155, 130};
+  static constexpr int Decoration[PieceCount - FirstDecoration] = {45,  125, 185, 260,
+                                                                   110, 205, 155, 130};
   // Price of the next room enlargement at wing 0, 1 and 2.
   static constexpr int Wings[3] = {120, 360, 780};
   bool Own(int kind) const;
@@ -267,7 +272,7 @@ struct Cafe {
   void StepCampaign(float dt, float clock);
   void StepCrew(float clock);
   void CurseCard();
-  int SeatCount() const;
+  int SeatsInUse() const;
   bool AnyDirty() const;
   void Trigger();
   void EndIncident();

@@ -2,30 +2,21 @@
 #include <cstdint>
 
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
-
-namespace {
-
-// Goals are products of fields that a script or a damaged save may set to anything; they are
-// worked out wide and kept inside int instead of overflowing.
-int Saturate(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
 
 std::function<int()> Cafe::Calendar;
 
 bool Cafe::Infinite() const {
-  return kind == 1 || kind == 2;
+  return kind == Run::Endless || kind == Run::Survival;
 }
 
 int Cafe::GoalFor(int level) const {
   long long n = night, l = level;
   if (boss > 0) return bossLimit;
   if (Infinite()) return Saturate(served / 10 * 10LL + 10);
-  if (kind == 3) return Saturate((mod == 3 ? 17 : 12) + 2 * l);
+  if (kind == Run::Daily) return Saturate((mod == DailyRule::BloodMoon ? 17 : 12) + 2 * l);
   if (legacy) return Saturate(std::min(28LL, 2 * n + 7) + 3 * l);
   return Saturate(std::min(24LL, 2 * n + 7) + 2 * l + std::max(0LL, n - 9) / 4);
 }
@@ -36,9 +27,9 @@ int Cafe::Goal() const {
 
 int Cafe::LossCap() const {
   if (boss > 0) return -1;
-  if (kind == 1) return 4;
-  if (kind == 2) return 2;
-  if (mod == 2) return 1;
+  if (kind == Run::Endless) return 4;
+  if (kind == Run::Survival) return 2;
+  if (mod == DailyRule::OneMistake) return 1;
   if (mode == 1) return 3;
   if (mode >= 2) return 1;
   return -1;
@@ -49,7 +40,7 @@ bool Cafe::Won() const {
   if (foe >= 1 || failed) return false;
   if (served < GoalFor(mode)) return false;
   if (boss > 0) return true;
-  if (mod == 2) return lost <= 1;
+  if (mod == DailyRule::OneMistake) return lost <= 1;
   if (mode == 1) return lost <= 3;
   if (mode >= 2) return lost <= 1;
   return true;
@@ -77,8 +68,8 @@ int Cafe::Prize() const {
 
 bool Cafe::Collect() {
   if (fast < Quest() || claimed) return false;
-  coins += Prize();
-  questCoins += Prize();
+  Gain(coins, Prize());
+  Gain(questCoins, Prize());
   claimed = true;
   return true;
 }
@@ -109,18 +100,19 @@ void Cafe::SetMode(int level) {
 }
 
 bool Cafe::Enter(int n, int type, int date) {
-  if (type < 0 || type > 3) return false;
-  if (type == 0 && (n < 1 || n > Nights || n > book.frontier || n > 10LL * book.venues))
+  if (type < 0 || type >= RunKindCount) return false;
+  if (type == Run::Story && (n < 1 || n > Nights || n > book.frontier || n > 10LL * book.venues))
     return false;
   // A date key is yyyymmdd; a negative one would give a negative daily rule.
-  if (type == 3 && date < 0) return false;
+  if (type == Run::Daily && date < 0) return false;
 
   runDay = starCount = extraPay = lastPay = 0;
   cooldown = 0;
   charge = boss = bossLimit = round = 0;
-  mod = -1;
+  mod = DailyRule::None;
   elapsed = entry = curse = foe = 0;
-  incident = fault = lastEvent = -1;
+  incident = lastEvent = Incident::None;
+  fault = -1;
   repairs = 0;
   freeze = spellDelay = inspection = warning = hazard = flair = flashTime = 0;
   queue.clear();
@@ -137,7 +129,7 @@ bool Cafe::Enter(int n, int type, int date) {
   live = true;
   kind = type;
 
-  if (type == 3)
+  if (type == Run::Daily)
     night = 4;
   else if (Infinite())
     night = std::min(13, book.frontier);
@@ -146,22 +138,22 @@ bool Cafe::Enter(int n, int type, int date) {
   int reach = Infinite() ? book.frontier : night;
   scene = std::max(0, std::min(book.venues - 1, (reach - 1) / 10));
 
-  if (type == 3) {
+  if (type == Run::Daily) {
     if (date == 0) date = Today();
     runDay = date;
     // Every player meets the same guests and incidents on the same day.
     seed = date;
     scene = 0;
-    mod = date % 6;
+    mod = date % DailyRule::Count;
   }
-  if (type == 0 && n % 5 == 0) boss = n / 5;
+  if (type == Run::Story && n % 5 == 0) boss = n / 5;
 
   Begin();
 
   if (Infinite()) time = 3600;
-  if (type == 3) {
+  if (type == Run::Daily) {
     nextEvent = 8;
-    time = mod == 0 ? 65.0f : 85.0f;
+    time = mod == DailyRule::ShortShift ? 65.0f : 85.0f;
   }
   if (boss > 0) {
     // No guests in a battle: the two of Begin are sent away.
@@ -182,34 +174,36 @@ void Cafe::Finish() {
   done = true;
   live = false;
   settled = true;
-  coins += Bonus();
+  Gain(coins, Bonus());
   Collect();
   if (kind >= 0 && kind < static_cast<int>(book.bestRuns.size()))
     book.bestRuns[kind] = std::max(book.bestRuns[kind], served);
 
   if (Won()) {
     starCount = 1 + (income >= SalesGoal() ? 1 : 0) + (burns == 0 && lost == 0 ? 1 : 0);
-    if (kind == 3 && book.dailyClaim != runDay) {
+    if (kind == Run::Daily && book.dailyClaim != runDay) {
       book.dailyClaim = runDay;
       extraPay = DailyPrize();
     }
-    if (kind == 0 && night >= 1 && night <= static_cast<int>(book.stars.size())) {
+    if (kind == Run::Story && night >= 1 && night <= static_cast<int>(book.stars.size())) {
       int before = std::clamp(book.stars[night - 1], 0, 3);
-      extraPay =
-          (before == 0 ? 35 * std::clamp(boss, 0, 12) : 0) + 25 * std::max(0, starCount - before);
+      extraPay = (before == 0 ? 35 * std::clamp(boss, 0, BossCount) : 0) +
+                 25 * std::max(0, starCount - before);
       book.stars[night - 1] = std::max(before, starCount);
       book.frontier = std::max(book.frontier, std::min(Nights, night + 1));
       if (night == Nights) book.finished = true;
     }
-    coins += extraPay;
+    Gain(coins, extraPay);
   }
 
   if (!legacy && night >= 10) {
-    size_t crew = std::min(book.energy.size(), static_cast<size_t>(6));
+    size_t crew = std::min(book.energy.size(), static_cast<size_t>(CrewCount));
     for (size_t i = 0; i < crew; i++) {
       bool onTeam =
           std::find(book.team.begin(), book.team.end(), static_cast<int32_t>(i)) != book.team.end();
       book.energy[i] = std::min(100.0f, book.energy[i] + (onTeam ? 12.0f : 40.0f));
+      // Rested back to full by the night off: before night 10 no shift step would wake them.
+      if (book.energy[i] >= 100 && i < book.rest.size()) book.rest[i] = false;
     }
   }
 }

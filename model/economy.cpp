@@ -2,16 +2,12 @@
 #include <algorithm>
 
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
 
 namespace {
 
-constexpr int Perks = 5;
-constexpr int Crew = 6;
-constexpr int TeamSize = 3;
-constexpr int Realms = 6;
-constexpr int Menu = 8;
 constexpr int MaxLevel = 3;
 constexpr int DrinkPrice = 35;
 
@@ -20,14 +16,15 @@ bool OnTeam(const Progress& book, int id) {
 }
 
 bool CrewIndex(const Progress& book, int id) {
-  return id >= 0 && id < Crew && book.hired.size() == Crew && book.rest.size() == Crew &&
-         book.energy.size() == Crew && book.stamina.size() == Crew;
+  return id >= 0 && id < CrewCount && book.hired.size() == CrewCount &&
+         book.rest.size() == CrewCount && book.energy.size() == CrewCount &&
+         book.stamina.size() == CrewCount;
 }
 
 }  // namespace
 
 int Cafe::Cost(int i) const {
-  if (i < 0 || i >= Perks || perks.size() != Perks || perks[i] >= Limit[i]) return -1;
+  if (i < 0 || i >= PerkCount || perks.size() != PerkCount || perks[i] >= Limit[i]) return -1;
   int m = perks[i] <= 0 ? 2 : perks[i] == 1 ? 5 : 8;
   return (Prices[i] * m + 1) / 2;
 }
@@ -37,12 +34,12 @@ bool Cafe::Active(int id) const {
 }
 
 bool Cafe::HasChef() const {
-  return perks.size() == Perks && perks[4] > 0 && Active(0);
+  return perks.size() == PerkCount && perks[Perk::Chef] > 0 && Active(Crew::Chef);
 }
 
 int Cafe::Waiters() const {
-  if (perks.size() != Perks || !Active(1)) return 0;
-  return std::clamp(perks[0], 0, Limit[0]);
+  if (perks.size() != PerkCount || !Active(Crew::Waiter)) return 0;
+  return std::clamp(perks[Perk::Waiter], 0, Limit[Perk::Waiter]);
 }
 
 bool Cafe::Spend(int price) {
@@ -58,12 +55,12 @@ void Cafe::Employ(int id) {
 }
 
 bool Cafe::Buy(int i) {
-  if (!Shaped() || i < 0 || i >= Perks) return false;
+  if (!Shaped() || i < 0 || i >= PerkCount) return false;
   int price = Cost(i);
   if (price < 0 || !Spend(price)) return false;
   int level = ++perks[i];
-  if (i == 4) {
-    Employ(0);
+  if (i == Perk::Chef) {
+    Employ(Crew::Chef);
     // The dish already on a stove finishes at the new speed: the old chef factor is swapped for
     // the new one (no factor before the first level). A chef hired onto a full team is not in the
     // kitchen, so nothing on the stoves cooks any faster.
@@ -74,22 +71,23 @@ bool Cafe::Buy(int i) {
       cook[s] *= f;
       duration[s] *= f;
     }
-  } else if (i == 3) {
+  } else if (i == Perk::Patience) {
     for (int s = 0; s < capacity; s++) {
       if (orders[s] < 0) continue;
       wait[s] += 4;
       maxWait[s] += 4;
     }
-  } else if (i == 0) {
-    Employ(1);
+  } else if (i == Perk::Waiter) {
+    Employ(Crew::Waiter);
   }
   return true;
 }
 
 bool Cafe::Hire(int id) {
   if (!CrewIndex(book, id) || book.hired[id]) return false;
-  if (id == 0) return Buy(4);
-  if (id == 1) return Buy(0);
+  // The chef and the waiter come with their upgrades.
+  if (id == Crew::Chef) return Buy(Perk::Chef);
+  if (id == Crew::Waiter) return Buy(Perk::Waiter);
   if (!Spend(Salary[id])) return false;
   Employ(id);
   return true;
@@ -123,7 +121,7 @@ bool Cafe::Drink(int i) {
 }
 
 bool Cafe::Improve(int d) {
-  if (d < 0 || d >= Menu || book.quality.size() != Menu || book.quality[d] >= MaxLevel) {
+  if (d < 0 || d >= DishCount || book.quality.size() != DishCount || book.quality[d] >= MaxLevel) {
     return false;
   }
   int q = std::max(0, book.quality[d]);
@@ -133,14 +131,14 @@ bool Cafe::Improve(int d) {
 }
 
 bool Cafe::BuyVenue(int i) {
-  if (i < 0 || i >= Realms || i != book.venues || book.frontier <= 10 * i) return false;
+  if (i < 0 || i >= RealmCount || i != book.venues || book.frontier <= 10 * i) return false;
   if (!Spend(VenueCost[i])) return false;
   book.venues++;
   return true;
 }
 
 bool Cafe::BuyLicense(int i) {
-  if (i < 0 || i >= Realms || i >= book.venues || book.licenses.size() != Realms ||
+  if (i < 0 || i >= RealmCount || i >= book.venues || book.licenses.size() != RealmCount ||
       book.licenses[i]) {
     return false;
   }
@@ -150,10 +148,10 @@ bool Cafe::BuyLicense(int i) {
 }
 
 bool Cafe::Pet() {
-  if (catFed || !Own(10) || done) return false;
+  if (catFed || !Own(Piece::Cat) || done) return false;
   catFed = true;
-  coins += 15;
-  questCoins += 15;
+  Gain(coins, 15);
+  Gain(questCoins, 15);
   return true;
 }
 

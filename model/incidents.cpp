@@ -4,12 +4,11 @@
 
 #include "content/content.h"
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
 
 namespace {
-
-constexpr int Crew = 6;
 
 bool OnTeam(const Progress& book, int id) {
   return std::find(book.team.begin(), book.team.end(), id) != book.team.end();
@@ -39,16 +38,16 @@ void Cafe::StepCampaign(float dt, float clock) {
     }
   } else if (elapsed >= nextEvent && incident < 0) {
     int candidate;
-    if (lastEvent < 0 && mod == 1)
-      candidate = 2;
-    else if (lastEvent < 0 && mod == 3)
-      candidate = 3;
-    else if (lastEvent < 0 && mod == 5)
-      candidate = 5;
+    if (lastEvent < 0 && mod == DailyRule::AcidRain)
+      candidate = Incident::AcidRain;
+    else if (lastEvent < 0 && mod == DailyRule::BloodMoon)
+      candidate = Incident::BloodMoon;
+    else if (lastEvent < 0 && mod == DailyRule::Fickle)
+      candidate = Incident::Inspector;
     else
-      candidate = Roll(6);
+      candidate = Roll(Incident::Count);
     int pause = Roll(10);
-    if (candidate == lastEvent) candidate = (candidate + 1) % 6;
+    if (candidate == lastEvent) candidate = (candidate + 1) % Incident::Count;
     lastEvent = incident = candidate;
     warning = 3;
     nextEvent = elapsed + 26 + static_cast<float>(pause);
@@ -58,7 +57,7 @@ void Cafe::StepCampaign(float dt, float clock) {
     warning -= clock;
     if (warning <= 0) Trigger();
   } else if (hazard > 0) {
-    if (incident == 5 && AnyDirty()) inspection += clock;
+    if (incident == Incident::Inspector && AnyDirty()) inspection += clock;
     hazard -= clock;
     if (hazard <= 0) EndIncident();
   }
@@ -68,10 +67,10 @@ void Cafe::StepCampaign(float dt, float clock) {
   for (float& s : smoke) s = std::max(0.0f, s - dt);
 
   int dishes = Dishes();
-  int seats = dishes > 0 ? SeatCount() : 0;
+  int seats = dishes > 0 ? SeatsInUse() : 0;
   for (int i = 0; i < seats; i++) {
     if (orders[i] < 0 || arrivals[i] > 0 || swapped[i]) continue;
-    bool fickle = special[i] == 6 || (mod == 5 && bonusDish[i] == 0);
+    bool fickle = special[i] == Special::Wizard || (mod == DailyRule::Fickle && bonusDish[i] == 0);
     if (!fickle || !(wait[i] < 0.6f * maxWait[i])) continue;
     orders[i] = (orders[i] + 1) % dishes;
     swapped[i] = true;
@@ -80,7 +79,7 @@ void Cafe::StepCampaign(float dt, float clock) {
 }
 
 void Cafe::StepCrew(float clock) {
-  size_t crew = std::min({static_cast<size_t>(Crew), book.hired.size(), book.rest.size(),
+  size_t crew = std::min({static_cast<size_t>(CrewCount), book.hired.size(), book.rest.size(),
                           book.energy.size(), book.stamina.size()});
   for (size_t i = 0; i < crew; i++) {
     if (!book.hired[i]) continue;
@@ -118,7 +117,7 @@ void Cafe::CurseCard() {
   Say("طلسم! سفارش عوض شد");
 }
 
-int Cafe::SeatCount() const {
+int Cafe::SeatsInUse() const {
   size_t seats = std::min({orders.size(), arrivals.size(), swapped.size(), special.size(),
                            bonusDish.size(), wait.size(), maxWait.size()});
   return std::clamp(capacity, 0, static_cast<int>(seats));
@@ -133,17 +132,17 @@ bool Cafe::AnyDirty() const {
 
 void Cafe::Trigger() {
   warning = 0;
-  if (incident < 0 || incident > 5) {
-    incident = -1;
+  if (incident < 0 || incident >= Incident::Count) {
+    incident = Incident::None;
     return;
   }
   hazard = static_cast<float>(Durations[incident]);
-  if (incident == 0 || incident == 4) {
+  if (incident == Incident::PowerCut || incident == Incident::Breakdown) {
     fault = Roll(Stoves());
-    bool repairman = Active(5);
+    bool repairman = Active(Crew::Repairman);
     repairs = repairman ? 1 : 3;
     if (repairman) hazard *= 0.45f;
-  } else if (incident == 1) {
+  } else if (incident == Incident::Mice) {
     for (float x : {115.0f, 350.0f, 585.0f}) {
       Mouse mouse;
       mouse.x = x;
@@ -151,7 +150,7 @@ void Cafe::Trigger() {
       mouse.phase = static_cast<float>(Roll(8));
       mice.push_back(mouse);
     }
-  } else if (incident == 5) {
+  } else if (incident == Incident::Inspector) {
     inspection = 0;
     int stoves =
         std::min({Stoves(), static_cast<int>(pans.size()), static_cast<int>(dirty.size())});
@@ -165,32 +164,32 @@ void Cafe::Trigger() {
 }
 
 void Cafe::EndIncident() {
-  if (incident == 1 && !mice.empty()) {
+  if (incident == Incident::Mice && !mice.empty()) {
     int taken = std::min(coins, 6 * static_cast<int>(mice.size()));
     coins -= taken;
     Say("موش‌ها " + std::to_string(taken) + " سکه بردند");
   }
-  if (incident == 5) {
+  if (incident == Incident::Inspector) {
     if (inspection >= 4 || AnyDirty()) {
       int fine = std::min(18, coins);
       coins -= fine;
       Say("جریمهٔ نظافت • " + std::to_string(fine) + " سکه");
     } else {
-      coins += 28;
-      questCoins += 28;
+      Gain(coins, 28);
+      Gain(questCoins, 28);
       Say("بازرسی موفق • ۲۸ سکه");
     }
   }
   repairs = 0;
   hazard = 0;
-  incident = -1;
+  incident = Incident::None;
   fault = -1;
   mice.clear();
 }
 
 void Cafe::Forecast(int id) {
   // An announcement over a running incident would leave its broken stove or mice behind.
-  if (id < 0 || id > 5 || incident >= 0) return;
+  if (id < 0 || id >= Incident::Count || incident >= 0) return;
   lastEvent = incident = id;
   warning = 3;
   nextEvent = elapsed + 26 + static_cast<float>(Roll(10));
@@ -205,7 +204,7 @@ void Cafe::CatchMouse(int i) {
 }
 
 bool Cafe::Repair(int p) {
-  if (incident != 4 || hazard <= 0 || p < 0 || p != fault) return false;
+  if (incident != Incident::Breakdown || hazard <= 0 || p < 0 || p != fault) return false;
   repairs--;
   if (repairs <= 0) {
     EndIncident();
@@ -215,7 +214,7 @@ bool Cafe::Repair(int p) {
 }
 
 bool Cafe::Spell() {
-  if (!Active(4) || !started || spellDelay > 0 || done) return false;
+  if (!Active(Crew::Wizard) || !started || spellDelay > 0 || done) return false;
   freeze = 5;
   spellDelay = 40;
   return true;
@@ -226,7 +225,7 @@ int Cafe::EventOn() const {
 }
 
 int Cafe::BurnDelay() const {
-  if (mod == 4) return 5;
+  if (mod == DailyRule::QuickBurn) return 5;
   if (scene == 5) return 6;
   return 10;
 }
@@ -256,7 +255,7 @@ bool Cafe::Hand(int index) {
       failed)
     return false;
   int dish = queue[index];
-  if (dish < 0 || dish >= static_cast<int>(stock.size()) || dish >= 8) return false;
+  if (dish < 0 || dish >= static_cast<int>(stock.size()) || dish >= DishCount) return false;
 
   if (Ordered()) {
     int first = static_cast<int>(
@@ -283,21 +282,21 @@ bool Cafe::Hand(int index) {
   UseDish(dish);
   lastDish = dish;
   queue[index] = -1;
-  served++;
+  Gain(served, 1);
   if (rush <= 0) charge = std::min(Charge, charge + 1);
 
   bool licensed =
       scene >= 0 && scene < static_cast<int>(book.licenses.size()) && book.licenses[scene];
   int quality = dish < static_cast<int>(book.quality.size()) ? book.quality[dish] : 0;
-  double base = Price[dish] + (dish == 0 && licensed ? 12 : 0) + 3 * quality;
+  double base = Price[dish] + (dish == Dish::Burger && licensed ? 12 : 0) + 3 * quality;
   double rate = rush > 0 ? 1.5 : 1.0;
   int pay = static_cast<int>(std::ceil(rate * base * Multiplier()));
   lastPay = pay;
-  income += pay;
-  coins += pay;
+  Gain(income, pay);
+  Gain(coins, pay);
 
   since = 0;
-  fast++;
+  Gain(fast, 1);
   streak++;
   best = std::max(best, streak);
   flair = 1;

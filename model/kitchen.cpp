@@ -3,16 +3,14 @@
 #include <cmath>
 
 #include "model/cafe.h"
+#include "model/saturate.h"
 
 namespace tarragon {
 
 namespace {
 
-constexpr int Menu = 8;
-constexpr int StoveSlots = 3;
-
 bool IsDish(int d) {
-  return d >= 0 && d < Menu;
+  return d >= 0 && d < DishCount;
 }
 
 // The second or third dish of an order is stored plus 1; a stored value below 1 is no dish.
@@ -55,7 +53,7 @@ int Cafe::InProgress(int dish) const {
 }
 
 bool Cafe::IsHot(int p) const {
-  return Shaped() && p >= 0 && p < StoveSlots && HotAt(*this, p);
+  return Shaped() && p >= 0 && p < StoveCount && HotAt(*this, p);
 }
 
 int Cafe::PanFor(int dish) const {
@@ -89,7 +87,8 @@ int Cafe::ReadySeat() const {
 
 bool Cafe::Complex(int d) const {
   if (scene < 0 || scene >= static_cast<int>(book.licenses.size())) return false;
-  if (d == 0) return book.licenses[scene] || scene == 3;
+  // Realm 3 makes its burger and dish 3 two-step dishes even without a licence.
+  if (d == Dish::Burger) return book.licenses[scene] || scene == 3;
   return d == 3 && scene == 3;
 }
 
@@ -105,12 +104,12 @@ int Cafe::Demand(int dish) const {
 
 int Cafe::Tip(int d) const {
   if (!Shaped() || !IsDish(d)) return 0;
-  bool licensed = d == 0 && scene >= 0 && scene < 6 && book.licenses[scene];
+  bool licensed = d == Dish::Burger && scene >= 0 && scene < RealmCount && book.licenses[scene];
   return 2 * book.quality[d] + (licensed ? 9 : 0);
 }
 
 int Cafe::Multiplier() const {
-  int m = incident == 3 && hazard > 0 ? 2 : 1;
+  int m = incident == Incident::BloodMoon && hazard > 0 ? 2 : 1;
   return Dawn() ? 2 * m : m;
 }
 
@@ -125,8 +124,9 @@ int Cafe::Cook(int dish, bool prepared) {
   started = true;
   hot[s] = 0;
   rune[s] = Complex(dish);
-  float speed = 1 + 0.23f * static_cast<float>(perks[1]) + (Own(5) ? 0.25f : 0.0f);
-  float chef = HasChef() ? 1.1f + 0.1f * static_cast<float>(perks[4]) : 1.0f;
+  float speed =
+      1 + 0.23f * static_cast<float>(perks[Perk::Speed]) + (Own(Piece::Herbs) ? 0.25f : 0.0f);
+  float chef = HasChef() ? 1.1f + 0.1f * static_cast<float>(perks[Perk::Chef]) : 1.0f;
   cook[s] = duration[s] = Seconds[dish] / speed / chef;
   return s;
 }
@@ -179,7 +179,7 @@ void Cafe::FreePan(int p, bool burnt) {
   hot[p] = 0;
   cook[p] = 0;
   wear[p]++;
-  if (burnt || wear[p] >= (Active(2) ? 8 : 5)) dirty[p] = 1;
+  if (burnt || wear[p] >= (Active(Crew::Cleaner) ? 8 : 5)) dirty[p] = 1;
   rune[p] = false;
   if (burnt) {
     streak = 0;
@@ -220,16 +220,17 @@ int Cafe::Serve(int seat) {
 
   streak = since < 6 ? std::min(streak + 1, 5) : 1;
   since = 0;
-  served++;
+  Gain(served, 1);
   best = std::max(best, streak);
   if (rush <= 0) charge = std::min(Charge, charge + 1);
 
   bool quick = wait[seat] > 0.6f * maxWait[seat];
-  if (quick) fast++;
+  if (quick) Gain(fast, 1);
 
   int score = (quick ? 2 : -1) + Price[a] + (b >= 0 ? Price[b] : 0) + streak +
-              (layout[seat] == 2 ? 5 : 0) + (Own(4) ? 2 : 0) + (Own(7) && streak >= 2 ? 3 : 0) +
-              (a == 1 && Own(9) ? 4 : 0);
+              (layout[seat] == Piece::SpecialTable ? 5 : 0) + (Own(Piece::Gramophone) ? 2 : 0) +
+              (Own(Piece::Blossom) && streak >= 2 ? 3 : 0) +
+              (a == Dish::Dessert && Own(Piece::Urn) ? 4 : 0);
   // Single precision, in this order: the pay tables were tuned on exactly these roundings.
   float scaled = (v > 0 ? 1.5f : 1.0f) * static_cast<float>(score);
   scaled = scaled * (rush > 0 ? 1.5f : 1.0f);
@@ -244,20 +245,20 @@ int Cafe::Serve(int seat) {
     base += Price[c];
   }
   double factor = 1;
-  if (m == 8) {
+  if (m == Special::Royal) {
     eating[seat] = 5;
     factor = 1.7;
-  } else if (m == 5) {
+  } else if (m == Special::Sleepy) {
     eating[seat] = 14;
   }
-  if (m == 3 && quick) factor = 3;
+  if (m == Special::Rich && quick) factor = 3;
   flair = 1;
   perfect = quick;
 
   int sum = base + Tip(a) + Tip(b) + Tip(c);
   int pay = static_cast<int>(std::ceil(factor * static_cast<double>(sum) * Multiplier()));
-  coins += pay;
-  income += pay;
+  Gain(coins, pay);
+  Gain(income, pay);
   return pay;
 }
 

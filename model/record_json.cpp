@@ -1,5 +1,7 @@
 #include "model/record_json.h"
 
+#include "model/json_nesting.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -154,6 +156,10 @@ void Overwrite(Cafe& cafe, const Json& j) {
 std::string SaveText(const Cafe& cafe) { return ToJson(cafe).dump(); }
 
 bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error) {
+  if (!NestingWithin(text)) {
+    error = "nested more than " + std::to_string(MaxNesting) + " levels deep";
+    return false;
+  }
   try {
     Json j = Json::parse(text);
     Cafe copy = cafe;

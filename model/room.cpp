@@ -7,10 +7,6 @@ namespace tarragon {
 
 namespace {
 
-constexpr int Tables = 15;     // ids 0..14; the chair of table i is i + 15
-constexpr int Furniture = 30;  // ids below this are tables and chairs, the rest decorations
-constexpr int PieceCount = 38;
-
 // A layout array may come from a save of the wrong length: read what is there, zero beyond it.
 template <typename T>
 T PieceAt(const std::vector<T>& v, int i) {
@@ -18,17 +14,17 @@ T PieceAt(const std::vector<T>& v, int i) {
 }
 
 bool IsDecoration(int kind) {
-  return kind >= 3 && kind <= 10;
+  return kind >= Piece::FirstDecoration && kind <= Piece::LastDecoration;
 }
 bool IsTable(int kind) {
-  return kind == 1 || kind == 2;
+  return kind == Piece::Table || kind == Piece::SpecialTable;
 }
 
 }  // namespace
 
 bool Cafe::Own(int kind) const {
-  if (IsDecoration(kind)) return PieceAt(layout, kind + 27) == kind;
-  int seats = std::min(capacity, Tables);
+  if (IsDecoration(kind)) return PieceAt(layout, Piece::PlaceOf(kind)) == kind;
+  int seats = std::min(capacity, SeatCount);
   for (int i = 0; i < seats; i++) {
     if (PieceAt(layout, i) == kind) return true;
   }
@@ -38,12 +34,12 @@ bool Cafe::Own(int kind) const {
 int Cafe::Quote(int kind) const {
   if (IsTable(kind)) {
     // A damaged capacity or wing must not turn into an id past the last seat or a wrapped price.
-    if (capacity < 0 || capacity >= Tables || wing < 0 || wing > 3 || capacity >= MaxSeats()) {
+    if (capacity < 0 || capacity >= SeatCount || wing < 0 || wing > 3 || capacity >= MaxSeats()) {
       return -1;
     }
-    return kind == 1 ? std::min(140, 45 * capacity - 85) : 175;
+    return kind == Piece::Table ? std::min(140, 45 * capacity - 85) : 175;
   }
-  if (IsDecoration(kind) && !Own(kind)) return Decoration[kind - 3];
+  if (IsDecoration(kind) && !Own(kind)) return Decoration[kind - Piece::FirstDecoration];
   return -1;
 }
 
@@ -74,8 +70,8 @@ bool Cafe::Fits(int id, float x, float y, int skip, int skip2) const {
   for (int j = 0; j < count; j++) {
     if (layout[j] == 0 || j == skip || j == skip2) continue;
     float r = 115.0f;
-    if (id < Furniture && j < Furniture)
-      r = (id - j == Tables || j - id == Tables) ? 68.0f : 110.0f;
+    if (id < FirstDecoration && j < FirstDecoration)
+      r = (id - j == FirstChair || j - id == FirstChair) ? 68.0f : 110.0f;
     if (Near(x, y, px[j], py[j], r)) return false;
   }
   return true;
@@ -103,8 +99,8 @@ bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
   int price = Quote(kind);
   if (done || price < 0 || coins < price) return false;
   bool table = IsTable(kind);
-  int id = table ? capacity : kind + 27;
-  int chair = table ? id + Tables : -1;
+  int id = table ? capacity : Piece::PlaceOf(kind);
+  int chair = table ? id + FirstChair : -1;
   if (!Clear(id, x, y, chair, a, b)) return false;
   // Clear has checked the ids; the arrays themselves may still be short in a damaged record.
   size_t last = static_cast<size_t>(table ? chair : id);
@@ -112,15 +108,15 @@ bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
   coins -= price;
   Put(id, kind, x, y);
   if (table) {
-    Put(chair, kind + 10, a, b);
+    Put(chair, Piece::ChairOf(kind), a, b);
     capacity++;
     if (started && boss == 0) {
       int dishes = Dishes();
       if (dishes > 0) Guest(id, Roll(dishes));
     }
   }
-  if (kind == 8) time += 10;
-  if (kind == 3) {
+  if (kind == Piece::Clock) time += 10;
+  if (kind == Piece::Bookshelf) {
     int seats = static_cast<int>(std::min({orders.size(), wait.size(), maxWait.size()}));
     seats = std::min(seats, capacity);
     for (int i = 0; i < seats; i++) {
@@ -133,9 +129,10 @@ bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
 }
 
 bool Cafe::Move(int id, float x, float y, int other, float a, float b) {
-  if (id < 0 || id >= PieceCount || done || other < -1 || other >= Furniture) return false;
+  if (id < 0 || id >= PieceCount || done || other < -1 || other >= FirstDecoration) return false;
   if (PieceAt(layout, id) == 0) return false;
-  if (other >= 0 && (id >= Furniture || (other != id + Tables && other != id - Tables))) {
+  if (other >= 0 &&
+      (id >= FirstDecoration || (other != id + FirstChair && other != id - FirstChair))) {
     return false;
   }
   if (!Clear(id, x, y, other, a, b)) return false;
@@ -150,11 +147,12 @@ bool Cafe::Move(int id, float x, float y, int other, float a, float b) {
 }
 
 bool Cafe::UpgradeSeat(int id) {
-  if (id < 0 || id >= capacity || id >= Tables || done || coins < 110) return false;
-  if (static_cast<size_t>(id + Tables) >= layout.size() || layout[id] != 1) return false;
+  if (id < 0 || id >= capacity || id >= SeatCount || done || coins < 110) return false;
+  if (static_cast<size_t>(id + FirstChair) >= layout.size() || layout[id] != Piece::Table)
+    return false;
   coins -= 110;
-  layout[id] = 2;
-  layout[id + Tables] = 12;
+  layout[id] = Piece::SpecialTable;
+  layout[id + FirstChair] = Piece::SpecialChair;
   return true;
 }
 

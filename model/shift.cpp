@@ -9,9 +9,6 @@ namespace tarragon {
 
 namespace {
 
-constexpr int SeatSlots = 15;
-constexpr int StoveSlots = 3;
-constexpr int WaiterSlots = 2;
 constexpr float LongestStep = 3600;
 
 template <typename V>
@@ -22,24 +19,25 @@ bool Sized(const V& v, size_t n) {
 }  // namespace
 
 bool Cafe::Shaped() const {
-  constexpr size_t S = SeatSlots, P = StoveSlots;
-  if (!(Sized(perks, 5) && Sized(stock, 8) && Sized(orders, S) && Sized(heads, S) &&
+  constexpr size_t S = SeatCount, P = StoveCount;
+  if (!(Sized(perks, PerkCount) && Sized(stock, DishCount) && Sized(orders, S) && Sized(heads, S) &&
         Sized(pans, P) && Sized(wait, S) && Sized(maxWait, S) && Sized(cook, P) &&
-        Sized(duration, P) && Sized(staff, WaiterSlots) && Sized(hot, P) && Sized(wear, P) &&
-        Sized(dirty, P) && Sized(bonusDish, S) && Sized(vip, S) && Sized(layout, 38) &&
+        Sized(duration, P) && Sized(staff, WaiterCount) && Sized(hot, P) && Sized(wear, P) &&
+        Sized(dirty, P) && Sized(bonusDish, S) && Sized(vip, S) && Sized(layout, PieceCount) &&
         Sized(arrivals, S) && Sized(eating, S) && Sized(departing, S) && Sized(meal, S) &&
         Sized(special, S) && Sized(third, S) && Sized(swapped, S) && Sized(rune, P) &&
         Sized(smoke, P))) {
     return false;
   }
-  if (!(Sized(book.quality, 8) && Sized(book.licenses, 6) && Sized(book.hired, 6) &&
-        Sized(book.rest, 6) && Sized(book.energy, 6) && Sized(book.stamina, 6))) {
+  if (!(Sized(book.quality, DishCount) && Sized(book.licenses, RealmCount) &&
+        Sized(book.hired, CrewCount) && Sized(book.rest, CrewCount) &&
+        Sized(book.energy, CrewCount) && Sized(book.stamina, CrewCount))) {
     return false;
   }
-  for (int i = 0; i < 5; i++) {
+  for (int i = 0; i < PerkCount; i++) {
     if (perks[i] < 0 || perks[i] > Limit[i]) return false;
   }
-  return capacity >= 0 && capacity <= SeatSlots && night >= 1 && night <= Nights && mode >= 0 &&
+  return capacity >= 0 && capacity <= SeatCount && night >= 1 && night <= Nights && mode >= 0 &&
          mode <= 2;
 }
 
@@ -52,7 +50,7 @@ int Cafe::Roll(int n) {
 
 void Cafe::Begin() {
   if (!Shaped()) return;
-  bool longShift = Own(8);
+  bool longShift = Own(Piece::Clock);
   fast = 0;
   questCoins = 0;
   claimed = false;
@@ -68,7 +66,7 @@ void Cafe::Begin() {
   served = 0;
   started = false;
   done = false;
-  for (int i = 0; i < SeatSlots; i++) {
+  for (int i = 0; i < SeatCount; i++) {
     orders[i] = -1;
     arrivals[i] = 0;
     eating[i] = 0;
@@ -78,7 +76,7 @@ void Cafe::Begin() {
     vip[i] = 0;
   }
   std::fill(stock.begin(), stock.end(), 0);
-  for (int s = 0; s < StoveSlots; s++) {
+  for (int s = 0; s < StoveCount; s++) {
     pans[s] = -1;
     hot[s] = 0;
     dirty[s] = 0;
@@ -114,7 +112,8 @@ void Cafe::Guest(int seat, int dish) {
       }
     }
   }
-  int patience = std::max(13, 25 - night) + 4 * perks[3] + (Own(3) ? 3 : 0) + Roll(4) - 4 * mode;
+  int patience = std::max(13, 25 - night) + 4 * perks[Perk::Patience] +
+                 (Own(Piece::Bookshelf) ? 3 : 0) + Roll(4) - 4 * mode;
   float p = static_cast<float>(patience);
   if (vip[seat] > 0) {
     p = 0.75f * p;
@@ -131,16 +130,16 @@ void Cafe::SpecialGuest(int i, int d) {
   special[i] = 0;
   third[i] = 0;
   swapped[i] = false;
-  bool musician = Active(3);
+  bool musician = Active(Crew::Musician);
   if (started) {
-    bool specialTable = layout[i] == 2;
+    bool specialTable = layout[i] == Piece::SpecialTable;
     int n = 0;
-    for (int k = 1; k < 9 && UnlockGuest[k] <= night; k++) {
-      if (k != 8 || specialTable) n++;
+    for (int k = 1; k < Special::Count && UnlockGuest[k] <= night; k++) {
+      if (k != Special::Royal || specialTable) n++;
     }
-    int kind = 0;
+    int kind = Special::Ordinary;
     if (specialTable && night > 20 && Roll(3) == 0) {
-      kind = 8;
+      kind = Special::Royal;
     } else if (n > 0) {
       if (guests % 3 == 0) {
         kind = Roll(n) + 1;
@@ -148,34 +147,34 @@ void Cafe::SpecialGuest(int i, int d) {
         kind = Roll(n) + 1;
       }
     }
-    if (scene == 4 && Roll(5) == 0) kind = 6;
-    if (scene == 2 && Roll(4) == 0) kind = 3;
-    if (kind != 0) {
+    if (scene == 4 && Roll(5) == 0) kind = Special::Wizard;
+    if (scene == 2 && Roll(4) == 0) kind = Special::Rich;
+    if (kind != Special::Ordinary) {
       special[i] = kind;
       bonusDish[i] = 0;
       vip[i] = 0;
-      float f = static_cast<float>(std::max(14, 25 - night) + 4 * perks[3] + (Own(3) ? 3 : 0) +
-                                   (musician ? 4 : 0) - 3 * mode);
+      float f = static_cast<float>(std::max(14, 25 - night) + 4 * perks[Perk::Patience] +
+                                   (Own(Piece::Bookshelf) ? 3 : 0) + (musician ? 4 : 0) - 3 * mode);
       switch (kind) {
-        case 1:
+        case Special::Runner:
           f = std::max(6.0f, 0.57f * f);
           break;
-        case 2:
+        case Special::Glutton:
           bonusDish[i] = (d + 1) % dishes + 1;
           third[i] = (d + 2) % dishes + 1;
           f = f + 8;
           break;
-        case 3:
+        case Special::Rich:
           f = 0.73f * f;
           break;
-        case 5:
+        case Special::Sleepy:
           f = f + 6;
           break;
-        case 7:
-          orders[i] = 1;
-          if (dishes == 8 && Roll(2) == 1) orders[i] = 7;
+        case Special::Little:
+          orders[i] = Dish::Dessert;
+          if (dishes == DishCount && Roll(2) == 1) orders[i] = Dish::LateDessert;
           break;
-        case 8:
+        case Special::Royal:
           vip[i] = 1;
           break;
         default:
@@ -196,7 +195,7 @@ bool Cafe::Crowd() const {
 }
 
 bool Cafe::Dawn() const {
-  return (kind == 0 || kind == 3) && started && time <= 15 && !done;
+  return (kind == Run::Story || kind == Run::Daily) && started && time <= 15 && !done;
 }
 
 void Cafe::Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn& left) {
@@ -261,8 +260,8 @@ void Cafe::Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn
   }
 
   float dawn = Dawn() ? 1.32f : 1.0f;
-  float acid = incident == 2 && hazard > 0 ? 1.42f : 1.0f;
-  float survival = kind == 2 ? elapsed / 100 + 1 : 1.0f;
+  float acid = incident == Incident::AcidRain && hazard > 0 ? 1.42f : 1.0f;
+  float survival = kind == Run::Survival ? elapsed / 100 + 1 : 1.0f;
   for (int i = 0; i < capacity; i++) {
     if (orders[i] < 0 || arrivals[i] > 0) continue;
     wait[i] -= clock * dawn * acid * survival;
@@ -276,7 +275,7 @@ void Cafe::Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn
     departing[i] = 1.15f;
     lost++;
     third[i] = 0;
-    if (special[i] == 4) {
+    if (special[i] == Special::Thief) {
       int taken = std::clamp(coins, 0, 15);
       coins -= taken;
       Say("دزد " + std::to_string(taken) + " سکه برداشت");
@@ -284,8 +283,10 @@ void Cafe::Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn
     if (left) left(i);
   }
 
-  float moon = incident == 3 && hazard > 0 ? 2.0f : 1.0f;
-  float pace = kind == 2 ? elapsed / 45 + 1 : kind == 1 ? elapsed / 130 + 1 : 1.0f;
+  float moon = incident == Incident::BloodMoon && hazard > 0 ? 2.0f : 1.0f;
+  float pace = kind == Run::Survival  ? elapsed / 45 + 1
+               : kind == Run::Endless ? elapsed / 130 + 1
+                                      : 1.0f;
   float crowd = Crowd() ? 1.8f : 1.0f;
   next -= clock * moon * pace * (1 + 0.18f * static_cast<float>(mode)) * crowd;
   if (boss == 0 && next <= 0) {
@@ -300,11 +301,12 @@ void Cafe::Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn
       Guest(seat, Roll(Dishes()));
       float gap = std::max(2.15f, 5.1f - 0.31f * static_cast<float>(night)) +
                   0.1f * static_cast<float>(Roll(6));
-      next = gap / (1 + 0.078f * static_cast<float>(capacity - 3) + (Own(6) ? 0.23f : 0.0f));
+      next =
+          gap / (1 + 0.078f * static_cast<float>(capacity - 3) + (Own(Piece::Lamp) ? 0.23f : 0.0f));
     }
   }
 
-  for (int w = 0; w < std::min(Waiters(), WaiterSlots); w++) {
+  for (int w = 0; w < std::min(Waiters(), WaiterCount); w++) {
     staff[w] -= step;
     if (staff[w] > 0) continue;
     int s = ReadySeat();

@@ -52,51 +52,59 @@ bool Sane(const std::vector<float>& v) {
 bool Cafe::Valid() {
   // Format 4 kept four dishes in stock.
   if (version == 4 || stock.size() == 4) {
-    if (stock.size() <= 8) stock.resize(8, 0);
+    if (stock.size() <= DishCount) stock.resize(DishCount, 0);
     version = 5;
   }
-  ResetTo(eating, 15, 0.0f);
-  ResetTo(departing, 15, 0.0f);
-  ResetTo(meal, 15, -1);
-  if (!SizedAs(perks, 5)) return false;
-  ResetTo(hot, 3, 0.0f);
-  ResetTo(wear, 3, 0);
-  ResetTo(dirty, 3, 0);
-  ResetTo(bonusDish, 15, 0);
-  ResetTo(vip, 15, 0);
+  ResetTo(eating, SeatCount, 0.0f);
+  ResetTo(departing, SeatCount, 0.0f);
+  ResetTo(meal, SeatCount, -1);
+  if (!SizedAs(perks, PerkCount)) return false;
+  ResetTo(hot, StoveCount, 0.0f);
+  ResetTo(wear, StoveCount, 0);
+  ResetTo(dirty, StoveCount, 0);
+  ResetTo(bonusDish, SeatCount, 0);
+  ResetTo(vip, SeatCount, 0);
   if (mode < 0 || mode > 2 || pendingMode < 0 || pendingMode > 2) return false;
   if (!(cooldown >= 0 && cooldown <= 30)) return false;
   int dishes = MenuOf(night);
   if (!Within(bonusDish, 0, dishes)) return false;
   if (version != 5 || night < 1 || night > Nights || coins < 0) return false;
   if (!(time >= 0 && time <= 3700)) return false;
-  if (!SizedAs(staff, 2) || !SizedAs(stock, 8)) return false;
+  if (!SizedAs(staff, WaiterCount) || !SizedAs(stock, DishCount)) return false;
   if (wing < 0 || wing > 3 || capacity < 3 || capacity > MaxSeats()) return false;
-  if (!SizedAs(orders, 15) || !SizedAs(heads, 15) || !SizedAs(wait, 15) || !SizedAs(maxWait, 15) ||
-      !SizedAs(arrivals, 15) || !SizedAs(eating, 15) || !SizedAs(meal, 15) ||
-      !SizedAs(departing, 15)) {
+  constexpr size_t S = SeatCount;
+  if (!SizedAs(orders, S) || !SizedAs(heads, S) || !SizedAs(wait, S) || !SizedAs(maxWait, S) ||
+      !SizedAs(arrivals, S) || !SizedAs(eating, S) || !SizedAs(meal, S) || !SizedAs(departing, S)) {
     return false;
   }
-  if (!SizedAs(layout, 38) || !SizedAs(px, 38) || !SizedAs(py, 38)) return false;
-  for (int id = 0; id < 38; id++) {
+  if (!SizedAs(layout, PieceCount) || !SizedAs(px, PieceCount) || !SizedAs(py, PieceCount))
+    return false;
+  for (int id = 0; id < PieceCount; id++) {
     if (layout[id] != 0 && !Fits(id, px[id], py[id], id, -1)) return false;
   }
-  for (int i = 0; i < 15; i++) {
+  for (int i = 0; i < SeatCount; i++) {
+    int table = layout[i], chair = layout[i + FirstChair];
     if (i < capacity) {
-      if ((layout[i] != 1 && layout[i] != 2) || layout[i + 15] != layout[i] + 10) return false;
-    } else if (layout[i] != 0 || layout[i + 15] != 0) {
+      if ((table != Piece::Table && table != Piece::SpecialTable) ||
+          chair != Piece::ChairOf(table)) {
+        return false;
+      }
+    } else if (table != Piece::None || chair != Piece::None) {
       return false;
     }
   }
-  for (int id = 30; id < 38; id++) {
-    if (layout[id] != 0 && layout[id] != id - 27) return false;
+  for (int kind = Piece::FirstDecoration; kind <= Piece::LastDecoration; kind++) {
+    int here = layout[Piece::PlaceOf(kind)];
+    if (here != Piece::None && here != kind) return false;
   }
-  if (!SizedAs(pans, 3) || !SizedAs(cook, 3) || !SizedAs(duration, 3)) return false;
-  for (int j = 0; j < 5; j++) {
+  if (!SizedAs(pans, StoveCount) || !SizedAs(cook, StoveCount) || !SizedAs(duration, StoveCount)) {
+    return false;
+  }
+  for (int j = 0; j < PerkCount; j++) {
     if (perks[j] < 0 || perks[j] > Limit[j]) return false;
   }
   if (!Within(stock, 0, MaxStock)) return false;
-  for (int i = 0; i < 15; i++) {
+  for (int i = 0; i < SeatCount; i++) {
     if (orders[i] < -1 || orders[i] >= dishes || heads[i] < 0 || heads[i] > 4) return false;
     if (!(arrivals[i] >= 0 && arrivals[i] <= 1)) return false;
   }
@@ -104,9 +112,14 @@ bool Cafe::Valid() {
 
   // Fields the rules use as indices, which the checks above leave open: a dish being eaten, the
   // stove out of service, the previous incident, the last dish served, the daily rule.
-  if (!Within(meal, -1, 7)) return false;
-  if (fault < -1 || fault > 2 || lastEvent < -1 || lastEvent > 5) return false;
-  if (lastDish < 0 || lastDish > 7 || mod < -1 || mod > 5) return false;
+  if (!Within(meal, -1, DishCount - 1)) return false;
+  if (fault < -1 || fault >= StoveCount || lastEvent < Incident::None ||
+      lastEvent >= Incident::Count) {
+    return false;
+  }
+  if (lastDish < 0 || lastDish >= DishCount || mod < DailyRule::None || mod >= DailyRule::Count) {
+    return false;
+  }
   // Counters that the rules add to: a hand-edited value near the integer limit would overflow on
   // the next serve. No campaign comes near this bound.
   for (int32_t n : {coins, served, lost, income, charge, streak, best, burns, guests, fast,
@@ -134,35 +147,41 @@ bool Cafe::Valid() {
 }
 
 bool Cafe::CampaignValid() {
-  if (book.frontier < 1 || book.frontier > Nights || book.venues < 1 || book.venues > 6) {
+  if (book.frontier < 1 || book.frontier > Nights || book.venues < 1 || book.venues > RealmCount) {
     return false;
   }
-  if (scene < 0 || scene > 5) return false;
-  if (kind < 0 || kind > 3 || boss < 0 || boss > 12 || music < 0 || music > 2) return false;
-  if (incident < -1 || incident > 5) return false;
-  if (warning > 0 ? incident == -1 : (hazard > 0 && incident == -1)) return false;
-  if (kind == 3 && (mod < 0 || mod > 5)) return false;
-  if (queue.size() > 3 || book.team.size() > 3) return false;
-  if (!SizedAs(book.stars, 60) || !SizedAs(book.quality, 8) || !SizedAs(book.bestRuns, 4) ||
-      !SizedAs(special, 15) || !SizedAs(third, 15) || !SizedAs(swapped, 15) || !SizedAs(rune, 3) ||
-      !SizedAs(smoke, 3)) {
+  if (scene < 0 || scene >= RealmCount) return false;
+  if (kind < 0 || kind >= RunKindCount || boss < 0 || boss > BossCount || music < 0 || music > 2) {
     return false;
   }
-  if (!SizedAs(book.hired, 6) || !SizedAs(book.rest, 6) || !SizedAs(book.stamina, 6) ||
-      !SizedAs(book.licenses, 6) || !SizedAs(book.energy, 6)) {
+  if (incident < Incident::None || incident >= Incident::Count) return false;
+  if (warning > 0 ? incident == Incident::None : (hazard > 0 && incident == Incident::None)) {
+    return false;
+  }
+  if (kind == Run::Daily && (mod < 0 || mod >= DailyRule::Count)) return false;
+  if (queue.size() > CardCount || book.team.size() > TeamSize) return false;
+  if (!SizedAs(book.stars, NightCount) || !SizedAs(book.quality, DishCount) ||
+      !SizedAs(book.bestRuns, RunKindCount) || !SizedAs(special, SeatCount) ||
+      !SizedAs(third, SeatCount) || !SizedAs(swapped, SeatCount) || !SizedAs(rune, StoveCount) ||
+      !SizedAs(smoke, StoveCount)) {
+    return false;
+  }
+  if (!SizedAs(book.hired, CrewCount) || !SizedAs(book.rest, CrewCount) ||
+      !SizedAs(book.stamina, CrewCount) || !SizedAs(book.licenses, RealmCount) ||
+      !SizedAs(book.energy, CrewCount)) {
     return false;
   }
   int dishes = MenuOf(night);
   if (!Within(queue, -1, dishes - 1)) return false;
   for (size_t k = 0; k < book.team.size(); k++) {
     int id = book.team[k];
-    if (id < 0 || id > 5 || !book.hired[static_cast<size_t>(id)]) return false;
+    if (id < 0 || id >= CrewCount || !book.hired[static_cast<size_t>(id)]) return false;
     // The team never holds a member twice; a repeat would survive every later toggle.
     for (size_t e = 0; e < k; e++) {
       if (book.team[e] == id) return false;
     }
   }
-  if (!Within(special, 0, 8) || !Within(third, 0, dishes)) return false;
+  if (!Within(special, 0, Special::Count - 1) || !Within(third, 0, dishes)) return false;
   // Levels multiply into pay and prices; a level past 3 cannot be reached by playing.
   if (!Within(book.quality, 0, 3) || !Within(book.stamina, 0, 3) || !Within(book.stars, 0, 3)) {
     return false;
@@ -179,11 +198,11 @@ void Cafe::ImportLegacy() {
   bool won = done && served >= goal;
   if (won && boss == 0) {
     int limit = -1;
-    if (kind == 1) {
+    if (kind == Run::Endless) {
       limit = 4;
-    } else if (kind == 2) {
+    } else if (kind == Run::Survival) {
       limit = 2;
-    } else if (mod == 2) {
+    } else if (mod == DailyRule::OneMistake) {
       limit = 1;
     } else if (mode == 1) {
       limit = 3;
@@ -197,8 +216,8 @@ void Cafe::ImportLegacy() {
   scene = (book.frontier - 1) / 10;
   book.venues = scene + 1;
   for (int n = 1; n < book.frontier; n++) book.stars[static_cast<size_t>(n - 1)] = 1;
-  if (perks.size() >= 5 && perks[4] > 0) Employ(0);
-  if (!perks.empty() && perks[0] > 0) Employ(1);
+  if (perks.size() >= PerkCount && perks[Perk::Chef] > 0) Employ(Crew::Chef);
+  if (!perks.empty() && perks[Perk::Waiter] > 0) Employ(Crew::Waiter);
   if (started && !done) {
     live = true;
     legacy = true;

@@ -1,5 +1,6 @@
 #include "music/score.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -66,6 +67,7 @@ void Score::Note(std::vector<float>& data, int at, int key, float seconds, float
 
 std::vector<float> Score::Render(int zone, int boss) {
   if (zone < 0 || zone > 5) zone = 0;
+  boss = std::clamp(boss, 0, 12);
   const std::vector<int>& pattern = Patterns()[boss <= 0 ? zone : 6];
   int L = static_cast<int>(pattern.size());
   int root = Roots[zone];

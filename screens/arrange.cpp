@@ -8,7 +8,6 @@
 namespace tarragon {
 
 namespace {
-constexpr int Slots = 38;
 constexpr float Far = 90000;  // 300 units squared: beyond this, spacing no longer matters
 }  // namespace
 
@@ -20,8 +19,8 @@ bool Diner::Good() const {
 float Diner::Space(float x, float y) const {
   float best = Far;
   if (!Intact()) return best;
-  for (int id = 0; id < Slots; ++id) {
-    if (game.layout[id] == 0 || id == origin || id == other) continue;
+  for (int id = 0; id < PieceCount; ++id) {
+    if (game.layout[id] == Piece::None || id == origin || id == other) continue;
     float dx = x - game.px[id];
     float dy = 1.38f * (y - game.py[id]);
     best = std::min(best, dx * dx + dy * dy);
@@ -50,7 +49,7 @@ void Diner::Suggest() {
       float room = Space(x, y);
       if (other >= 0) room = std::min(room, Space(pa, pb));
       float score = 0.044f * ((y - midY) * (y - midY) + (x - midX) * (x - midX)) + Far - room;
-      if (origin >= 30) score += 70 * (w / 2 - std::abs(x - 360));
+      if (origin >= FirstDecoration) score += 70 * (w / 2 - std::abs(x - 360));
       float sx = SX(x), sy = SY(y);
       if (sx < 48 || sx > 672 || sy < 265 || sy > 915) score += 100000;
       if (score < bestScore) {
@@ -100,25 +99,25 @@ void Diner::Browse(float x, float y) {
     int p = game.Quote(k);
     bool set = k <= 2;
     // A full room has no next table slot, whatever the price says.
-    if (set && (game.capacity < 0 || game.capacity >= 15)) p = -1;
+    if (set && (game.capacity < 0 || game.capacity >= SeatCount)) p = -1;
     if (p < 0) {
       Tell(!set ? "inuse" : game.wing < 3 ? "needMore" : "sold");
       return;
     }
     if (game.coins < p) {
       Tell("coins");
-      Play(3);
+      Play(Sound::Failure);
       return;
     }
     choice = k;
     solo = false;
     page = Screen::Place;
-    Play(0);
+    Play(Sound::Tap);
     if (set) {
       origin = game.capacity;
-      other = game.capacity + 15;
+      other = game.capacity + FirstChair;
     } else {
-      origin = k + 27;
+      origin = Piece::PlaceOf(k);
       other = -1;
     }
     tx = 360;
@@ -156,11 +155,11 @@ void Diner::Arrange(float x, float y) {
       notice = 0;
     } else if (!Good()) {
       Tell("blocked");
-      Play(3);
+      Play(Sound::Failure);
     } else if (buying) {
       if (game.Furnish(choice, tx, ty, ax, ay)) {
         Tell("placed");
-        Play(2);
+        Play(Sound::Coins);
         page = Screen::Floor;
         choice = 0;
         origin = other = -1;
@@ -172,7 +171,7 @@ void Diner::Arrange(float x, float y) {
       notice = 0;
       origin = other = -1;
       Tell("rearranged");
-      Play(1);
+      Play(Sound::Ready);
       Save();
     } else {
       Tell("blocked");
@@ -192,11 +191,11 @@ void Diner::Arrange(float x, float y) {
     float ny = ty + 0.625f * (ax - tx);
     ax = nx;
     ay = ny;
-  } else if (!buying && selected && origin <= 29) {
-    int table = origin % 15;
-    if (game.layout[table] != 1) return;
+  } else if (!buying && selected && origin < FirstDecoration) {
+    int table = origin % SeatCount;
+    if (game.layout[table] != Piece::Table) return;
     if (game.UpgradeSeat(table)) {
-      Play(2);
+      Play(Sound::Coins);
       Tell("bought");
       Save();
     } else {

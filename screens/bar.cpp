@@ -89,17 +89,17 @@ void Diner::Placement() {
   Rect(0, 965, 720, 5, Gold, 0);
 
   bool buying = choice > 0;
-  bool selected = origin >= 0 && origin < 38;
+  bool selected = origin >= 0 && origin < PieceCount;
   if (buying) {
     Pic(Key("item", choice), 570, 1027, 95);
     T(Key("name", choice), 369, 1028, 31, Cream, 280);
     Pic("coin", 94, 1029, 47);
     N(game.Quote(choice), 167, 1027, 30, Gold);
   } else {
-    std::string title = !selected     ? "edit"
-                        : origin < 15 ? "table"
-                        : origin < 30 ? "chair"
-                                      : Key("name", game.layout[origin]);
+    std::string title = !selected                  ? "edit"
+                        : origin < FirstChair      ? "table"
+                        : origin < FirstDecoration ? "chair"
+                                                   : Key("name", game.layout[origin]);
     T(title, 360, 1025, 32, Mint, 640);
   }
 
@@ -115,7 +115,8 @@ void Diner::Placement() {
     T("moveHint", 360, 1142, 21, Lavender, 640);
   if (!buying) Pad(solo ? "moveOne" : "moveAll", 125, 1211, 216, solo ? Gold : Mint, 25);
   if (other >= 0) Pad("rotate", 360, 1211, 207, Purple, 25);
-  if (!buying && selected && origin <= 29 && game.layout[origin % 15] == 1) {
+  if (!buying && selected && origin < FirstDecoration &&
+      game.layout[origin % SeatCount] == Piece::Table) {
     Pad("getVIP", 589, 1200, 229, Gold, 21);
     Pic("coin", 548, 1256, 33);
     N("110", 607, 1255, 24, Gold);

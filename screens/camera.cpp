@@ -7,11 +7,6 @@
 
 namespace tarragon {
 
-namespace {
-constexpr int Slots = 38;
-constexpr int Seats = 15;
-}  // namespace
-
 float Diner::Scale() const {
   return zoom * 720.0f / static_cast<float>(game.Width());
 }
@@ -44,13 +39,13 @@ float Diner::InputY(float y) const {
 }
 
 float Diner::X(int i) const {
-  if (i < 0 || i >= Seats || static_cast<int>(game.px.size()) < Slots) return 0;
-  return game.px[i + 15];
+  if (i < 0 || i >= SeatCount || static_cast<int>(game.px.size()) < PieceCount) return 0;
+  return game.px[i + FirstChair];
 }
 
 float Diner::Y(int i) const {
-  if (i < 0 || i >= Seats || static_cast<int>(game.py.size()) < Slots) return 0;
-  return game.py[i + 15] - 34;
+  if (i < 0 || i >= SeatCount || static_cast<int>(game.py.size()) < PieceCount) return 0;
+  return game.py[i + FirstChair] - 34;
 }
 
 float Diner::FX(int id) const {

@@ -17,7 +17,6 @@ std::string Num(int v) {
   return std::to_string(v);
 }
 
-
 template <typename V>
 auto At(const V& v, int i, typename V::value_type fallback) {
   return i >= 0 && i < static_cast<int>(v.size()) ? static_cast<typename V::value_type>(v[i])
@@ -33,7 +32,7 @@ void Diner::Crew() {
   Label("اعضای فعال  " + Num(static_cast<int>(book.team.size())) + " از ۳  •  خستگی از شب ۱۰", 360,
         160, 25, Gold, 640);
 
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < CrewCount; ++i) {
     offset = extra * (i + 1) / 7.0f;
     const int r = 311 + 163 * i;
     const float fr = static_cast<float>(r);
@@ -105,7 +104,7 @@ void Diner::Market() {
       [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : 2, 23);
   Label("کیفیت غذا  •  هر سطح ۲ سکه انعام بیشتر", 360, 590, 26, Cream, 640);
 
-  for (int d = 0; d < 8; ++d) {
+  for (int d = 0; d < DishCount; ++d) {
     const int row = d / 2;
     offset = extra * (0.45f + 0.14f * row);
     const int X = d % 2 == 0 ? 200 : 522;

@@ -4,21 +4,21 @@ namespace tarragon {
 
 const char* ScreenName(Screen s) {
   static constexpr const char* Names[ScreenCount] = {
-      "Floor", "Shop",       "Pause", "Results", "Confirm", "Furniture",
-      "Place", "Expand",     "Challenge", "Difficulty", "Map", "Modes",
-      "Crew",  "Market",     "Brief", "Guide", "Language", "Credits"};
+      "Floor", "Shop",   "Pause",     "Results",    "Confirm",  "Furniture",
+      "Place", "Expand", "Challenge", "Difficulty", "Map",      "Modes",
+      "Crew",  "Market", "Brief",     "Guide",      "Language", "Credits"};
   int i = static_cast<int>(s);
   return i >= 0 && i < ScreenCount ? Names[i] : "Unknown";
 }
 
 Diner::Diner(Cafe& state, int language)
     : game(state),
-      pops(15, 0.0f),
-      walks(2, 0.0f),
-      servedFood(15, 0),
-      gains(15, 0),
-      targets(2, 0),
-      sorted(38, 0),
+      pops(SeatCount, 0.0f),
+      walks(WaiterCount, 0.0f),
+      servedFood(SeatCount, 0),
+      gains(SeatCount, 0),
+      targets(WaiterCount, 0),
+      sorted(PieceCount, 0),
       routeY(10, 0) {
   links.reserve(40);
   lang = language < 0 ? 0 : language;
@@ -68,7 +68,7 @@ void Diner::Toast(const std::string& s) {
 
 void Diner::Deal(bool success) {
   Toast(success ? "خرید انجام شد" : "سکه کافی نیست یا این گزینه در دسترس نیست");
-  Play(success ? 2 : 3);
+  Play(success ? Sound::Coins : Sound::Failure);
   Save();
 }
 
@@ -82,26 +82,26 @@ void Diner::Open(Screen next) {
 }
 
 void Diner::Paid(int i, int amount, int staff) {
-  if (i < 0 || i >= 15) return;
+  if (i < 0 || i >= SeatCount) return;
   servedFood[i] = game.lastDish;
   pops[i] = 1.25f;
   gains[i] = amount;
-  Play(2);
-  if (staff >= 0 && staff < 2) {
+  Play(Sound::Coins);
+  if (staff >= 0 && staff < WaiterCount) {
     walks[staff] = 1.6f;
     targets[staff] = i;
   }
 }
 
 void Diner::Left(int i) {
-  if (i < 0 || i >= 15) return;
+  if (i < 0 || i >= SeatCount) return;
   pops[i] = 1.25f;
   gains[i] = 0;
-  Play(3);
+  Play(Sound::Failure);
 }
 
 void Diner::Ready(int d) {
-  Play(1);
+  Play(Sound::Ready);
   if (game.Complex(d)) {
     game.Say("برای تکمیل غذا سس را بزن");
   } else {
@@ -123,14 +123,14 @@ void Diner::Update(float delta) {
   game.Tick(delta, paid, ready, left);
   if (game.burns != burns) {
     Tell("burned");
-    Play(3);
+    Play(Sound::Failure);
   }
   if (game.done) {
     prep = -1;
     history.clear();
     armed = false;
     page = Screen::Results;
-    Play(game.Won() ? 4 : 3);
+    Play(game.Won() ? Sound::Success : Sound::Failure);
     Save();
   }
 }
@@ -219,6 +219,8 @@ void Diner::Resize(int extraHeight) {
   dragging = panning = down = false;
 }
 
-void Diner::CancelPointer() { dragging = panning = down = false; }
+void Diner::CancelPointer() {
+  dragging = panning = down = false;
+}
 
 }  // namespace tarragon

@@ -61,8 +61,8 @@ void Diner::Draw(Painter& p) {
 }
 
 bool Diner::Intact() const {
-  return game.Shaped() && game.px.size() >= 38 && game.py.size() >= 38 && game.wing >= 0 &&
-         game.wing <= 3;
+  return game.Shaped() && game.px.size() >= PieceCount && game.py.size() >= PieceCount &&
+         game.wing >= 0 && game.wing <= 3;
 }
 
 void Diner::TopBar() {
@@ -93,7 +93,7 @@ void Diner::Kitchen() {
   Pic("bar", 360, 1011, 720);
 
   int stoves = game.Stoves();
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < StoveCount; ++k) {
     float x = 88.0f + 138 * k;
     float k138 = 138.0f * k;
     bool owned = k < stoves;

@@ -22,12 +22,12 @@ std::string Num(int v) {
 int SlotId(const Progress& b, int i) {
   if (i >= static_cast<int>(b.team.size())) return -1;
   int id = b.team[i];
-  return id >= 0 && id < 6 ? id : -1;
+  return id >= 0 && id < CrewCount ? id : -1;
 }
 
 const std::string& IncidentText(int incident, int column) {
   static const std::string none;
-  return incident >= 0 && incident < 6 ? Content::Incidents[incident][column] : none;
+  return incident >= 0 && incident < Incident::Count ? Content::Incidents[incident][column] : none;
 }
 
 void Flash(Cafe& g, const std::string& text) {
@@ -55,7 +55,7 @@ void Diner::ShiftHud() {
 
   StoveBadges();
 
-  const int chef = game.perks.size() > 4 ? game.perks[4] : 0;
+  const int chef = game.perks.size() > Perk::Chef ? game.perks[Perk::Chef] : 0;
   if (chef > 0 && !game.HasChef()) {
     // The tap on this plate is the floor's own rectangle, not a link.
     Panel(611, 986, 195, 77, 0x392552, 0xAE8DB8, 15);
@@ -73,7 +73,7 @@ void Diner::ShiftHud() {
 }
 
 void Diner::Portraits() {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < TeamSize; ++i) {
     const float x = static_cast<float>(53 + 78 * i);
     const int id = SlotId(game.book, i);
     const bool active = id >= 0 && game.Active(id);
@@ -85,18 +85,18 @@ void Diner::Portraits() {
           id < static_cast<int>(game.book.energy.size()) ? game.book.energy[id] : 0.0f;
       Pic(Content::Roles[id][3], x, 254, 51, White);
       Meter(x - 30, 280, 60, 11, energy / 100, active ? Mint : Rose);
-      const bool charging = id == 4 && game.spellDelay > 0;
+      const bool charging = id == Crew::Wizard && game.spellDelay > 0;
       if (!active || charging) {
         Rect(x - 29, 237, 58, 38, Night, 9, 0.88f);
         Label(!active ? std::string("خواب") : Up(game.spellDelay), x, 256, 19, Gold, 53);
       }
     }
-    const bool spell = id == 4 && active && game.started;
+    const bool spell = id == Crew::Wizard && active && game.started;
     LinkAt(x, 261, 76, 73, [this, spell] {
       if (!spell) {
         Open(Screen::Crew);
       } else if (game.Spell()) {
-        Play(4);
+        Play(Sound::Success);
       } else {
         Flash(game, "جادو در حال شارژ است");
       }
@@ -129,11 +129,12 @@ void Diner::Banner() {
 }
 
 void Diner::StoveBadges() {
-  int stoves = std::clamp(game.Stoves(), 0, 3);
+  int stoves = std::clamp(game.Stoves(), 0, StoveCount);
   for (size_t n :
        {game.smoke.size(), game.rune.size(), game.pans.size(), game.cook.size(), game.hot.size()})
     stoves = std::min(stoves, static_cast<int>(n));
-  const int flame = std::clamp(game.perks.size() > 1 ? game.perks[1] : 0, 0, 10);
+  const int flame =
+      std::clamp(game.perks.size() > Perk::Speed ? game.perks[Perk::Speed] : 0, 0, 10);
   for (int p = 0; p < stoves; ++p) {
     const float x = static_cast<float>(88 + 138 * p);
     for (int k = 0; k < flame; ++k) Pic("star", x - 11.0f * (flame - 1) + 22 * k, 1025, 22, White);
@@ -147,8 +148,9 @@ void Diner::StoveBadges() {
     if (p == game.fault) {
       Panel(x, 968, 126, 116, 0x452144, Rose, 15);
       Pic("tool", x, 946, 63, White);
-      Label(game.EventOn() == 4 ? "تعمیر ×" + Num(game.repairs) : std::string("خاموش"), x, 998, 21,
-            Gold, 118);
+      Label(game.EventOn() == Incident::Breakdown ? "تعمیر ×" + Num(game.repairs)
+                                                  : std::string("خاموش"),
+            x, 998, 21, Gold, 118);
     } else if (game.rune[p] && game.pans[p] >= 0 && game.cook[p] <= 0) {
       Panel(x, 968, 126, 116, 0x762D50, Gold, 15);
       Pic("sauce", x, 941, 55, White);
@@ -181,7 +183,7 @@ void Diner::PrepDialog() {
         const int r = game.Cook(dish, true);
         prep = -1;
         if (r >= 0)
-          Play(1);
+          Play(Sound::Ready);
         else if (r == -2)
           Flash(game, "ظرف این غذا پر است");
         else
@@ -232,11 +234,11 @@ void Diner::Battle() {
     LinkAt(fx, 725, 193, 162, [this, i] {
       if (!game.Hand(i)) return;
       if (game.done) {
-        Play(4);
+        Play(Sound::Success);
         history.clear();
         page = Screen::Results;
       } else {
-        Play(2);
+        Play(Sound::Coins);
       }
     });
   }

@@ -10,9 +10,7 @@ namespace tarragon {
 
 namespace {
 constexpr float Slop = 7;
-constexpr int Slots = 38;
-constexpr int Seats = 15;
-constexpr int Cat = 37;
+constexpr int Cat = Piece::PlaceOf(Piece::Cat);
 
 int Card(float x) {
   return std::clamp(static_cast<int>((x - 10) / 175), 0, 3);
@@ -120,7 +118,7 @@ void Diner::Tap(float x, float y) {
       }
       if (!game.Expand()) {
         Tell("coins");
-        Play(3);
+        Play(Sound::Failure);
         return;
       }
       Tell("added");
@@ -139,7 +137,7 @@ void Diner::Tap(float x, float y) {
     page = Screen::Floor;
     celebrate = 2;
     notice = 1.6f;
-    Play(4);
+    Play(Sound::Success);
     Save();
     return;
   }
@@ -166,11 +164,11 @@ void Diner::Tap(float x, float y) {
         Tell("max");
       } else if (game.Buy(j)) {
         Tell("bought");
-        Play(2);
+        Play(Sound::Coins);
         Save();
       } else {
         Tell("coins");
-        Play(3);
+        Play(Sound::Failure);
       }
       return;
     }
@@ -192,7 +190,7 @@ void Diner::Tap(float x, float y) {
     for (int j = 0; j < 3; ++j) {
       if (!Hit(x, yy, 360, 439.0f + 198 * j, 580, 176)) continue;
       game.SetMode(j);
-      Play(1);
+      Play(Sound::Ready);
       Back();
       return;
     }
@@ -215,7 +213,7 @@ void Diner::Tap(float x, float y) {
       page = Screen::Shop;
     } else if (x <= 560) {
       if (game.Moon()) {
-        Play(4);
+        Play(Sound::Success);
         Save();
       } else {
         Tell("charge");
@@ -231,16 +229,16 @@ void Diner::Tap(float x, float y) {
     if (x < 86 && foodPage == 1) {
       foodPage = 0;
       notice = 0;
-      Play(1);
+      Play(Sound::Ready);
     } else if (x > 634 && foodPage == 0) {
       foodPage = 1;
       notice = 0;
-      Play(1);
+      Play(Sound::Ready);
     }
     return;
   }
 
-  int stoves = std::clamp(game.Stoves(), 0, 3);
+  int stoves = std::clamp(game.Stoves(), 0, StoveCount);
   if (yy >= 1115) {
     int dish = Card(x) + 4 * (foodPage == 1 ? 1 : 0);
     if (dish >= game.Dishes()) {
@@ -250,7 +248,7 @@ void Diner::Tap(float x, float y) {
         armed = false;
         chefPop = 0.8f;
         chefFood = dish;
-        Play(4);
+        Play(Sound::Success);
         Tell("instantDone");
         Save();
       } else {
@@ -259,7 +257,7 @@ void Diner::Tap(float x, float y) {
     } else {
       int r = game.Cook(dish, false);
       if (r >= 0) {
-        Play(0);
+        Play(Sound::Tap);
         notice = 0;
         Save();
       } else if (r == -2) {
@@ -281,13 +279,13 @@ void Diner::Tap(float x, float y) {
   for (int k = 0; k < stoves; ++k) {
     if (!Hit(x, yy, 88.0f + 138 * k, 974, 135, 137)) continue;
     if (game.CleanPan(k)) {
-      Play(1);
+      Play(Sound::Ready);
       Tell("washed");
       Save();
       return;
     }
     if (game.CollectPan(k)) {
-      Play(2);
+      Play(Sound::Coins);
       Tell(game.dirty[k] >= 1 ? "washHint" : "stored");
       Save();
       return;
@@ -306,7 +304,7 @@ void Diner::Tap(float x, float y) {
     } else {
       armed = !armed;
       notice = 0;
-      Play(1);
+      Play(Sound::Ready);
     }
     return;
   }
@@ -317,7 +315,7 @@ void Diner::Tap(float x, float y) {
   if (slot == Cat) {
     if (game.Pet()) {
       Tell("pet");
-      Play(2);
+      Play(Sound::Coins);
       celebrate = 1;
       Save();
     } else {
@@ -325,13 +323,13 @@ void Diner::Tap(float x, float y) {
     }
     return;
   }
-  int seat = slot % Seats;
+  int seat = slot % SeatCount;
   int dish = game.orders[seat];
   int coins = game.Serve(seat);
   if (coins <= 0) {
     if (game.bonusDish[seat] >= 1)
       Tell("bothNeeded");
-    else if (dish >= 0 && dish < 8 && game.InProgress(dish) > 0)
+    else if (dish >= 0 && dish < DishCount && game.InProgress(dish) > 0)
       Tell("waiting");
     else
       Tell("need");
@@ -352,7 +350,7 @@ bool Diner::JourneyTap(float x, float y) {
       // The list goes before the action runs: an action may change the page or redraw.
       std::function<void()> action = l.action;
       links.clear();
-      Play(0);
+      Play(Sound::Tap);
       if (action) action();
       Save();
       return true;
@@ -366,12 +364,12 @@ bool Diner::JourneyTap(float x, float y) {
     return true;
   }
   if (prep >= 0) return true;
-  if (game.EventOn() == 1) {
+  if (game.EventOn() == Incident::Mice) {
     for (int i = 0; i < static_cast<int>(game.mice.size()); ++i) {
       const Mouse& m = game.mice[i];
       if (!Hit(x, y, m.X(age), m.Y(age), 107, 106)) continue;
       game.CatchMouse(i);
-      Play(1);
+      Play(Sound::Ready);
       Save();
       return true;
     }
@@ -381,27 +379,27 @@ bool Diner::JourneyTap(float x, float y) {
     if (dish < game.Dishes() && game.Complex(dish)) {
       prep = dish;
       step = false;
-      Play(1);
+      Play(Sound::Ready);
       return true;
     }
   }
-  int stoves = std::clamp(game.Stoves(), 0, 3);
+  int stoves = std::clamp(game.Stoves(), 0, StoveCount);
   for (int k = 0; k < stoves; ++k) {
     if (!Hit(x, y, 88.0f + 138 * k, 974, 135, 137)) continue;
     if (k == game.fault) {
       if (!game.Repair(k)) game.Say("تا وصل برق صبر کن");
-      Play(0);
+      Play(Sound::Tap);
       Save();
       return true;
     }
     if (game.Sauce(k)) {
-      Play(1);
+      Play(Sound::Ready);
       Save();
       return true;
     }
   }
   if (game.boss != 0 && y > 226 && y < 857) return true;
-  if (game.perks[4] != 0 && !game.HasChef() && Hit(x, y, 607, 949, 220, 184)) {
+  if (game.perks[Perk::Chef] != 0 && !game.HasChef() && Hit(x, y, 607, 949, 220, 184)) {
     Open(Screen::Crew);
     return true;
   }
@@ -417,16 +415,17 @@ int Diner::Pick(float x, float y, bool serving) const {
   if (!Intact()) return best;
   float limit = serving ? 5650.0f : 4050.0f;
   float bestScore = limit;
-  int slots = std::min<int>(Slots, static_cast<int>(game.layout.size()));
+  int slots = std::min<int>(PieceCount, static_cast<int>(game.layout.size()));
   for (int id = 0; id < slots; ++id) {
-    if (game.layout[id] == 0) continue;
-    if (serving && id >= 30 && id != Cat) continue;
-    int seat = id % Seats;
-    if (serving && id < 30 && (game.orders[seat] < 0 || game.arrivals[seat] > 0)) continue;
+    if (game.layout[id] == Piece::None) continue;
+    if (serving && id >= FirstDecoration && id != Cat) continue;
+    int seat = id % SeatCount;
+    if (serving && id < FirstDecoration && (game.orders[seat] < 0 || game.arrivals[seat] > 0))
+      continue;
     float dx = x - game.px[id];
-    float dy = y - game.py[id] + (id < 15 ? 28.0f : id < 30 ? 49.0f : 55.0f);
+    float dy = y - game.py[id] + (id < FirstChair ? 28.0f : id < FirstDecoration ? 49.0f : 55.0f);
     float score = dx * dx + 0.83f * dy * dy;
-    if (serving && id >= 15 && id < 30) {
+    if (serving && id >= FirstChair && id < FirstDecoration) {
       float bx = x - BubbleX(seat);
       float by = y - Y(seat) + 108;
       score = std::min({score, dx * dx + (dy + 43) * (dy + 43), 0.57f * (bx * bx + by * by)});
@@ -443,14 +442,14 @@ void Diner::Choose(int id) {
   notice = 0;
   origin = id;
   other = -1;
-  if (id < 0 || id >= Slots || !Intact()) {
+  if (id < 0 || id >= PieceCount || !Intact()) {
     origin = -1;
     return;
   }
   tx = game.px[id];
   ty = game.py[id];
-  if (id < 30 && !solo) {
-    other = id < 15 ? id + 15 : id - 15;
+  if (id < FirstDecoration && !solo) {
+    other = id < FirstChair ? id + FirstChair : id - FirstChair;
     ax = game.px[other];
     ay = game.py[other];
   }

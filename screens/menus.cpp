@@ -25,7 +25,7 @@ std::string Plain(float v) {
 }
 
 int Kind(const Cafe& g) {
-  return g.kind >= 0 && g.kind < 4 ? g.kind : 0;
+  return g.kind >= 0 && g.kind < RunKindCount ? g.kind : Run::Story;
 }
 
 int Best(const Progress& b, int k) {
@@ -34,7 +34,7 @@ int Best(const Progress& b, int k) {
 
 // Today's index into the six daily rules; a date is never negative, but a host might say 0.
 int DayRule(int today) {
-  return ((today % 6) + 6) % 6;
+  return ((today % DailyRule::Count) + DailyRule::Count) % DailyRule::Count;
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ void Diner::Modes() {
   Top("حالت بازی");
   const int today = Cafe::Today();
   const int rule = DayRule(today);
-  static const char* const Icons[4] = {"plan", "moon", "flame", "gift"};
-  for (int k = 0; k < 4; ++k) {
+  static const char* const Icons[RunKindCount] = {"plan", "moon", "flame", "gift"};
+  for (int k = 0; k < RunKindCount; ++k) {
     offset = extra * (k + 1) / 5.0f;
     const float y = static_cast<float>(282 + 265 * k);
     Frame(360, y, 666, 235);
@@ -52,15 +52,15 @@ void Diner::Modes() {
     Label(Content::ModeNames[k], 441, y - 60, 34, Gold, 398);
     std::string about, status;
     switch (k) {
-      case 0:
+      case Run::Story:
         about = "۶۰ مرحله • ۱۲ باس • ۶ شعبه";
         status = "ادامه از شب " + Num(game.book.frontier);
         break;
-      case 1:
+      case Run::Endless:
         about = "تا آخرین قلب، بدون پایان زمانی";
         status = "رکورد  " + Num(Best(game.book, k));
         break;
-      case 2:
+      case Run::Survival:
         about = "۳ قلب و موج‌های سریع‌تر و سخت‌تر";
         status = "رکورد  " + Num(Best(game.book, k));
         break;
@@ -74,7 +74,7 @@ void Diner::Modes() {
     Label(status, 425, y + 59, 24, Mint, 400);
     Pic("foodPrev", 119, y + 68, 43, White);
     LinkAt(360, y, 660, 235, [this, k] {
-      if (k == 0)
+      if (k == Run::Story)
         Home();
       else
         Go(1, k);
@@ -85,10 +85,11 @@ void Diner::Modes() {
 
 std::string Diner::GuestHint() const {
   if (game.boss > 0)
-    return game.Triple() ? "اول هر سه غذا را آماده کن، بعد کارت‌ها را "
-                           "لمس "
-                           "کن."
-                         : "برای تحویل، کارت غذای باس را لمس کن.";
+    return game.Triple()
+               ? "اول هر سه غذا را آماده کن، بعد کارت‌ها را "
+                 "لمس "
+                 "کن."
+               : "برای تحویل، کارت غذای باس را لمس کن.";
   if (game.night == 1) return "اولین غذا را خودت از منو انتخاب کن.";
   int g = 0;
   for (int i = 0; i < 9; ++i)
@@ -99,7 +100,7 @@ std::string Diner::GuestHint() const {
 void Diner::Brief() {
   const int kind = Kind(game);
   const int z = Scene();
-  const int boss = game.boss >= 1 && game.boss <= 12 ? game.boss : 0;
+  const int boss = game.boss >= 1 && game.boss <= BossCount ? game.boss : 0;
   Top(Content::ModeNames[kind]);
 
   if (boss) {
@@ -114,21 +115,21 @@ void Diner::Brief() {
   std::string title, story, figures;
   if (boss)
     title = Content::Monsters[boss - 1][0];
-  else if (kind == 3)
+  else if (kind == Run::Daily)
     title = "چالش امروز";
   else
     title = Content::Realms[z][0];
   if (boss)
     story = Content::Monsters[boss - 1][1];
-  else if (kind == 3)
-    story = game.mod >= 0 && game.mod < 6 ? Content::DailyRules[game.mod] : "";
-  else if (kind == 1 || kind == 2)
+  else if (kind == Run::Daily)
+    story = game.mod >= 0 && game.mod < DailyRule::Count ? Content::DailyRules[game.mod] : "";
+  else if (kind == Run::Endless || kind == Run::Survival)
     story = Content::Realms[z][3];
   else
     story = Content::Dispatch(game.night);
-  if (kind == 1 || kind == 2)
+  if (kind == Run::Endless || kind == Run::Survival)
     figures = "فرصت تا خروج " + Num(game.LossCap() + 1) + " مهمان";
-  else if (kind == 0)
+  else if (kind == Run::Story)
     figures = "شب " + Num(game.night) + "   •   " + Plain(game.time) + " ثانیه";
   else
     figures = Plain(game.time) + " ثانیه";
@@ -137,7 +138,7 @@ void Diner::Brief() {
   Label(figures, 360, 596, 25, Mint, 640);
 
   std::string goals[3];
-  if (kind == 1 || kind == 2) {
+  if (kind == Run::Endless || kind == Run::Survival) {
     goals[0] = "رکورد قبلی  " + Num(Best(game.book, kind));
     goals[1] =
         "هرچه بیشتر دوام بیاوری مهمان‌ها سریع‌تر "
@@ -268,7 +269,8 @@ void Diner::Results() {
   if (endless)
     headline = Content::ModeNames[kind];
   else if (won)
-    headline = kind == 0 && game.night == 60 ? "طلسم سپیده شکست!" : "آفرین، سرآشپز!";
+    headline =
+        kind == Run::Story && game.night == Cafe::Nights ? "طلسم سپیده شکست!" : "آفرین، سرآشپز!";
   else
     headline = game.foe >= 1 ? "رقیب زودتر تمام کرد" : "یک بار دیگر تلاش کن";
   Label(headline, 360, 425, 36, won ? Mint : Gold, 603);
@@ -294,15 +296,15 @@ void Diner::Results() {
 
   const int n = game.night;
   std::string note;
-  if (kind == 3 && game.extraPay > 0)
+  if (kind == Run::Daily && game.extraPay > 0)
     note = "جایزهٔ روزانه دریافت شد";
-  else if (kind == 3 && won)
+  else if (kind == Run::Daily && won)
     note = "جایزهٔ امروز قبلاً دریافت شده";
-  else if (kind == 3)
+  else if (kind == Run::Daily)
     note = "فرصت دوباره داری";
   else if (game.boss > 0 && won)
     note = "پاداش ویژهٔ باس دریافت شد";
-  else if (kind == 0 && won)
+  else if (kind == Run::Story && won)
     note =
         "بهترین نتیجه  " +
         Num(n >= 1 && n <= static_cast<int>(game.book.stars.size()) ? game.book.stars[n - 1] : 0) +
@@ -312,12 +314,12 @@ void Diner::Results() {
   Label(note, 360, 1060, 24, Lavender, 592);
 
   offset = static_cast<float>(extra);
-  if (kind != 0 || !won) {
+  if (kind != Run::Story || !won) {
     Btn(
         360, 1204, 593, 91, "دوباره بازی کن", [this, n, kind] { Go(n, kind); }, 1, 31);
     Btn(
         360, 1323, 523, 78, "نقشهٔ شب‌ها", [this] { Home(); }, 2, 26);
-  } else if (n < 60 && n < 10 * game.book.venues) {
+  } else if (n < Cafe::Nights && n < 10 * game.book.venues) {
     Btn(
         360, 1204, 593, 91, "شب بعد", [this, n] { Go(n + 1, 0); }, 1, 31);
     Btn(

@@ -28,14 +28,15 @@ void Diner::Overlay() {
       T("shop", 495, 238, 38, Mint, 640);
       Pic("coin", 113, 240, 54);
       N(game.coins, 219, 238, 33, Gold);
-      for (int j = 0; j < 5; ++j) {
+      for (int j = 0; j < PerkCount; ++j) {
         float t = 324.0f + 150 * j;
         int p = game.Cost(j);
         Rect(61, t, 598, 136, Purple, 20);
-        Pic(Goods[j], 598, t + 68, j == 2 ? 93.0f : 84.0f);
+        Pic(Goods[j], 598, t + 68, j == Perk::Stove ? 93.0f : 84.0f);
         T(Key("upgrade", j), 380, t + 45, 27, Cream, 299);
         // The chef's row describes the skill at its present level.
-        T(j < 4 ? Key("tip", j) : Key("skill", game.perks[4]), 380, t + 92, 20, Lavender, 335);
+        T(j != Perk::Chef ? Key("tip", j) : Key("skill", game.perks[Perk::Chef]), 380, t + 92, 20,
+          Lavender, 335);
         Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? ShopTooDear : Gold, 18);
         if (p < 0) {
           T("max", 140, t + 68, 24, Ink, 640);
@@ -100,12 +101,12 @@ void Diner::Furniture() {
       continue;
     }
     int p = game.Quote(k);
-    Pic(Key("item", k), x + 75, t + 61, k < 3 ? 117.0f : 91.0f);
+    Pic(Key("item", k), x + 75, t + 61, k < Piece::FirstDecoration ? 117.0f : 91.0f);
     T(Key("name", k), x - 61, t + 60, 25, Cream, 149);
     T(Key("perk", k), x, t + 117, 21, Lavender, 274);
     Rect(x - 116, t + 144, 232, 46, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);
     if (p < 0) {
-      T(k > 2 ? "inuse" : "sold", x, t + 167, 22, Cream, 640);
+      T(k >= Piece::FirstDecoration ? "inuse" : "sold", x, t + 167, 22, Cream, 640);
     } else {
       Pic("coin", x - 40, t + 167, 39);
       N(p, x + 16, t + 166, 26, Ink);

@@ -10,8 +10,6 @@
 namespace tarragon {
 
 namespace {
-constexpr int Slots = 38;
-constexpr int Seats = 15;
 constexpr float Pi = 3.14159265f;
 constexpr int Ring = 0xF6D595;  // the resting ring of a piece while arranging
 
@@ -56,10 +54,10 @@ void Diner::DiningRoom() {
   }
 
   // Insertion sort by drawn depth into the preallocated scratch; equal depths keep slot order.
-  if (static_cast<int>(sorted.size()) < Slots) sorted.resize(Slots);
+  if (static_cast<int>(sorted.size()) < PieceCount) sorted.resize(PieceCount);
   int count = 0;
-  for (int id = 0; id < Slots; ++id) {
-    bool shown = game.layout[id] != 0 || (arranging && (id == origin || id == other));
+  for (int id = 0; id < PieceCount; ++id) {
+    bool shown = game.layout[id] != Piece::None || (arranging && (id == origin || id == other));
     if (!shown) continue;
     float depth = FY(id);
     int at = count;
@@ -80,7 +78,7 @@ void Diner::DiningRoom() {
   if (!arranging) NameTags();
 
   if (!arranging) {
-    int seats = std::clamp(game.capacity, 0, Seats);
+    int seats = std::clamp(game.capacity, 0, SeatCount);
     for (int j = 0; j < seats; ++j) {
       float times[2] = {game.arrivals[j],
                         game.departing[j] > 0 ? 1 - game.departing[j] / 1.15f : 0};
@@ -103,14 +101,14 @@ void Diner::DiningRoom() {
       float homeX = 222.0f + 250 * j;
       float homeY = static_cast<float>(game.Bottom()) - 12;
       float c = walks[j] > 0 ? std::sin(Pi * walks[j] / 1.6f) : 0;
-      int seat = std::clamp(targets[j], 0, Seats - 1);
+      int seat = std::clamp(targets[j], 0, SeatCount - 1);
       float toX = std::clamp(X(seat) + (j == 0 ? -92.0f : 92.0f), left + 56, right - 56);
       float toY = Y(seat) + 28 + (j == 0 ? -22.0f : 22.0f);
       wx[j] = (1 - c) * homeX + c * toX;
       wy[j] = (1 - c) * homeY + c * toY;
       wc[j] = c;
     }
-    if (waiters == 2 && game.perks[0] > 1 && std::abs(wx[1] - wx[0]) < 122 &&
+    if (waiters == 2 && game.perks[Perk::Waiter] > 1 && std::abs(wx[1] - wx[0]) < 122 &&
         std::abs(wy[1] - wy[0]) < 96) {
       float step = wx[1] >= wx[0] ? 122.0f : -122.0f;
       float moved = std::clamp(wx[1] + step, left + 55, right - 55);
@@ -124,7 +122,7 @@ void Diner::DiningRoom() {
       if (wc[j] > 0) {
         Pic("sparkle", x, y + 43, 76);
         Pic(Walk(j + 6, Wave(19, phase) > 0), x, y + 3 * Wave(19, phase), 108);
-        int seat = std::clamp(targets[j], 0, Seats - 1);
+        int seat = std::clamp(targets[j], 0, SeatCount - 1);
         if (walks[j] > 0.82f) Pic(FoodPic(servedFood[seat]), x - 29, y + 7, 41);
       } else {
         Pic(j == 0 ? "pal6" : "pal7", x, y + 2 * Wave(3, phase), 109);
@@ -137,11 +135,11 @@ void Diner::DiningRoom() {
 }
 
 void Diner::DrawPiece(int id) {
-  if (id < 0 || id >= Slots) return;
+  if (id < 0 || id >= PieceCount) return;
   bool arranging = page == Screen::Place;
   bool moving = arranging && (id == origin || id == other);
   int a = game.layout[id];
-  if (moving && choice > 0) a = id == origin ? choice : choice + 10;
+  if (moving && choice > 0) a = id == origin ? choice : Piece::ChairOf(choice);
   float b = FX(id), c = FY(id);
   float sx = SX(b), sy = SY(c);
   if (sx < -184 || sx > 904 || sy < 70 || sy > 1200) return;
@@ -149,16 +147,16 @@ void Diner::DrawPiece(int id) {
 
   if (arranging) Pic("ring", b, c, moving ? 146.0f : 104.0f, moving ? (clear ? Mint : Rose) : Ring);
 
-  if (id < Seats) {
+  if (id < FirstChair) {
     Pic("sparkle", b + 7, c - 1, 133);
     Pic(Key("desk", a - 1), b, c - 34, 151);
     if (!arranging && game.orders[id] < 0 && gains[id] > 0 && pops[id] > 0.24f)
       Pic(FoodPic(servedFood[id]), b, c - 66, 56);
-  } else if (id < 2 * Seats) {
-    int i = id - Seats;
+  } else if (id < FirstDecoration) {
+    int i = id - FirstChair;
     float d = FX(i);
     Pic("sparkle", b + 5, c, 109);
-    Pic((d < b ? "right" : "chair") + std::to_string(a - 11), b, c - 50, 134);
+    Pic((d < b ? "right" : "chair") + std::to_string(a - Piece::Chair), b, c - 50, 134);
     bool seated = game.arrivals[i] <= 0 && game.departing[i] <= 0;
     if (!arranging && seated && (game.orders[i] >= 0 || game.eating[i] > 0)) {
       bool eating = game.eating[i] > 0;
@@ -169,20 +167,20 @@ void Diner::DrawPiece(int id) {
       float y = c - 78 + 2.3f * Wave(3.2f, phase);
       if (eating) y += 2 * Wave(7, phase);
       if (impatient) y += 3 * Wave(17, 0);
-      float width = sp == 2 ? 161.0f : sp == 7 ? 117.0f : 141.0f;
+      float width = sp == Special::Glutton ? 161.0f : sp == Special::Little ? 117.0f : 141.0f;
       if (b > d)
         Pic(Key("left", head), b - 5, y, width);
       else
         Pic(Pals[head], b + 5, y, width);
       // The name tag itself waits for NameTags: the guest's own table is drawn over this spot.
       if (sp > 0 && sp < static_cast<int>(Content::Specials.size()) && !eating) {
-        if (sp == 3 || sp == 8) {
+        if (sp == Special::Rich || sp == Special::Royal) {
           Pic("vipCrown", b, c - 143, 70);
-        } else if (sp == 4) {
+        } else if (sp == Special::Thief) {
           Rect(b - 35, c - 97, 75, 18, Night, 8, 0.78f);
-        } else if (sp == 6) {
+        } else if (sp == Special::Wizard) {
           Pic("wisp", b - 40, c - 120, 43);
-        } else if (sp == 7) {
+        } else if (sp == Special::Little) {
           Pic("heart", b - 41, c - 101, 30);
         }
       }
@@ -190,31 +188,31 @@ void Diner::DrawPiece(int id) {
         Pic(FoodPic(game.meal[i]), d < b ? b - 46 : b + 46, c - 139 + 2 * Wave(7, phase), 38);
     }
   } else {
-    Pic(Key("item", a), b, c - 54 + (a == 10 ? 2 * Wave(3, 0) : 0.0f), 155);
+    Pic(Key("item", a), b, c - 54 + (a == Piece::Cat ? 2 * Wave(3, 0) : 0.0f), 155);
     switch (a) {
-      case 4:
+      case Piece::Gramophone:
         if (game.music != 2) {
           Pic("note", b + 44, c - 107 + 9 * Wave(4, 0), 28);
           Pic("note", b - 33, c - 128 + 6 * Wave(4, 2), 19);
         }
         break;
-      case 6:
+      case Piece::Lamp:
         Pic("spark", b + 32, c - 89, 12 + 5 * Wave(4, 0));
         break;
-      case 7:
+      case Piece::Blossom:
         for (int j = 0; j < 5; ++j) {
           float e = Frac(0.212f * j + 0.32f * age);
           Pic("petal", b - 49 + 26.0f * j + 14 * Wave(4, static_cast<float>(j)), c - 117 + 124 * e,
               13);
         }
         break;
-      case 8:
+      case Piece::Clock:
         Pic("spark", b + 22, c - 114, 8 + 6 * Wave(5, 0));
         break;
-      case 9:
+      case Piece::Urn:
         Pic("vapor", b + 10 * Wave(3, 0), c - 139 + 13 * Wave(4, 0), 39);
         break;
-      case 10:
+      case Piece::Cat:
         if (!arranging && !game.catFed) Pic("heart", b + 47, c - 128 + 6 * Wave(3, 0), 43);
         break;
       default:
@@ -225,11 +223,12 @@ void Diner::DrawPiece(int id) {
 }
 
 void Diner::NameTags() {
-  int seats = std::clamp(game.capacity, 0, Seats);
+  int seats = std::clamp(game.capacity, 0, SeatCount);
   for (int i = 0; i < seats; ++i) {
-    int id = i + Seats;
+    int id = i + FirstChair;
     int sp = game.special[i];
-    if (game.layout[id] == 0 || sp <= 0 || sp >= static_cast<int>(Content::Specials.size()))
+    if (game.layout[id] == Piece::None || sp <= 0 ||
+        sp >= static_cast<int>(Content::Specials.size()))
       continue;
     if (game.arrivals[i] > 0 || game.departing[i] > 0 || game.eating[i] > 0 || game.orders[i] < 0)
       continue;
@@ -243,7 +242,7 @@ void Diner::NameTags() {
 }
 
 void Diner::Order(int i) {
-  if (i < 0 || i >= Seats) return;
+  if (i < 0 || i >= SeatCount) return;
   float a = X(i), b = Y(i);
   float phase = static_cast<float>(i);
   if (game.orders[i] >= 0 && game.arrivals[i] <= 0) {
@@ -307,7 +306,7 @@ void Diner::Order(int i) {
 
 void Diner::Weather() {
   bool door = false;
-  for (int j = 0; j < Seats; ++j)
+  for (int j = 0; j < SeatCount; ++j)
     if (game.arrivals[j] > 0 || game.departing[j] > 0) door = true;
   if (door) {
     Rect(604, 361, 75, 165, 0x080E0F, 0);
@@ -317,10 +316,10 @@ void Diner::Weather() {
 
   int event = game.EventOn();
   bool dawn = game.Dawn();
-  bool glow = dawn || event == 3;
+  bool glow = dawn || event == Incident::BloodMoon;
   float g = dawn ? std::clamp((15 - game.time) / 15, 0.0f, 1.0f) : 1.0f;
   float strength = g * g * (3 - 2 * g);
-  bool acid = event == 2;
+  bool acid = event == Incident::AcidRain;
   bool rain = Mod(age, 17) < 9 || acid;
   for (int i = 0; i < 2; ++i) {
     float x = 141.0f + 438 * i;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include "model/json_nesting.h"
 
 namespace tarragon {
 
@@ -33,6 +36,27 @@ bool WriteFile(const std::string& path, const std::string& text, const PrefsFile
     return false;
   }
   return true;
+}
+
+// Moves the file to the first free name of path.unreadable, path.unreadable.2, ... and returns
+// that name, or "" when it could not be moved. A hard link never replaces an existing name, so
+// an earlier kept-aside file is never overwritten, not even by a second copy of the game.
+std::string KeepAside(const std::string& path) {
+  for (int n = 1; n < 10000; n++) {
+    std::string aside = path + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n));
+    if (access(aside.c_str(), F_OK) == 0) continue;
+    if (link(path.c_str(), aside.c_str()) == 0) {
+      if (unlink(path.c_str()) != 0) {
+        unlink(aside.c_str());
+        return "";
+      }
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without hard links: the name was free a moment ago.
+    return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : "";
+  }
+  return "";
 }
 
 }  // namespace
@@ -100,13 +124,21 @@ PrefsFile::PrefsFile(std::string p, Warner w) : path(std::move(p)), warn(std::mo
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-  if (parsed.is_object()) {
-    values = std::move(parsed);
+  if (NestingWithin(text.str())) {
+    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (parsed.is_object()) {
+      values = std::move(parsed);
+      return;
+    }
+  }
+  std::string aside = KeepAside(path);
+  if (aside.empty()) {
+    // Writing now would replace the only copy of those bytes: this run keeps its store in memory.
+    if (warn)
+      warn("preferences in " + path + " unreadable and could not be kept aside; not saving");
+    this->path.clear();
     return;
   }
-  std::string aside = path + ".unreadable";
-  std::rename(path.c_str(), aside.c_str());
   if (warn) warn("preferences in " + path + " unreadable; kept as " + aside + ", starting afresh");
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "model/json_nesting.h"
 #include "platform/headless/recording_painter.h"
 
 namespace tarragon::headless {
@@ -121,6 +122,9 @@ void Session::Replace(const Cafe& cafe) { Record() = cafe; }
 std::string Handle(Session& session, const std::string& line) {
   Json answer;
   try {
+    if (!NestingWithin(line)) {
+      throw ProtocolError("nested more than " + std::to_string(MaxNesting) + " levels deep");
+    }
     Json j = Json::parse(line);
     if (!j.is_object()) throw ProtocolError("a line must be a JSON object");
     auto op = j.find("op");

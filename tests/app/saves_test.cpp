@@ -135,15 +135,27 @@ TEST_F(Saves, TwoSavesInARowKeepOneGeneration) {
   EXPECT_EQ(host.Text(TarragonApp::Key), SaveText(*app.record));
 }
 
-TEST_F(Saves, FallbackStartThenSaveKeepsTheRejectedText) {
-  std::string bad = Rejected();
-  host.prefs[TarragonApp::Key] = bad;
-  host.prefs[TarragonApp::BackupKey] = Record(4, 12);
-  app.StartUp();
-  EXPECT_EQ(app.record->book.frontier, 12);
-  app.Save();
-  EXPECT_EQ(host.Text(TarragonApp::BackupKey), bad);
-  EXPECT_EQ(host.Text(TarragonApp::Key), SaveText(*app.record));
+// Started from the backup because the first key was rejected or unreadable: saving must not put
+// that text over the one good generation. Once the first key holds a sound record again, the
+// backup follows as usual.
+TEST_F(Saves, FallbackStartThenSaveKeepsTheGoodBackup) {
+  for (const std::string& bad : {Rejected(), std::string("{\"night\":"), std::string(9, '[')}) {
+    WatchedHost h;
+    TarragonApp a{h};
+    std::string good = Record(4, 12);
+    h.prefs[TarragonApp::Key] = bad;
+    h.prefs[TarragonApp::BackupKey] = good;
+    a.StartUp();
+    ASSERT_EQ(a.record->book.frontier, 12) << bad;
+    a.record->coins = 50;
+    a.Save();
+    EXPECT_EQ(h.Text(TarragonApp::BackupKey), good) << bad;
+    std::string first = h.Text(TarragonApp::Key);
+    EXPECT_EQ(first, SaveText(*a.record));
+    a.record->coins = 60;
+    a.Save();
+    EXPECT_EQ(h.Text(TarragonApp::BackupKey), first) << bad;
+  }
 }
 
 TEST_F(Saves, OlderKeysAreNeverWritten) {

@@ -121,16 +121,39 @@ TEST_F(Prefs, ValuesSurviveAFlushAndTheTemporaryFileIsGone) {
   EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(Prefs, AnUnreadableFileIsKeptAsideNotLost) {
-  std::ofstream(file) << "{\"tarragon.language\": 1, trunc";
-  PrefsFile p(file.string(), warn);
-  EXPECT_EQ(p.GetInt("tarragon.language", -1), -1);
-  EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(Slurp(dir / "prefs.json.unreadable"), "{\"tarragon.language\": 1, trunc");
-  std::ofstream(file) << "[1, 2]";  // JSON, but not an object
-  PrefsFile q(file.string(), warn);
-  EXPECT_FALSE(q.HasKey("0"));
-  EXPECT_EQ(warnings.size(), 2u);
+// Three bad stores in a row: each keeps its bytes under a name of its own, named in its warning.
+// The last is nested too deep for the writer to follow, so it must be refused at reading.
+TEST_F(Prefs, EachUnreadableFileIsKeptAsideUnderItsOwnName) {
+  const std::string bad[] = {"{\"tarragon.language\": 1, trunc", "[1, 2]",
+                             "{\"k\":" + std::string(200000, '[')};
+  const char* names[] = {"prefs.json.unreadable", "prefs.json.unreadable.2",
+                         "prefs.json.unreadable.3"};
+  for (int i = 0; i < 3; i++) {
+    std::ofstream(file) << bad[i];
+    PrefsFile p(file.string(), warn);
+    EXPECT_FALSE(p.HasKey("tarragon.language")) << i;
+    ASSERT_EQ(warnings.size(), i + 1u);
+    EXPECT_NE(warnings[i].find((dir / names[i]).string()), std::string::npos) << warnings[i];
+    p.SetInt("tarragon.language", i);
+    EXPECT_TRUE(p.Flush()) << i;
+    fs::remove(file);
+  }
+  for (int i = 0; i < 3; i++) EXPECT_EQ(Slurp(dir / names[i]), bad[i]) << i;
+}
+
+TEST_F(Prefs, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
+  std::ofstream(file) << "garbage";
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  bool readOnly = !std::ofstream(dir / "probe");  // root writes anyway
+  {
+    PrefsFile p(file.string(), warn);
+    p.SetInt("tarragon.language", 1);
+    p.Flush();
+  }
+  fs::permissions(dir, fs::perms::owner_all);
+  if (!readOnly) GTEST_SKIP() << "running as root: the folder stays writable";
+  EXPECT_EQ(Slurp(file), "garbage");
+  ASSERT_FALSE(warnings.empty());
 }
 
 TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithAWarning) {

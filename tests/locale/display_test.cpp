@@ -1,18 +1,16 @@
 // Display text and shaping, over small dictionaries written here and the shipped letter forms.
-#include "locale/locale.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "locale/locale.h"
 #include "locale/utf16.h"
 #include "tests/support/read_file.h"
 
 using namespace tarragon;
 
 namespace {
-
 
 std::string Forms() {
   static const std::string forms =

@@ -356,6 +356,36 @@ TEST(CampaignOutcome, CrewRecoversOnlyFromNightTen) {
   EXPECT_FLOAT_EQ(c.book.energy[3], 50);
 }
 
+// A member resting when the shift ends and lifted to full energy by the night off wakes up: no
+// shift step before night 10 would clear the rest, and a drink is refused at full energy.
+TEST(CampaignOutcome, FullEnergyEndsTheRest) {
+  Cafe c;
+  c.coins = 1000;
+  ASSERT_TRUE(c.Buy(4));
+  c.book.frontier = 13;
+  c.book.venues = 2;
+  ASSERT_TRUE(c.Enter(12, 0, 0));
+  c.book.rest[0] = true;
+  c.book.energy[0] = 95;
+  c.started = true;
+  c.time = 0.05f;
+  c.Tick(0.1f, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(c.done);
+  EXPECT_FLOAT_EQ(c.book.energy[0], 100);
+  EXPECT_FALSE(c.book.rest[0]);
+  EXPECT_TRUE(c.Active(0));
+
+  // Short of full, the rest goes on.
+  Cafe d = Opened();
+  ASSERT_TRUE(d.Enter(11, 0, 0));
+  d.book.hired[2] = true;
+  d.book.rest[2] = true;
+  d.book.energy[2] = 30;
+  d.Finish();
+  EXPECT_FLOAT_EQ(d.book.energy[2], 70);
+  EXPECT_TRUE(d.book.rest[2]);
+}
+
 // A script or a damaged save may put anything in these fields; the rules must stay defined.
 TEST(CampaignGoals, ExtremeFieldsStayInRange) {
   for (int value : {INT32_MAX, INT32_MIN, -1}) {
