@@ -107,7 +107,7 @@ def seated(pid, kind, flip):
     """A seated guest facing its table on the right; each kind sits in its own body and pose."""
     p = register(Pic(pid, 100, 115, SEAT_PX, sw=3))
     if kind == 3:
-        p.pad(0, 2)  # the werewolf's ears
+        p.pad(0, 3)  # the werewolf's ears
     K = KINDS[kind]
     if flip:
         p.group('translate(100,0) scale(-1,1)')
@@ -226,7 +226,7 @@ def walker(pid, kind, frame):
     skin, cloth = K['skin'], K['cloth']
     look = (0.0, 0.15)
     if kind == 2:  # the blob has no legs: it hops, squashed on one frame and stretched on the other
-        up = 0 if frame == 0 else -5
+        up = 0 if frame == 0 else -3
         p.shape(ellipse(38, 112, 8, 4), shade_of(skin), rim=1.5)
         p.shape(ellipse(62, 112, 8, 4), shade_of(skin), rim=1.5)
         for sx in (-1, 1):
