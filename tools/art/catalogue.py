@@ -1,6 +1,8 @@
 """The art catalogue, docs/art.md: one line per picture, written with the SVGs."""
 import os
 
+EXTRAS_HEIGHT = 1024  # the extras atlas, as tools/atlas_pack.cpp makes it
+
 # id: (what it shows, where the game draws it, the largest width the screens draw it at)
 ENTRIES = {
     'top': ('dark panelled header with a brass trim at its foot', 'top bar of the dining room, stretched', '720 x (135 + extra/2)'),
@@ -24,7 +26,7 @@ ENTRIES = {
     'ring': ('white floor ring (tinted by the game)', 'arranging furniture', '146'),
     'lock': ('gold padlock', 'locked stoves, cards, map nodes, hire plate', '54'),
     'ladle': ('steel ladle with a wooden handle and a drop of soup', 'beside the hired chef', '91'),
-    'kettle': ('copper pot of green stew', 'on the counter beside the hired chef', '124'),
+    'kettle': ('copper pot of orange soup, its lid set ajar', 'on the counter beside the hired chef', '124'),
     'flame': ('orange flame', 'card cooking mark; shop row; briefing icon', '111'),
     'tool': ('wrench with a red grip', 'broken stove badge', '63'),
     'sauce': ('red squeeze bottle of sauce', 'sauce badge on a stove', '55'),
@@ -53,10 +55,10 @@ ENTRIES = {
     'food1': ('moon shake: purple shake, cream and a crescent biscuit', 'dish 1 in realm 0', '143'),
     'food2': ('fire ramen in a red bowl with a flame, egg and chopsticks', 'dish 2', '143'),
     'food3': ('eye pizza with three eyeball toppings', 'dish 3', '143'),
-    'food4': ('brain pie: a pink brain-swirl pie with a cherry', 'dish 4', '143'),
+    'food4': ('brain pie: a wide, low pie in a golden crust, a pink brain on top and a cherry', 'dish 4', '143'),
     'food5': ('slime stew bubbling in a bowl, a bone and two peeking eyes', 'dish 5', '143'),
     'food6': ('zombie fingers: green finger fries in a striped cone with ketchup', 'dish 6', '143'),
-    'food7': ('grave cupcake with a tombstone biscuit', 'dish 7', '143'),
+    'food7': ('grave cupcake: narrow and tall, dark frosting and a tall tombstone biscuit', 'dish 7', '143'),
     'dessert1': ('ghost pudding with a caramel top and a shy face', 'dish 1 in the cemetery', '143'),
     'dessert2': ('red velvet cake slice with a chocolate bat', 'dish 1 in the castle', '143'),
     'dessert3': ('glowing blue plasma jelly with a lightning bolt', 'dish 1 in the laboratory', '143'),
@@ -166,6 +168,22 @@ def write(pics, path):
         for kind, text in (('sky', SKIES[i]), ('room', ROOMS[i])):
             p = by['%s%d' % (kind, i)]
             out.append('| `%s%d` | %s: %s | %d x %d |' % ((kind, i, REALM_NAMES[i], text) + p.raster()))
+    sky, room, boss = by['sky0'].raster(), by['room0'].raster(), by['boss1'].raster()
+    mb = lambda w, h: '%.1f MB' % (w * h * 4 / 2 ** 20)  # noqa: E731
+    out += ['', '## Textures and memory', '',
+            'Every texture the art makes, with its memory as RGBA. Only the atlases are held all',
+            'the time; one sky, one room and the two bosses drawn last are held besides, and the',
+            'skies, rooms and bosses of realms not on screen are not loaded at all.', '',
+            '| texture | pixels | memory | held |', '|---|---|---|---|',
+            '| `Art/atlas` | 2048 x 4096 | %s | always |' % mb(2048, 4096),
+            '| `Art/extras` | 2048 x %d | %s | always |' % (EXTRAS_HEIGHT, mb(2048, EXTRAS_HEIGHT)),
+            '| `Art/sky0`..`5` | %d x %d | %s each | the realm shown |' % (sky + (mb(*sky),)),
+            '| `Art/room0`..`5` | %d x %d | %s each | the realm whose dining room was drawn last |' % (room + (mb(*room),)),
+            '| `Art/boss1`..`12` | %d x %d | %s each | the two drawn last |' % (boss + (mb(*boss),)), '',
+            'Skies and rooms are sized for a 1440 x 3200 phone, so they are never enlarged there;',
+            'both are larger than 2048 pixels. A host whose texture limit (GL_MAX_TEXTURE_SIZE) is',
+            'below a picture\'s size must load it halved: it is drawn stretched to the screen in any',
+            'case, so only sharpness is lost. Every other texture fits in 2048.']
     out.append('')
     with open(path, 'w') as f:
         f.write('\n'.join(out))

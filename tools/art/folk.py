@@ -105,7 +105,7 @@ def ghost_sheet(p, pts):
 
 def seated(pid, kind, flip):
     """A seated guest facing its table on the right; each kind sits in its own body and pose."""
-    p = register(Pic(pid, 100, 115, SEAT_PX, sw=3))
+    p = register(Pic(pid, 100, 115, SEAT_PX, sw=room_line(141)))
     if kind == 3:
         p.pad(0, 3)  # the werewolf's ears
     K = KINDS[kind]
@@ -208,7 +208,7 @@ def legs_walk(p, frame, leg, shoe, cx=50, top=84):
 
 
 def walker(pid, kind, frame):
-    p = register(Pic(pid, 100, 120, WALK_PX, sw=3))
+    p = register(Pic(pid, 100, 120, WALK_PX, sw=room_line(113)))
     if kind == 3:
         p.pad(0, 2.5)
     K = KINDS[kind]
@@ -321,7 +321,8 @@ def imp_head(p, cx, cy):
 
 def staff(pid, who, frame):
     """Waiter 0 is a skeleton in a waistcoat, waiter 1 an imp in an apron; frame -1 stands."""
-    p = register(Pic(pid, 100, 120, STAFF_PX, sw=3))
+    # room for the imp's horns and the raised cloche's outline
+    p = register(Pic(pid, 100, 120, STAFF_PX, sw=room_line(109))).pad(1.2)
     cloth = '#4a4a6e' if who == 0 else '#4a6ac0'
     sw = 0 if frame < 0 else (4 if frame == 0 else -4)
     if frame < 0:
