@@ -7,6 +7,8 @@
 
 namespace tarragon {
 
+using namespace floor_layout;
+
 namespace {
 constexpr float Far = 90000;  // 300 units squared: beyond this, spacing no longer matters
 }  // namespace
@@ -67,11 +69,11 @@ void Diner::Suggest() {
 }
 
 void Diner::Browse(float x, float y) {
-  if (Hit(x, y, 360, 1149, 530, 88)) {
+  if (Hit(x, y, CatalogueBack)) {
     Back();
     return;
   }
-  if (Hit(x, y, 360, 1044, 530, 88)) {
+  if (Hit(x, y, CatalogueEdit)) {
     choice = 0;
     solo = false;
     notice = 0;
@@ -79,16 +81,14 @@ void Diner::Browse(float x, float y) {
     origin = other = -1;
     return;
   }
-  if (Hit(x, y, 360, 301, 600, 76)) {
+  if (Hit(x, y, CatalogueTabs)) {
     notice = 0;
-    tab = x < 360 ? 1 : 0;
+    tab = x < CatalogueTabs.x ? 1 : 0;
     return;
   }
   int shelf = tab == 1 ? 1 : 0;
   for (int i = 0; i < 6; ++i) {
-    float cx = i % 2 == 0 ? 514.0f : 206.0f;
-    float cy = 454.0f + 210 * (i / 2);
-    if (!Hit(x, y, cx, cy, 292, 202)) continue;
+    if (!Hit(x, y, CatalogueCard(i))) continue;
     int n = i + 6 * shelf;
     if (n == 10 || n == 11) {
       page = n == 10 ? Screen::Expand : Screen::Challenge;

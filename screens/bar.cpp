@@ -37,7 +37,7 @@ void Diner::Tools() {
   }
 
   Rect(618, 147, 84, 70, Night, 21, 0.94f);
-  Pic(zoom > 1 ? "minus" : "plus", 661, 181, 53);
+  Pic(zoom > 1 ? "minus" : "plus", floor_layout::ZoomKey.x, floor_layout::ZoomKey.y - 1, 53);
 
   if (celebrate > 0) {
     for (int j = 0; j < 23; ++j) {
@@ -53,7 +53,7 @@ void Diner::DrawCard(int slot) {
   if (slot < 0 || slot > 3) return;
   int dish = slot + 4 * foodPage;
   if (dish < 0 || dish >= 8) return;
-  float x0 = 175.0f * slot;
+  float x0 = floor_layout::CardWidth * slot;
   bool locked = dish >= game.Dishes();
   int ready = locked ? 0 : game.CountReady(dish);
   int cooking = locked ? 0 : game.InProgress(dish);

@@ -3,10 +3,12 @@
 // pointer input turned into game operations, and the drawing of every screen.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/cafe.h"
 #include "render/painter.h"
+#include "screens/floor_layout.h"
 
 namespace tarragon {
 
@@ -149,6 +151,9 @@ class Diner {
   float FY(int id) const;
   float BubbleX(int i) const;
   static bool Hit(float x, float y, float cx, float cy, float w, float h);
+  static bool Hit(float x, float y, const floor_layout::Area& a) {
+    return Hit(x, y, a.x, a.y, a.w, a.h);
+  }
   void Bound();
   void Fit();
   void Zoom();
@@ -160,6 +165,19 @@ class Diner {
   void Drag(float x, float y);
   void Release(float x, float y);
   void Tap(float x, float y);
+  // The fixed rectangles of one floor page each; y in design units. The Floor page goes through
+  // its regions in the order that settles their overlaps.
+  void TapFloor(float x, float y);
+  void TapShop(float x, float y);
+  void TapDifficulty(float x, float y);
+  void TapExtra(float x, float y);  // Expand and Challenge
+  void TapStrip(float x);
+  void TapKeyRow(float x);
+  void TapMenuLine(float x);
+  void TapCard(float x);
+  bool TapStove(float x, float y);  // false lets the tap go on to the chef and the room
+  bool TapChef(float x, float y);
+  void TapRoom(float x, float y);
   bool JourneyTap(float x, float y);
   int Pick(float x, float y, bool serving) const;
   void Choose(int id);
@@ -198,7 +216,7 @@ class Diner {
   void T(const std::string& key, float x, float y, float size, int col, float max);
   void N(const std::string& value, float x, float y, float size, int col);
   void N(int value, float x, float y, float size, int col);
-  void Button(const std::string& key, int cy, int col, int w);
+  void Button(const std::string& key, float cy, int col, int w);
   void Pad(const std::string& key, float x, float y, float width, int color, float size);
   void Meter(float x, float y, float w, float h, float f, int col);
   float Wave(float speed, float phase) const;
@@ -243,6 +261,9 @@ class Diner {
   static const char* const Burgers[6];
 
   void LinkAt(float x, float y, float w, float h, std::function<void()> action);
+  void LinkAt(const floor_layout::Area& a, std::function<void()> action) {
+    LinkAt(a.x, a.y, a.w, a.h, std::move(action));
+  }
   bool DrawJourney();
   void Panel(float x, float y, float w, float h, int color, int edge, float radius);
   void Frame(float x, float y, float w, float h);  // a Panel in the standard frame

@@ -8,6 +8,8 @@
 
 namespace tarragon {
 
+using namespace floor_layout;
+
 namespace {
 constexpr int Grey = 0x797283;   // a stove not yet bought
 constexpr int Faded = 0x66576A;  // the page arrow that leads nowhere
@@ -79,7 +81,7 @@ void Diner::TopBar() {
   int goal = game.Goal();
   N(std::to_string(game.served) + Key("/", goal), rtl ? 411.0f : 538.0f, 39, 27, Mint);
   Meter(357, 73, 239, 21, goal > 0 ? static_cast<float>(game.served) / goal : 0.0f, Mint);
-  if (page == Screen::Floor) Pic("pause", 662, 63, 53);
+  if (page == Screen::Floor) Pic("pause", PauseKey.x - 3, PauseKey.y - 2, 53);
 }
 
 void Diner::Kitchen() {
@@ -94,7 +96,7 @@ void Diner::Kitchen() {
 
   int stoves = game.Stoves();
   for (int k = 0; k < StoveCount; ++k) {
-    float x = 88.0f + 138 * k;
+    float x = Stove(k).x;
     float k138 = 138.0f * k;
     bool owned = k < stoves;
     Pic("stove", x, 982, 136, owned ? White : Grey);
@@ -230,7 +232,7 @@ void Diner::ChefFlight() {
   float t = 1 - chefPop / 0.8f;
   float toX, toY;
   if (chefFood / 4 == foodPage) {
-    toX = 175.0f * (chefFood % 4) + 96;
+    toX = CardWidth * static_cast<float>(chefFood % 4) + 96;
     toY = 1175 + e / 4;
   } else {
     toX = foodPage == 0 ? 677.0f : 43.0f;

@@ -86,9 +86,9 @@ void Diner::N(int value, float x, float y, float size, int col) {
   N(std::to_string(value), x, y, size, col);
 }
 
-void Diner::Button(const std::string& key, int cy, int col, int w) {
+void Diner::Button(const std::string& key, float cy, int col, int w) {
   float left = static_cast<float>(360 - w / 2);
-  float c = static_cast<float>(cy);
+  float c = cy;
   Rect(left, c - 39, static_cast<float>(w), 91, Night, 24, 1);
   Rect(left, c - 45, static_cast<float>(w), 88, col, 24, 1);
   T(key, 360, c - 3, 32, Ink, static_cast<float>(w - 24));

@@ -193,7 +193,7 @@ void Diner::PrepDialog() {
   Btn(
       360, 920, 418, 74, "انصراف", [this] { prep = -1; }, 0, 26);
   // The room's pause icon lies under this corner; it stays usable while the dialog is open.
-  LinkAt(665, 65, 108, 122, [this] {
+  LinkAt(floor_layout::PauseKey, [this] {
     prep = -1;
     Back();
   });

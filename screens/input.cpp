@@ -8,13 +8,11 @@
 
 namespace tarragon {
 
+using namespace floor_layout;
+
 namespace {
 constexpr float Slop = 7;
 constexpr int Cat = Piece::PlaceOf(Piece::Cat);
-
-int Card(float x) {
-  return std::clamp(static_cast<int>((x - 10) / 175), 0, 3);
-}
 }  // namespace
 
 void Diner::Press(float x, float y) {
@@ -23,7 +21,7 @@ void Diner::Press(float x, float y) {
   prevY = startY = yy;
   down = true;
   moved = dragging = panning = false;
-  if (yy < 225 || yy > 954) return;
+  if (yy < RoomTop || yy > RoomBottom) return;
 
   if (page == Screen::Place && Intact()) {
     float wx = WX(x), wy = WY(yy);
@@ -100,217 +98,242 @@ void Diner::Tap(float x, float y) {
   if (!IsJourney() && (yy < 0 || yy > 1400 || !Intact())) return;
   if (JourneyTap(x, yy)) return;
 
-  if ((page == Screen::Floor || page == Screen::Place) && Hit(x, yy, 661, 182, 105, 89)) {
+  if ((page == Screen::Floor || page == Screen::Place) && Hit(x, yy, ZoomKey)) {
     Zoom();
     return;
   }
+  switch (page) {
+    case Screen::Expand:
+    case Screen::Challenge:
+      TapExtra(x, yy);
+      break;
+    case Screen::Floor:
+      TapFloor(x, yy);
+      break;
+    case Screen::Shop:
+      TapShop(x, yy);
+      break;
+    case Screen::Furniture:
+      Browse(x, yy);
+      break;
+    case Screen::Place:
+      Arrange(x, yy);
+      break;
+    case Screen::Difficulty:
+      TapDifficulty(x, yy);
+      break;
+    default:
+      break;
+  }
+}
 
-  if (page == Screen::Expand || page == Screen::Challenge) {
-    if (Hit(x, yy, 360, 1090, 524, 96)) {
-      Back();
-      return;
-    }
-    if (!Hit(x, yy, 360, 977, 524, 96)) return;
-    if (page == Screen::Expand) {
-      if (game.Expansion() < 0) {
-        Back();
-        return;
-      }
-      if (!game.Expand()) {
-        Tell("coins");
-        Play(Sound::Failure);
-        return;
-      }
-      Tell("added");
-      Fit();
-    } else {
-      if (game.claimed) {
-        Back();
-        return;
-      }
-      if (!game.Collect()) {
-        Tell("notyet");
-        return;
-      }
-      Tell("collected");
-    }
-    page = Screen::Floor;
-    celebrate = 2;
-    notice = 1.6f;
-    Play(Sound::Success);
-    Save();
-    return;
-  }
-
-  if (page == Screen::Floor && yy >= 137 && yy < 225) {
-    notice = 0;
-    if (x < 203)
-      page = Screen::Expand;
-    else if (x < 505)
-      page = Screen::Difficulty;
-    else if (x < 607)
-      page = Screen::Challenge;
-    return;
-  }
-
-  if (page == Screen::Shop) {
-    if (Hit(x, yy, 360, 1142, 510, 91)) {
-      Back();
-      return;
-    }
-    for (int j = 0; j < 5; ++j) {
-      if (!Hit(x, yy, 360, 392.0f + 150 * j, 596, 140)) continue;
-      if (game.Cost(j) < 0) {
-        Tell("max");
-      } else if (game.Buy(j)) {
-        Tell("bought");
-        Play(Sound::Coins);
-        Save();
-      } else {
-        Tell("coins");
-        Play(Sound::Failure);
-      }
-      return;
-    }
-    return;
-  }
-  if (page == Screen::Furniture) {
-    Browse(x, yy);
-    return;
-  }
-  if (page == Screen::Place) {
-    Arrange(x, yy);
-    return;
-  }
-  if (page == Screen::Difficulty) {
-    if (Hit(x, yy, 360, 1125, 500, 98)) {
-      Back();
-      return;
-    }
-    for (int j = 0; j < 3; ++j) {
-      if (!Hit(x, yy, 360, 439.0f + 198 * j, 580, 176)) continue;
-      game.SetMode(j);
-      Play(Sound::Ready);
-      Back();
-      return;
-    }
-    return;
-  }
-  if (page != Screen::Floor) return;
-
-  if (Hit(x, yy, 665, 65, 108, 122)) {
+void Diner::TapExtra(float x, float y) {
+  if (Hit(x, y, ExtraBack)) {
     Back();
     return;
   }
+  if (!Hit(x, y, ExtraMain)) return;
+  if (page == Screen::Expand) {
+    if (game.Expansion() < 0) {
+      Back();
+      return;
+    }
+    if (!game.Expand()) {
+      Tell("coins");
+      Play(Sound::Failure);
+      return;
+    }
+    Tell("added");
+    Fit();
+  } else {
+    if (game.claimed) {
+      Back();
+      return;
+    }
+    if (!game.Collect()) {
+      Tell("notyet");
+      return;
+    }
+    Tell("collected");
+  }
+  page = Screen::Floor;
+  celebrate = 2;
+  notice = 1.6f;
+  Play(Sound::Success);
+  Save();
+}
 
-  if (yy >= 1294) {
-    armed = false;
+void Diner::TapShop(float x, float y) {
+  if (Hit(x, y, ShopBack)) {
+    Back();
+    return;
+  }
+  for (int j = 0; j < PerkCount; ++j) {
+    if (!Hit(x, y, ShopRow(j))) continue;
+    if (game.Cost(j) < 0) {
+      Tell("max");
+    } else if (game.Buy(j)) {
+      Tell("bought");
+      Play(Sound::Coins);
+      Save();
+    } else {
+      Tell("coins");
+      Play(Sound::Failure);
+    }
+    return;
+  }
+}
+
+void Diner::TapDifficulty(float x, float y) {
+  if (Hit(x, y, DifficultyBack)) {
+    Back();
+    return;
+  }
+  for (int j = 0; j < 3; ++j) {
+    if (!Hit(x, y, DifficultyRow(j))) continue;
+    game.SetMode(j);
+    Play(Sound::Ready);
+    Back();
+    return;
+  }
+}
+
+void Diner::TapFloor(float x, float y) {
+  if (y >= StripTop && y < StripBottom) {
+    TapStrip(x);
+  } else if (Hit(x, y, PauseKey)) {
+    Back();
+  } else if (y >= KeyRowTop) {
+    TapKeyRow(x);
+  } else if (y >= MenuLineTop && y < CardsTop) {
+    TapMenuLine(x);
+  } else if (y >= CardsTop) {
+    TapCard(x);
+  } else if (!TapStove(x, y) && !TapChef(x, y)) {
+    TapRoom(x, y);
+  }
+}
+
+void Diner::TapStrip(float x) {
+  notice = 0;
+  if (x < ExpandKeyEnd)
+    page = Screen::Expand;
+  else if (x < DifficultyKeyEnd)
+    page = Screen::Difficulty;
+  else if (x < ChallengeKeyEnd)
+    page = Screen::Challenge;
+}
+
+void Diner::TapKeyRow(float x) {
+  armed = false;
+  notice = 0;
+  if (x < StoreKeyEnd) {
+    tab = 0;
+    page = Screen::Furniture;
+  } else if (x < LabKeyEnd) {
+    page = Screen::Shop;
+  } else if (x <= MoonKeyEnd) {
+    if (game.Moon()) {
+      Play(Sound::Success);
+      Save();
+    } else {
+      Tell("charge");
+    }
+  } else {
+    manual = 0;
+    Open(Screen::Guide);
+  }
+}
+
+void Diner::TapMenuLine(float x) {
+  if (x < PrevPageEnd && foodPage == 1) {
+    foodPage = 0;
     notice = 0;
-    if (x < 211) {
-      tab = 0;
-      page = Screen::Furniture;
-    } else if (x < 368) {
-      page = Screen::Shop;
-    } else if (x <= 560) {
-      if (game.Moon()) {
-        Play(Sound::Success);
-        Save();
-      } else {
-        Tell("charge");
-      }
+    Play(Sound::Ready);
+  } else if (x > NextPageStart && foodPage == 0) {
+    foodPage = 1;
+    notice = 0;
+    Play(Sound::Ready);
+  }
+}
+
+void Diner::TapCard(float x) {
+  int dish = Card(x) + 4 * (foodPage == 1 ? 1 : 0);
+  if (dish >= game.Dishes()) {
+    Tell("unlock");
+    return;
+  }
+  if (armed) {
+    if (game.Instant(dish)) {
+      armed = false;
+      chefPop = 0.8f;
+      chefFood = dish;
+      Play(Sound::Success);
+      Tell("instantDone");
+      Save();
     } else {
-      manual = 0;
-      Open(Screen::Guide);
+      Tell("full");
     }
     return;
   }
-
-  if (yy >= 1045 && yy < 1115) {
-    if (x < 86 && foodPage == 1) {
-      foodPage = 0;
-      notice = 0;
-      Play(Sound::Ready);
-    } else if (x > 634 && foodPage == 0) {
-      foodPage = 1;
-      notice = 0;
-      Play(Sound::Ready);
+  int r = game.Cook(dish, false);
+  if (r >= 0) {
+    Play(Sound::Tap);
+    notice = 0;
+    Save();
+  } else if (r == -2) {
+    Tell("full");
+  } else if (r == -3) {
+    bool hot = false, dirty = false;
+    for (int k = 0; k < std::clamp(game.Stoves(), 0, StoveCount); ++k) {
+      hot = hot || game.IsHot(k);
+      dirty = dirty || game.dirty[k] >= 1;
     }
-    return;
+    Tell(hot ? "liftFood" : dirty ? "washHint" : "busy");
+  } else {
+    Tell("busy");
   }
+}
 
-  int stoves = std::clamp(game.Stoves(), 0, StoveCount);
-  if (yy >= 1115) {
-    int dish = Card(x) + 4 * (foodPage == 1 ? 1 : 0);
-    if (dish >= game.Dishes()) {
-      Tell("unlock");
-    } else if (armed) {
-      if (game.Instant(dish)) {
-        armed = false;
-        chefPop = 0.8f;
-        chefFood = dish;
-        Play(Sound::Success);
-        Tell("instantDone");
-        Save();
-      } else {
-        Tell("full");
-      }
-    } else {
-      int r = game.Cook(dish, false);
-      if (r >= 0) {
-        Play(Sound::Tap);
-        notice = 0;
-        Save();
-      } else if (r == -2) {
-        Tell("full");
-      } else if (r == -3) {
-        bool hot = false, dirty = false;
-        for (int k = 0; k < stoves; ++k) {
-          hot = hot || game.IsHot(k);
-          dirty = dirty || game.dirty[k] >= 1;
-        }
-        Tell(hot ? "liftFood" : dirty ? "washHint" : "busy");
-      } else {
-        Tell("busy");
-      }
-    }
-    return;
-  }
-
-  for (int k = 0; k < stoves; ++k) {
-    if (!Hit(x, yy, 88.0f + 138 * k, 974, 135, 137)) continue;
+bool Diner::TapStove(float x, float y) {
+  for (int k = 0; k < std::clamp(game.Stoves(), 0, StoveCount); ++k) {
+    if (!Hit(x, y, Stove(k))) continue;
     if (game.CleanPan(k)) {
       Play(Sound::Ready);
       Tell("washed");
       Save();
-      return;
+      return true;
     }
     if (game.CollectPan(k)) {
       Play(Sound::Coins);
       Tell(game.dirty[k] >= 1 ? "washHint" : "stored");
       Save();
-      return;
+      return true;
     }
     // The upper edge of an idle stove lies under the front row of guests: let those taps through.
-    if (yy >= 953 || game.pans[k] >= 0) return;
-    break;
+    return y >= StoveTapThrough || game.pans[k] >= 0;
   }
+  return false;
+}
 
-  if (Hit(x, yy, 607, 949, 220, 184) && (yy >= 945 || Pick(WX(x), WY(yy), true) < 0)) {
-    if (!game.HasChef()) {
-      Tell("hireHint");
-      page = Screen::Shop;
-    } else if (game.cooldown > 0) {
-      Tell("charging");
-    } else {
-      armed = !armed;
-      notice = 0;
-      Play(Sound::Ready);
-    }
-    return;
+bool Diner::TapChef(float x, float y) {
+  if (!Hit(x, y, ChefPlate) || (y < ChefPlateOwn && Pick(WX(x), WY(y), true) >= 0)) return false;
+  if (!game.HasChef()) {
+    Tell("hireHint");
+    page = Screen::Shop;
+  } else if (game.cooldown > 0) {
+    Tell("charging");
+  } else {
+    armed = !armed;
+    notice = 0;
+    Play(Sound::Ready);
   }
+  return true;
+}
 
-  if (yy < 226 || yy > 954) return;
-  int slot = Pick(WX(x), WY(yy), true);
+void Diner::TapRoom(float x, float y) {
+  if (y < RoomTapTop || y > RoomBottom) return;
+  int slot = Pick(WX(x), WY(y), true);
   if (slot < 0) return;
   if (slot == Cat) {
     if (game.Pet()) {
@@ -367,14 +390,14 @@ bool Diner::JourneyTap(float x, float y) {
   if (game.EventOn() == Incident::Mice) {
     for (int i = 0; i < static_cast<int>(game.mice.size()); ++i) {
       const Mouse& m = game.mice[i];
-      if (!Hit(x, y, m.X(age), m.Y(age), 107, 106)) continue;
+      if (!Hit(x, y, m.X(age), m.Y(age), MouseW, MouseH)) continue;
       game.CatchMouse(i);
       Play(Sound::Ready);
       Save();
       return true;
     }
   }
-  if (y >= 1115 && y < 1294 && !armed) {
+  if (y >= CardsTop && y < KeyRowTop && !armed) {
     int dish = Card(x) + 4 * (foodPage == 1 ? 1 : 0);
     if (dish < game.Dishes() && game.Complex(dish)) {
       prep = dish;
@@ -385,7 +408,7 @@ bool Diner::JourneyTap(float x, float y) {
   }
   int stoves = std::clamp(game.Stoves(), 0, StoveCount);
   for (int k = 0; k < stoves; ++k) {
-    if (!Hit(x, y, 88.0f + 138 * k, 974, 135, 137)) continue;
+    if (!Hit(x, y, Stove(k))) continue;
     if (k == game.fault) {
       if (!game.Repair(k)) game.Say("تا وصل برق صبر کن");
       Play(Sound::Tap);
@@ -398,12 +421,13 @@ bool Diner::JourneyTap(float x, float y) {
       return true;
     }
   }
-  if (game.boss != 0 && y > 226 && y < 857) return true;
-  if (game.perks[Perk::Chef] != 0 && !game.HasChef() && Hit(x, y, 607, 949, 220, 184)) {
+  if (game.boss != 0 && y > RoomTapTop && y < 857) return true;
+  if (game.perks[Perk::Chef] != 0 && !game.HasChef() && Hit(x, y, ChefPlate)) {
     Open(Screen::Crew);
     return true;
   }
-  if (game.started && x >= 203 && x < 505 && y >= 137 && y < 225) {
+  if (game.started && x >= ExpandKeyEnd && x < DifficultyKeyEnd && y >= StripTop &&
+      y < StripBottom) {
     game.Say("درجهٔ سختی را پیش از شروع انتخاب کن");
     return true;
   }

@@ -7,6 +7,8 @@
 
 namespace tarragon {
 
+using namespace floor_layout;
+
 namespace {
 constexpr int FrameEdgeColor = 0xF6B562;
 constexpr int ShopTooDear = 0xD4A5B2;
@@ -29,7 +31,7 @@ void Diner::Overlay() {
       Pic("coin", 113, 240, 54);
       N(game.coins, 219, 238, 33, Gold);
       for (int j = 0; j < PerkCount; ++j) {
-        float t = 324.0f + 150 * j;
+        float t = ShopRow(j).y - 68;
         int p = game.Cost(j);
         Rect(61, t, 598, 136, Purple, 20);
         Pic(Goods[j], 598, t + 68, j == Perk::Stove ? 93.0f : 84.0f);
@@ -45,7 +47,7 @@ void Diner::Overlay() {
           N(std::to_string(game.perks[j]) + Key("/", Cafe::Limit[j]), 140, t + 85, 18, Ink);
         }
       }
-      Button("back", 1142, Mint, 470);
+      Button("back", ShopBack.y, Mint, 470);
       if (notice > 0) T(message, 360, 295, 23, Gold, 640);
       break;
     }
@@ -61,7 +63,7 @@ void Diner::Overlay() {
       T(game.started ? "modeAfter" : "modeBefore", 360, 303, 25, Cream, 640);
       bool rtl = RightToLeft(lang);
       for (int i = 0; i < 3; ++i) {
-        float t = 351.0f + 198 * i;
+        float t = DifficultyRow(i).y - 88;
         int c = Mode[i];
         bool chosen = i == game.pendingMode;
         Rect(69, t, 582, 176, chosen ? c : Purple, 27);
@@ -74,7 +76,7 @@ void Diner::Overlay() {
         T(Key("rule", i), 360, t + 123, 24, Cream, 544);
       }
       T("waveTip", 360, 995, 24, Gold, 575);
-      Button("back", 1125, Mint, 470);
+      Button("back", DifficultyBack.y, Mint, 470);
       break;
     }
     default:
@@ -86,14 +88,14 @@ void Diner::Furniture() {
   T("design", 493, 212, 33, Mint, 295);
   Pic("coin", 103, 208, 49);
   N(game.coins, 206, 206, 30, Gold);
-  Pad("sets", 511, 302, 279, tab == 0 ? Mint : Purple, 25);
-  Pad("more", 209, 302, 279, tab == 1 ? Mint : Purple, 25);
+  Pad("sets", 511, CatalogueTabs.y + 1, 279, tab == 0 ? Mint : Purple, 25);
+  Pad("more", 209, CatalogueTabs.y + 1, 279, tab == 1 ? Mint : Purple, 25);
 
   int shelf = tab == 1 ? 1 : 0;
   for (int i = 0; i < 6; ++i) {
     int k = i + 6 * shelf + 1;
-    float x = i % 2 == 0 ? 514.0f : 206.0f;
-    float t = 354.0f + 210 * (i / 2);
+    float x = CatalogueCard(i).x;
+    float t = CatalogueCard(i).y - 100;
     Rect(x - 146, t, 292, 200, Purple, 21);
     if (k == 11 || k == 12) {
       Pic(k == 11 ? "plan" : "gift", x, t + 75, 100);
@@ -112,8 +114,8 @@ void Diner::Furniture() {
       N(p, x + 16, t + 166, 26, Ink);
     }
   }
-  Button("edit", 1044, Gold, 510);
-  Button("goBack", 1149, Mint, 510);
+  Button("edit", CatalogueEdit.y, Gold, 510);
+  Button("goBack", CatalogueBack.y, Mint, 510);
   if (notice > 0) {
     Rect(71, 603, 578, 87, Night, 22);
     T(message, 360, 645, 27, Gold, 553);
@@ -156,8 +158,8 @@ void Diner::Extra() {
     T(game.claimed ? "collected" : "autoPrize", 360, 886, 22, Lavender, 580);
     main = game.claimed ? "close" : "collect";
   }
-  Button(main, 977, Mint, 506);
-  Button("back", 1090, Gold, 506);
+  Button(main, ExtraMain.y, Mint, 506);
+  Button("back", ExtraBack.y, Gold, 506);
   if (notice > 0) T(message, 360, 1188, 27, Rose, 569);
 }
 

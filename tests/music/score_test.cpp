@@ -1,8 +1,8 @@
+#include "music/score.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "music/score.h"
 
 using tarragon::Score;
 
@@ -46,7 +46,8 @@ TEST(Score, NoteAttacksLinearlyAndWrapsPastTheEnd) {
 namespace {
 
 // The plain formulas, a power and a sine per sample, as the reference the fast renderer must match.
-void DirectNote(std::vector<float>& data, int at, int key, double seconds, double level, bool triangle) {
+void DirectNote(std::vector<float>& data, int at, int key, double seconds, double level,
+                bool triangle) {
   double ratio = std::pow(2.0, (key - 69) / 12.0);
   int n = static_cast<int>(static_cast<float>(seconds) * 22050);
   double decay = std::pow(0.0001 / static_cast<float>(level), 1.0 / (n - 396));
@@ -72,9 +73,12 @@ std::vector<float> DirectRender(int zone, int boss) {
   for (int i = 0; i < 4 * L; i++) {
     int o = Score::Offsets[i / L];
     int t = static_cast<int>(std::nearbyint(s * i * 22050));
-    if (i % 2 == 0) DirectNote(data, t, r + o - 12 + (i % 8 == 6 ? 7 : 0), static_cast<float>(2 * s), 0.115f, true);
+    if (i % 2 == 0)
+      DirectNote(data, t, r + o - 12 + (i % 8 == 6 ? 7 : 0), static_cast<float>(2 * s), 0.115f,
+                 true);
     if (boss > 0 || i % 4 != 3)
-      DirectNote(data, t, r + o + pattern[i % L] + 12, static_cast<float>(1.8 * s), 0.089f, boss > 0 || zone == 3);
+      DirectNote(data, t, r + o + pattern[i % L] + 12, static_cast<float>(1.8 * s), 0.089f,
+                 boss > 0 || zone == 3);
     if (boss > 0 && i % 2 == 0) DirectNote(data, t, 32, 0.115f, 0.22f, false);
     if (i % 4 == 0) DirectNote(data, t, r + o + 19, static_cast<float>(3 * s), 0.052f, false);
   }
@@ -92,7 +96,33 @@ TEST(Score, FastRendererStaysWithinAHundredThousandthOfThePlainFormulas) {
     auto direct = DirectRender(c.zone, c.boss);
     ASSERT_EQ(fast.size(), direct.size());
     float worst = 0;
-    for (size_t i = 0; i < fast.size(); i++) worst = std::max(worst, std::fabs(fast[i] - direct[i]));
+    for (size_t i = 0; i < fast.size(); i++)
+      worst = std::max(worst, std::fabs(fast[i] - direct[i]));
     EXPECT_LT(worst, 1e-5f) << c.zone << "/" << c.boss;
+  }
+}
+
+TEST(Score, NoteMatchesThePlainFormulasAtEveryLength) {
+  // Shorter than the attack, within the first anchor run, a ragged last run, and longer than the
+  // buffer it wraps round several times.
+  struct Case {
+    size_t buffer;
+    int at;
+    float seconds;
+  } cases[] = {{5000, 10, 0.01f},
+               {5000, 4000, 0.03f},
+               {20000, 7, 0.6f},
+               {20000, 19990, 0.3f},
+               {1000, 900, 0.2f}};
+  for (const Case& c : cases) {
+    for (bool triangle : {false, true}) {
+      std::vector<float> fast(c.buffer, 0.25f), direct(c.buffer, 0.25f);
+      Score::Note(fast, c.at, 57, c.seconds, 0.115f, triangle);
+      DirectNote(direct, c.at, 57, c.seconds, 0.115f, triangle);
+      float worst = 0;
+      for (size_t i = 0; i < fast.size(); i++)
+        worst = std::max(worst, std::fabs(fast[i] - direct[i]));
+      EXPECT_LT(worst, 1e-6f) << c.buffer << "/" << c.at << "/" << c.seconds << "/" << triangle;
+    }
   }
 }
