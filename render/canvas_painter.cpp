@@ -39,8 +39,8 @@ CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
   extras = surface.LoadTexture("Art/extras");
   arabic = surface.LoadFont("moon");
   latin = surface.LoadFont("Latin");
-  ReadAtlas("map", 4096);
-  ReadAtlas("extras", 2048);
+  ReadAtlas("map", AtlasHeight);
+  ReadAtlas("extras", ExtrasHeight);
   ReadPictures();
 }
 
@@ -81,7 +81,7 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     float fh = static_cast<float>(height);
     uv[id] = UvRect{x / 2048.0f, 1.0f - (y + h) / fh, w / 2048.0f, h / fh};
     ratio[id] = w / h;
-    if (height == 2048) extraIds.insert(id);
+    if (file == "extras") extraIds.insert(id);
   }
 }
 

@@ -103,7 +103,7 @@ TEST_F(Art, AtlasTexturesHaveTheirSizes) {
   EXPECT_EQ(atlas->w, 2048);
   EXPECT_EQ(atlas->h, 4096);
   EXPECT_EQ(extras->w, 2048);
-  EXPECT_EQ(extras->h, 2048);
+  EXPECT_EQ(extras->h, CanvasPainter::ExtrasHeight);
 }
 
 TEST_F(Art, PainterFindsEveryListedIdOnceAndOnTheRightSheet) {
@@ -160,7 +160,8 @@ TEST_F(Art, PainterFindsEveryListedIdOnceAndOnTheRightSheet) {
 }
 
 TEST_F(Art, RectanglesLieInsideTheirAtlasAndApart) {
-  for (auto [file, height] : {std::pair{"map", 4096}, std::pair{"extras", 2048}}) {
+  for (auto [file, height] :
+       {std::pair{"map", 4096}, std::pair{"extras", int(CanvasPainter::ExtrasHeight)}}) {
     std::vector<Rect> rects = Lines(file);
     ASSERT_FALSE(rects.empty()) << file;
     for (const Rect& r : rects) {
