@@ -3,10 +3,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := $(shell grep -v '^\s*\#' tools/packages.txt | grep -v '^\s*$$')
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps release debug asan soak bench fuzz clean
+.PHONY: run test deps release debug asan soak bench fuzz clean web web-build web-test wasm-test bench-web
 
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@# A program already on PATH counts (npm comes with a Node.js that is not Debian's own).
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || command -v $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
@@ -33,6 +34,45 @@ run: release
 test: release asan
 	cd build/release && ctest --output-on-failure -j $(JOBS) -LE 'soak|fuzz'
 	cd build/asan && ctest --output-on-failure -j $(JOBS) -LE 'slow|soak|fuzz'
+	$(MAKE) web-test
+
+# The browser side of `make test`: the C++ tests compiled to wasm and run under Node, then the
+# built page played in Chromium. Both read the resources the native release tree built.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+WEB_NODE_MODULES := tests/web/node_modules/.package-lock.json
+
+$(WEB_NODE_MODULES): tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	@touch $@
+
+# The game as a web page in build/web/ (the resources come from the native release tree), served
+# on http://127.0.0.1:8080/. `make web HOST=0.0.0.0` serves it to the local network (a phone on
+# the same Wi-Fi opens http://<this machine's address>:8080/).
+HOST ?= 127.0.0.1
+PORT ?= 8080
+
+web-build: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build/release -j $(JOBS) --target tarragon_data
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS)
+
+web: web-build
+	@echo "Tarragon on http://$(HOST):$(PORT)/ (Ctrl-C stops the server)"
+	cd build/web && python3 -m http.server $(PORT) --bind $(HOST)
+
+wasm-test: deps release
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-tests -DCMAKE_BUILD_TYPE=Release -DTARRAGON_WEB_TESTS=ON >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build build/web-tests -j $(JOBS) --target tarragon_wasm_tests
+	cd build/web-tests && ctest --output-on-failure -L web
+
+web-test: wasm-test web-build $(WEB_NODE_MODULES)
+	node --test tests/web/page.test.js
+
+# Figures of the page in headless Chromium: bytes before the first frame, time to it, C++ time
+# per frame, memory over ten nights.
+bench-web: web-build $(WEB_NODE_MODULES)
+	node bench/web/page_bench.js
 
 soak: release
 	cd build/release && ctest --output-on-failure -L soak

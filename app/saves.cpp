@@ -29,7 +29,7 @@ std::unique_ptr<Cafe> TarragonApp::LoadSaves() {
     try {
       auto cafe = std::make_unique<Cafe>();
       std::string error;
-      if (!ReadRecord(text, *cafe, error)) {
+      if (!ReadRecord(text, *cafe, error, k >= 2)) {
         host.Warn(std::string("save ") + keys[k] + " is unreadable: " + error);
         continue;
       }

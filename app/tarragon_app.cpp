@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/links.h"
 #include "locale/locale.h"
 #include "music/score.h"
 
@@ -38,8 +39,7 @@ void TarragonApp::StartUp() {
   view->contact = [this](const std::string& value, bool copy) {
     if (copy) {
       host.SetClipboard(value);
-    } else if (value.rfind("mailto:", 0) == 0 || value.rfind("https://", 0) == 0) {
-      // Only the two kinds of address the credits offer are ever handed to the system.
+    } else if (OpenableLink(value)) {
       host.OpenUrl(value);
     } else {
       host.Warn("refused to open a link that is neither mailto: nor https:");
@@ -49,7 +49,8 @@ void TarragonApp::StartUp() {
       {305, 450, 0.10f}, {520, 781, 0.22f}, {740, 1108, 0.18f}, {244, 146, 0.24f},
       {660, 1320, 0.45f}};
   clips.clear();
-  for (const auto& c : Chimes) clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
+  for (const auto& c : Chimes)
+    clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
   view->sound = [this](int i) {
     if (i >= 0 && i < static_cast<int>(clips.size())) host.PlayOnce(clips[i], 0.32f);
   };
@@ -68,11 +69,20 @@ void TarragonApp::RunFrame() {
   if (host.TouchCount() > 0) {
     TouchPoint t = host.FirstTouch();
     switch (t.phase) {
-      case TouchPhase::Began: TouchAt(t.x, t.y, 0); break;
-      case TouchPhase::Moved: TouchAt(t.x, t.y, 1); break;
-      case TouchPhase::Ended: TouchAt(t.x, t.y, 2); break;
-      case TouchPhase::Cancelled: view->CancelPointer(); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Began:
+        TouchAt(t.x, t.y, 0);
+        break;
+      case TouchPhase::Moved:
+        TouchAt(t.x, t.y, 1);
+        break;
+      case TouchPhase::Ended:
+        TouchAt(t.x, t.y, 2);
+        break;
+      case TouchPhase::Cancelled:
+        view->CancelPointer();
+        break;
+      case TouchPhase::Stationary:
+        break;
     }
   } else {
     MouseButton m = host.Mouse();
@@ -160,7 +170,9 @@ void TarragonApp::PauseChanged(bool paused) {
   Save();
 }
 
-void TarragonApp::Quit() { Save(); }
+void TarragonApp::Quit() {
+  Save();
+}
 
 std::vector<float> TarragonApp::Tone(float f, float end, float length) {
   int n = static_cast<int>(length * 22050);

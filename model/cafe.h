@@ -1,6 +1,7 @@
 #pragma once
 // The one game-state record. Its public fields are the save format, in declaration order.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -25,20 +26,28 @@ struct Mouse {
   }
 };
 
+// An array with every entry `value`, for fields whose default is not zero.
+template <typename T, size_t N>
+constexpr std::array<T, N> Filled(T value) {
+  std::array<T, N> a{};
+  a.fill(value);
+  return a;
+}
+
 struct Progress {
   int32_t frontier = 1;
   int32_t venues = 1;
   int32_t dailyClaim = 0;
-  std::vector<int32_t> stars = std::vector<int32_t>(NightCount, 0);
-  std::vector<int32_t> quality = std::vector<int32_t>(DishCount, 0);
-  std::vector<int32_t> bestRuns = std::vector<int32_t>(RunKindCount, 0);
-  std::vector<int32_t> stamina = std::vector<int32_t>(CrewCount, 0);
+  std::array<int32_t, NightCount> stars{};
+  std::array<int32_t, DishCount> quality{};
+  std::array<int32_t, RunKindCount> bestRuns{};
+  std::array<int32_t, CrewCount> stamina{};
   bool finished = false;
-  std::vector<bool> licenses = std::vector<bool>(RealmCount, false);
-  std::vector<bool> hired = std::vector<bool>(CrewCount, false);
-  std::vector<bool> rest = std::vector<bool>(CrewCount, false);
+  std::array<bool, RealmCount> licenses{};
+  std::array<bool, CrewCount> hired{};
+  std::array<bool, CrewCount> rest{};
   std::vector<int32_t> team;
-  std::vector<float> energy = std::vector<float>(CrewCount, 100.0f);
+  std::array<float, CrewCount> energy = Filled<float, CrewCount>(100.0f);
 };
 
 using PaidFn = std::function<void(int seat, int amount, int staff)>;
@@ -73,20 +82,20 @@ struct Cafe {
   int32_t streak = 0;
   int32_t best = 0;
   int32_t seed = 261;
-  std::vector<int32_t> perks = std::vector<int32_t>(PerkCount, 0);
-  std::vector<int32_t> stock = std::vector<int32_t>(DishCount, 0);
-  std::vector<int32_t> orders = std::vector<int32_t>(SeatCount, 0);
-  std::vector<int32_t> heads = std::vector<int32_t>(SeatCount, 0);
-  std::vector<int32_t> pans = std::vector<int32_t>(StoveCount, 0);
-  std::vector<float> wait = std::vector<float>(SeatCount, 0.0f);
-  std::vector<float> maxWait = std::vector<float>(SeatCount, 0.0f);
-  std::vector<float> cook = std::vector<float>(StoveCount, 0.0f);
-  std::vector<float> duration = std::vector<float>(StoveCount, 0.0f);
+  std::array<int32_t, PerkCount> perks{};
+  std::array<int32_t, DishCount> stock{};
+  std::array<int32_t, SeatCount> orders{};
+  std::array<int32_t, SeatCount> heads{};
+  std::array<int32_t, StoveCount> pans{};
+  std::array<float, SeatCount> wait{};
+  std::array<float, SeatCount> maxWait{};
+  std::array<float, StoveCount> cook{};
+  std::array<float, StoveCount> duration{};
   float time = 0;
   float next = 0;
   float rush = 0;
   float since = 0;
-  std::vector<float> staff = std::vector<float>(WaiterCount, 0.0f);
+  std::array<float, WaiterCount> staff{};
   bool started = false;
   bool done = false;
   bool mute = false;
@@ -96,11 +105,11 @@ struct Cafe {
   int32_t burns = 0;
   int32_t guests = 0;
   float cooldown = 0;
-  std::vector<float> hot = std::vector<float>(StoveCount, 0.0f);
-  std::vector<int32_t> wear = std::vector<int32_t>(StoveCount, 0);
-  std::vector<int32_t> dirty = std::vector<int32_t>(StoveCount, 0);
-  std::vector<int32_t> bonusDish = std::vector<int32_t>(SeatCount, 0);
-  std::vector<int32_t> vip = std::vector<int32_t>(SeatCount, 0);
+  std::array<float, StoveCount> hot{};
+  std::array<int32_t, StoveCount> wear{};
+  std::array<int32_t, StoveCount> dirty{};
+  std::array<int32_t, SeatCount> bonusDish{};
+  std::array<int32_t, SeatCount> vip{};
   int32_t capacity = 3;
   int32_t lastDish = 0;
   int32_t wing = 0;
@@ -108,13 +117,13 @@ struct Cafe {
   int32_t questCoins = 0;
   bool claimed = false;
   bool catFed = false;
-  std::vector<int32_t> layout = std::vector<int32_t>(PieceCount, 0);
-  std::vector<float> px = std::vector<float>(PieceCount, 0.0f);
-  std::vector<float> py = std::vector<float>(PieceCount, 0.0f);
-  std::vector<float> arrivals = std::vector<float>(SeatCount, 0.0f);
-  std::vector<float> eating = std::vector<float>(SeatCount, 0.0f);
-  std::vector<float> departing = std::vector<float>(SeatCount, 0.0f);
-  std::vector<int32_t> meal = std::vector<int32_t>(SeatCount, 0);
+  std::array<int32_t, PieceCount> layout{};
+  std::array<float, PieceCount> px{};
+  std::array<float, PieceCount> py{};
+  std::array<float, SeatCount> arrivals{};
+  std::array<float, SeatCount> eating{};
+  std::array<float, SeatCount> departing{};
+  std::array<int32_t, SeatCount> meal{};
   Progress book;
   int32_t kind = 0;
   int32_t scene = 0;
@@ -131,12 +140,12 @@ struct Cafe {
   bool legacy = false;
   bool failed = false;
   bool perfect = false;
-  std::vector<int32_t> special = std::vector<int32_t>(SeatCount, 0);
-  std::vector<int32_t> third = std::vector<int32_t>(SeatCount, 0);
+  std::array<int32_t, SeatCount> special{};
+  std::array<int32_t, SeatCount> third{};
   std::vector<int32_t> queue;
-  std::vector<bool> swapped = std::vector<bool>(SeatCount, false);
-  std::vector<bool> rune = std::vector<bool>(StoveCount, false);
-  std::vector<float> smoke = std::vector<float>(StoveCount, 0.0f);
+  std::array<bool, SeatCount> swapped{};
+  std::array<bool, StoveCount> rune{};
+  std::array<float, StoveCount> smoke{};
   int32_t incident = -1;
   int32_t fault = -1;
   int32_t lastEvent = -1;
@@ -181,9 +190,8 @@ struct Cafe {
   void Tick(float dt, const PaidFn& paid, const ReadyFn& ready, const LeftFn& left);
   bool Crowd() const;
   bool Dawn() const;
-  // Whether every array has the length of the saved format and the values that size loops and
-  // tables (`capacity`, `night`, `mode`, `perks`) are in range: the rules refuse to run on a
-  // record that a script or a damaged save has bent out of shape.
+  // Whether the values that size loops and index tables (`capacity`, `night`, `mode`, `perks`) are
+  // in range: the rules refuse to run on a record that a script has bent out of shape.
   bool Shaped() const;
   // ---- end shift clock ----
 
@@ -272,7 +280,6 @@ struct Cafe {
   void StepCampaign(float dt, float clock);
   void StepCrew(float clock);
   void CurseCard();
-  int SeatsInUse() const;
   bool AnyDirty() const;
   void Trigger();
   void EndIncident();

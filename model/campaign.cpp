@@ -88,8 +88,7 @@ void Cafe::SetMode(int level) {
   if (started || level == mode) return;
   // A harder level takes patience away from the guests already waiting, an easier one gives it.
   float change = 4.0f * static_cast<float>(static_cast<long long>(mode) - level);
-  int seats = std::min({capacity, static_cast<int>(orders.size()), static_cast<int>(wait.size()),
-                        static_cast<int>(maxWait.size())});
+  int seats = std::min(capacity, SeatCount);
   for (int i = 0; i < seats; i++) {
     if (orders[i] < 0) continue;
     wait[i] += change;
@@ -176,8 +175,7 @@ void Cafe::Finish() {
   settled = true;
   Gain(coins, Bonus());
   Collect();
-  if (kind >= 0 && kind < static_cast<int>(book.bestRuns.size()))
-    book.bestRuns[kind] = std::max(book.bestRuns[kind], served);
+  if (kind >= 0 && kind < RunKindCount) book.bestRuns[kind] = std::max(book.bestRuns[kind], served);
 
   if (Won()) {
     starCount = 1 + (income >= SalesGoal() ? 1 : 0) + (burns == 0 && lost == 0 ? 1 : 0);
@@ -185,7 +183,7 @@ void Cafe::Finish() {
       book.dailyClaim = runDay;
       extraPay = DailyPrize();
     }
-    if (kind == Run::Story && night >= 1 && night <= static_cast<int>(book.stars.size())) {
+    if (kind == Run::Story && night >= 1 && night <= Nights) {
       int before = std::clamp(book.stars[night - 1], 0, 3);
       extraPay = (before == 0 ? 35 * std::clamp(boss, 0, BossCount) : 0) +
                  25 * std::max(0, starCount - before);
@@ -197,13 +195,12 @@ void Cafe::Finish() {
   }
 
   if (!legacy && night >= 10) {
-    size_t crew = std::min(book.energy.size(), static_cast<size_t>(CrewCount));
-    for (size_t i = 0; i < crew; i++) {
+    for (size_t i = 0; i < CrewCount; i++) {
       bool onTeam =
           std::find(book.team.begin(), book.team.end(), static_cast<int32_t>(i)) != book.team.end();
       book.energy[i] = std::min(100.0f, book.energy[i] + (onTeam ? 12.0f : 40.0f));
       // Rested back to full by the night off: before night 10 no shift step would wake them.
-      if (book.energy[i] >= 100 && i < book.rest.size()) book.rest[i] = false;
+      if (book.energy[i] >= 100) book.rest[i] = false;
     }
   }
 }

@@ -15,30 +15,28 @@ bool OnTeam(const Progress& book, int id) {
   return std::find(book.team.begin(), book.team.end(), id) != book.team.end();
 }
 
-bool CrewIndex(const Progress& book, int id) {
-  return id >= 0 && id < CrewCount && book.hired.size() == CrewCount &&
-         book.rest.size() == CrewCount && book.energy.size() == CrewCount &&
-         book.stamina.size() == CrewCount;
+bool CrewIndex(int id) {
+  return id >= 0 && id < CrewCount;
 }
 
 }  // namespace
 
 int Cafe::Cost(int i) const {
-  if (i < 0 || i >= PerkCount || perks.size() != PerkCount || perks[i] >= Limit[i]) return -1;
+  if (i < 0 || i >= PerkCount || perks[i] >= Limit[i]) return -1;
   int m = perks[i] <= 0 ? 2 : perks[i] == 1 ? 5 : 8;
   return (Prices[i] * m + 1) / 2;
 }
 
 bool Cafe::Active(int id) const {
-  return CrewIndex(book, id) && OnTeam(book, id) && !book.rest[id] && book.energy[id] > 0;
+  return CrewIndex(id) && OnTeam(book, id) && !book.rest[id] && book.energy[id] > 0;
 }
 
 bool Cafe::HasChef() const {
-  return perks.size() == PerkCount && perks[Perk::Chef] > 0 && Active(Crew::Chef);
+  return perks[Perk::Chef] > 0 && Active(Crew::Chef);
 }
 
 int Cafe::Waiters() const {
-  if (perks.size() != PerkCount || !Active(Crew::Waiter)) return 0;
+  if (!Active(Crew::Waiter)) return 0;
   return std::clamp(perks[Perk::Waiter], 0, Limit[Perk::Waiter]);
 }
 
@@ -49,7 +47,7 @@ bool Cafe::Spend(int price) {
 }
 
 void Cafe::Employ(int id) {
-  if (!CrewIndex(book, id)) return;
+  if (!CrewIndex(id)) return;
   book.hired[id] = true;
   if (book.team.size() < TeamSize && !OnTeam(book, id)) book.team.push_back(id);
 }
@@ -84,7 +82,7 @@ bool Cafe::Buy(int i) {
 }
 
 bool Cafe::Hire(int id) {
-  if (!CrewIndex(book, id) || book.hired[id]) return false;
+  if (!CrewIndex(id) || book.hired[id]) return false;
   // The chef and the waiter come with their upgrades.
   if (id == Crew::Chef) return Buy(Perk::Chef);
   if (id == Crew::Waiter) return Buy(Perk::Waiter);
@@ -94,7 +92,7 @@ bool Cafe::Hire(int id) {
 }
 
 bool Cafe::Toggle(int id) {
-  if (!CrewIndex(book, id) || !book.hired[id] || (started && live)) return false;
+  if (!CrewIndex(id) || !book.hired[id] || (started && live)) return false;
   auto it = std::find(book.team.begin(), book.team.end(), id);
   if (it != book.team.end()) {
     book.team.erase(it);
@@ -106,14 +104,14 @@ bool Cafe::Toggle(int id) {
 }
 
 bool Cafe::Train(int i) {
-  if (!CrewIndex(book, i) || book.stamina[i] >= MaxLevel || !book.hired[i]) return false;
+  if (!CrewIndex(i) || book.stamina[i] >= MaxLevel || !book.hired[i]) return false;
   if (!Spend(120 * (std::max(0, book.stamina[i]) + 1))) return false;
   book.stamina[i] = std::max(0, book.stamina[i]) + 1;
   return true;
 }
 
 bool Cafe::Drink(int i) {
-  if (!CrewIndex(book, i) || !book.hired[i] || book.energy[i] >= 100) return false;
+  if (!CrewIndex(i) || !book.hired[i] || book.energy[i] >= 100) return false;
   if (!Spend(DrinkPrice)) return false;
   book.energy[i] = 100;
   book.rest[i] = false;
@@ -121,7 +119,7 @@ bool Cafe::Drink(int i) {
 }
 
 bool Cafe::Improve(int d) {
-  if (d < 0 || d >= DishCount || book.quality.size() != DishCount || book.quality[d] >= MaxLevel) {
+  if (d < 0 || d >= DishCount || book.quality[d] >= MaxLevel) {
     return false;
   }
   int q = std::max(0, book.quality[d]);
@@ -138,8 +136,7 @@ bool Cafe::BuyVenue(int i) {
 }
 
 bool Cafe::BuyLicense(int i) {
-  if (i < 0 || i >= RealmCount || i >= book.venues || book.licenses.size() != RealmCount ||
-      book.licenses[i]) {
+  if (i < 0 || i >= RealmCount || i >= book.venues || book.licenses[i]) {
     return false;
   }
   if (!Spend(140 + 175 * i)) return false;

@@ -67,7 +67,7 @@ void Cafe::StepCampaign(float dt, float clock) {
   for (float& s : smoke) s = std::max(0.0f, s - dt);
 
   int dishes = Dishes();
-  int seats = dishes > 0 ? SeatsInUse() : 0;
+  int seats = dishes > 0 ? std::clamp(capacity, 0, SeatCount) : 0;
   for (int i = 0; i < seats; i++) {
     if (orders[i] < 0 || arrivals[i] > 0 || swapped[i]) continue;
     bool fickle = special[i] == Special::Wizard || (mod == DailyRule::Fickle && bonusDish[i] == 0);
@@ -79,9 +79,7 @@ void Cafe::StepCampaign(float dt, float clock) {
 }
 
 void Cafe::StepCrew(float clock) {
-  size_t crew = std::min({static_cast<size_t>(CrewCount), book.hired.size(), book.rest.size(),
-                          book.energy.size(), book.stamina.size()});
-  for (size_t i = 0; i < crew; i++) {
+  for (size_t i = 0; i < CrewCount; i++) {
     if (!book.hired[i]) continue;
     float& energy = book.energy[i];
     if (OnTeam(book, static_cast<int>(i)) && !book.rest[i]) {
@@ -117,14 +115,8 @@ void Cafe::CurseCard() {
   Say("طلسم! سفارش عوض شد");
 }
 
-int Cafe::SeatsInUse() const {
-  size_t seats = std::min({orders.size(), arrivals.size(), swapped.size(), special.size(),
-                           bonusDish.size(), wait.size(), maxWait.size()});
-  return std::clamp(capacity, 0, static_cast<int>(seats));
-}
-
 bool Cafe::AnyDirty() const {
-  int stoves = std::min(Stoves(), static_cast<int>(dirty.size()));
+  int stoves = std::min(Stoves(), StoveCount);
   for (int s = 0; s < stoves; s++)
     if (dirty[s] != 0) return true;
   return false;
@@ -152,8 +144,7 @@ void Cafe::Trigger() {
     }
   } else if (incident == Incident::Inspector) {
     inspection = 0;
-    int stoves =
-        std::min({Stoves(), static_cast<int>(pans.size()), static_cast<int>(dirty.size())});
+    int stoves = std::min(Stoves(), StoveCount);
     for (int s = 0; s < stoves; s++) {
       if (pans[s] < 0) {
         dirty[s] = 1;
@@ -255,7 +246,7 @@ bool Cafe::Hand(int index) {
       failed)
     return false;
   int dish = queue[index];
-  if (dish < 0 || dish >= static_cast<int>(stock.size()) || dish >= DishCount) return false;
+  if (dish < 0 || dish >= DishCount) return false;
 
   if (Ordered()) {
     int first = static_cast<int>(
@@ -285,9 +276,8 @@ bool Cafe::Hand(int index) {
   Gain(served, 1);
   if (rush <= 0) charge = std::min(Charge, charge + 1);
 
-  bool licensed =
-      scene >= 0 && scene < static_cast<int>(book.licenses.size()) && book.licenses[scene];
-  int quality = dish < static_cast<int>(book.quality.size()) ? book.quality[dish] : 0;
+  bool licensed = scene >= 0 && scene < RealmCount && book.licenses[scene];
+  int quality = book.quality[dish];
   double base = Price[dish] + (dish == Dish::Burger && licensed ? 12 : 0) + 3 * quality;
   double rate = rush > 0 ? 1.5 : 1.0;
   int pay = static_cast<int>(std::ceil(rate * base * Multiplier()));

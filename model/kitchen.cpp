@@ -86,7 +86,7 @@ int Cafe::ReadySeat() const {
 }
 
 bool Cafe::Complex(int d) const {
-  if (scene < 0 || scene >= static_cast<int>(book.licenses.size())) return false;
+  if (scene < 0 || scene >= RealmCount) return false;
   // Realm 3 makes its burger and dish 3 two-step dishes even without a licence.
   if (d == Dish::Burger) return book.licenses[scene] || scene == 3;
   return d == 3 && scene == 3;

@@ -1,11 +1,14 @@
 #include "model/record_json.h"
 
-#include "model/json_nesting.h"
-
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "model/json_nesting.h"
 
 namespace tarragon {
 
@@ -29,8 +32,17 @@ namespace tarragon {
 double Shortest(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
   char buf[32];
+#ifdef __EMSCRIPTEN__
+  // Emscripten's libc++ has no floating-point to_chars: the fewest digits that read back as the
+  // same float are the same digits, each count rounded correctly by printf.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buf, nullptr) == value) break;
+  }
+#else
   auto res = std::to_chars(buf, buf + sizeof buf - 1, value);
   *res.ptr = '\0';
+#endif
   return std::strtod(buf, nullptr);
 }
 
@@ -51,7 +63,13 @@ Json Put(const Mouse& m) {
 template <typename T>
 Json Put(const std::vector<T>& v) {
   Json a = Json::array();
-  for (const auto& e : v) a.push_back(Put(static_cast<T>(e)));
+  for (const auto& e : v) a.push_back(Put(e));
+  return a;
+}
+template <typename T, size_t N>
+Json Put(const std::array<T, N>& v) {
+  Json a = Json::array();
+  for (const auto& e : v) a.push_back(Put(e));
   return a;
 }
 
@@ -110,11 +128,55 @@ void Take(const Json& j, std::vector<bool>& v) {
   v = std::move(out);
 }
 
+// Arrays that older formats lacked: one of another length is read as the checks of a loaded
+// record used to repair it, with the neutral value in every entry (nobody eating or leaving, no
+// meal, cool and clean stoves, no second dish, no VIP).
+bool Repaired(const std::string& key) {
+  for (const char* k :
+       {"eating", "departing", "meal", "hot", "wear", "dirty", "bonusDish", "vip"}) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
+// Format 4 kept four dishes in stock; a stock that short is widened with empty dishes, and the
+// record is of the current format from then on.
+constexpr size_t OldStock = 4;
+
+// A fixed array takes exactly its length; `cafe` is the record being read, for the rules of the
+// older formats (none for the campaign's arrays).
+template <typename T, size_t N>
+void Take(const char* key, const Json& j, std::array<T, N>& field, Cafe* cafe) {
+  std::vector<T> v;
+  Take(j, v);
+  if (v.size() == N) {
+    std::copy(v.begin(), v.end(), field.begin());
+    return;
+  }
+  if (cafe && Repaired(key)) {
+    field.fill(std::string(key) == "meal" ? static_cast<T>(-1) : T{});
+    return;
+  }
+  if (cafe && std::string(key) == "stock" && v.size() < N &&
+      (v.size() == OldStock || cafe->version == 4)) {
+    if (v.size() == OldStock) cafe->version = 5;
+    field.fill(T{});
+    std::copy(v.begin(), v.end(), field.begin());
+    return;
+  }
+  throw Json::type_error::create(
+      302, "expected " + std::to_string(N) + " entries, found " + std::to_string(v.size()), &j);
+}
+template <typename T>
+void Take(const char*, const Json& j, T& field, Cafe*) {
+  Take(j, field);
+}
+
 // Names the key in the message, so a log line says which field of a save was wrong.
 template <typename T>
-void TakeField(const char* key, const Json& j, T& field) {
+void TakeField(const char* key, const Json& j, T& field, Cafe* cafe = nullptr) {
   try {
-    Take(j, field);
+    Take(key, j, field, cafe);
   } catch (const Json::exception& e) {
     throw Json::type_error::create(302, std::string("key ") + key + ": " + e.what(), nullptr);
   }
@@ -145,17 +207,21 @@ void Overwrite(Progress& book, const Json& j) {
 #undef X
 }
 
-void Overwrite(Cafe& cafe, const Json& j) {
+void Overwrite(Cafe& cafe, const Json& j, bool legacy) {
   if (!j.is_object()) throw Json::type_error::create(302, "a save record must be an object", &j);
-#define X(f) \
-  if (auto it = j.find(#f); it != j.end()) TakeField(#f, *it, cafe.f);
+  // The import rebuilds an older record's campaign from its other fields, so its book, of
+  // whatever shape, is never read.
+  Json::const_iterator it;
+#define X(f)                                                                    \
+  if (it = j.find(#f); it != j.end() && !(legacy && std::string(#f) == "book")) \
+    TakeField(#f, *it, cafe.f, &cafe);
   TARRAGON_CAFE_FIELDS(X)
 #undef X
 }
 
 std::string SaveText(const Cafe& cafe) { return ToJson(cafe).dump(); }
 
-bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error) {
+bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error, bool legacy) {
   if (!NestingWithin(text)) {
     error = "nested more than " + std::to_string(MaxNesting) + " levels deep";
     return false;
@@ -163,7 +229,7 @@ bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error) {
   try {
     Json j = Json::parse(text);
     Cafe copy = cafe;
-    Overwrite(copy, j);
+    Overwrite(copy, j, legacy);
     cafe = std::move(copy);
     return true;
   } catch (const std::exception& e) {

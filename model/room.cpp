@@ -7,12 +7,6 @@ namespace tarragon {
 
 namespace {
 
-// A layout array may come from a save of the wrong length: read what is there, zero beyond it.
-template <typename T>
-T PieceAt(const std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : T{};
-}
-
 bool IsDecoration(int kind) {
   return kind >= Piece::FirstDecoration && kind <= Piece::LastDecoration;
 }
@@ -23,10 +17,10 @@ bool IsTable(int kind) {
 }  // namespace
 
 bool Cafe::Own(int kind) const {
-  if (IsDecoration(kind)) return PieceAt(layout, Piece::PlaceOf(kind)) == kind;
+  if (IsDecoration(kind)) return layout[Piece::PlaceOf(kind)] == kind;
   int seats = std::min(capacity, SeatCount);
   for (int i = 0; i < seats; i++) {
-    if (PieceAt(layout, i) == kind) return true;
+    if (layout[i] == kind) return true;
   }
   return false;
 }
@@ -65,9 +59,7 @@ bool Cafe::Near(float x, float y, float a, float b, float size) const {
 bool Cafe::Fits(int id, float x, float y, int skip, int skip2) const {
   if (id < 0 || id >= PieceCount) return false;
   if (!Inside(x, y)) return false;
-  int count = static_cast<int>(std::min({layout.size(), px.size(), py.size()}));
-  count = std::min(count, PieceCount);
-  for (int j = 0; j < count; j++) {
+  for (int j = 0; j < PieceCount; j++) {
     if (layout[j] == 0 || j == skip || j == skip2) continue;
     float r = 115.0f;
     if (id < FirstDecoration && j < FirstDecoration)
@@ -88,11 +80,9 @@ bool Cafe::Clear(int id, float x, float y, int other, float a, float b) const {
 
 void Cafe::Put(int id, int kind, float x, float y) {
   if (id < 0 || id >= PieceCount) return;
-  size_t i = static_cast<size_t>(id);
-  if (i >= layout.size() || i >= px.size() || i >= py.size()) return;
-  layout[i] = kind;
-  px[i] = x;
-  py[i] = y;
+  layout[id] = kind;
+  px[id] = x;
+  py[id] = y;
 }
 
 bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
@@ -102,9 +92,6 @@ bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
   int id = table ? capacity : Piece::PlaceOf(kind);
   int chair = table ? id + FirstChair : -1;
   if (!Clear(id, x, y, chair, a, b)) return false;
-  // Clear has checked the ids; the arrays themselves may still be short in a damaged record.
-  size_t last = static_cast<size_t>(table ? chair : id);
-  if (last >= layout.size() || last >= px.size() || last >= py.size()) return false;
   coins -= price;
   Put(id, kind, x, y);
   if (table) {
@@ -117,8 +104,7 @@ bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
   }
   if (kind == Piece::Clock) time += 10;
   if (kind == Piece::Bookshelf) {
-    int seats = static_cast<int>(std::min({orders.size(), wait.size(), maxWait.size()}));
-    seats = std::min(seats, capacity);
+    int seats = std::min(capacity, SeatCount);
     for (int i = 0; i < seats; i++) {
       if (orders[i] < 0) continue;
       wait[i] += 3;
@@ -130,13 +116,12 @@ bool Cafe::Furnish(int kind, float x, float y, float a, float b) {
 
 bool Cafe::Move(int id, float x, float y, int other, float a, float b) {
   if (id < 0 || id >= PieceCount || done || other < -1 || other >= FirstDecoration) return false;
-  if (PieceAt(layout, id) == 0) return false;
+  if (layout[id] == Piece::None) return false;
   if (other >= 0 &&
       (id >= FirstDecoration || (other != id + FirstChair && other != id - FirstChair))) {
     return false;
   }
   if (!Clear(id, x, y, other, a, b)) return false;
-  if (static_cast<size_t>(std::max(id, other)) >= std::min(px.size(), py.size())) return false;
   px[id] = x;
   py[id] = y;
   if (other >= 0) {
@@ -148,8 +133,7 @@ bool Cafe::Move(int id, float x, float y, int other, float a, float b) {
 
 bool Cafe::UpgradeSeat(int id) {
   if (id < 0 || id >= capacity || id >= SeatCount || done || coins < 110) return false;
-  if (static_cast<size_t>(id + FirstChair) >= layout.size() || layout[id] != Piece::Table)
-    return false;
+  if (layout[id] != Piece::Table) return false;
   coins -= 110;
   layout[id] = Piece::SpecialTable;
   layout[id + FirstChair] = Piece::SpecialChair;

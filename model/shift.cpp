@@ -11,29 +11,9 @@ namespace {
 
 constexpr float LongestStep = 3600;
 
-template <typename V>
-bool Sized(const V& v, size_t n) {
-  return v.size() == n;
-}
-
 }  // namespace
 
 bool Cafe::Shaped() const {
-  constexpr size_t S = SeatCount, P = StoveCount;
-  if (!(Sized(perks, PerkCount) && Sized(stock, DishCount) && Sized(orders, S) && Sized(heads, S) &&
-        Sized(pans, P) && Sized(wait, S) && Sized(maxWait, S) && Sized(cook, P) &&
-        Sized(duration, P) && Sized(staff, WaiterCount) && Sized(hot, P) && Sized(wear, P) &&
-        Sized(dirty, P) && Sized(bonusDish, S) && Sized(vip, S) && Sized(layout, PieceCount) &&
-        Sized(arrivals, S) && Sized(eating, S) && Sized(departing, S) && Sized(meal, S) &&
-        Sized(special, S) && Sized(third, S) && Sized(swapped, S) && Sized(rune, P) &&
-        Sized(smoke, P))) {
-    return false;
-  }
-  if (!(Sized(book.quality, DishCount) && Sized(book.licenses, RealmCount) &&
-        Sized(book.hired, CrewCount) && Sized(book.rest, CrewCount) &&
-        Sized(book.energy, CrewCount) && Sized(book.stamina, CrewCount))) {
-    return false;
-  }
   for (int i = 0; i < PerkCount; i++) {
     if (perks[i] < 0 || perks[i] > Limit[i]) return false;
   }

@@ -1,4 +1,5 @@
 // Acceptance of a loaded save and the conversion of records from the two older save keys.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,21 +14,11 @@ namespace {
 // overflow on a night near the integer limits.
 int MenuOf(int32_t night) {
   int64_t n = (static_cast<int64_t>(night) - 1) / 2 + 2;
-  return static_cast<int>(std::clamp<int64_t>(n, -1, 8));
+  return static_cast<int>(std::clamp<int64_t>(n, -1, DishCount));
 }
 
-template <typename T>
-bool SizedAs(const std::vector<T>& v, size_t n) {
-  return v.size() == n;
-}
-
-template <typename T>
-void ResetTo(std::vector<T>& v, size_t n, T value) {
-  if (v.size() != n) v.assign(n, value);
-}
-
-template <typename T>
-bool Within(const std::vector<T>& v, T low, T high) {
+template <typename List, typename T>
+bool Within(const List& v, T low, T high) {
   for (T e : v) {
     if (!(e >= low && e <= high)) return false;
   }
@@ -40,45 +31,30 @@ constexpr int32_t Huge = 1000000000;
 bool Sane(float f) {
   return std::fabs(f) <= 1.0e7f;
 }
-bool Sane(const std::vector<float>& v) {
+template <size_t N>
+bool Sane(const std::array<float, N>& v) {
   for (float f : v) {
     if (!Sane(f)) return false;
   }
   return true;
 }
+template <typename... Lists>
+bool AllSane(const Lists&... lists) {
+  return (Sane(lists) && ...);
+}
 
 }  // namespace
 
 bool Cafe::Valid() {
-  // Format 4 kept four dishes in stock.
-  if (version == 4 || stock.size() == 4) {
-    if (stock.size() <= DishCount) stock.resize(DishCount, 0);
-    version = 5;
-  }
-  ResetTo(eating, SeatCount, 0.0f);
-  ResetTo(departing, SeatCount, 0.0f);
-  ResetTo(meal, SeatCount, -1);
-  if (!SizedAs(perks, PerkCount)) return false;
-  ResetTo(hot, StoveCount, 0.0f);
-  ResetTo(wear, StoveCount, 0);
-  ResetTo(dirty, StoveCount, 0);
-  ResetTo(bonusDish, SeatCount, 0);
-  ResetTo(vip, SeatCount, 0);
+  // Format 4 differed only in its stock, which the reader has widened to the whole menu.
+  if (version == 4) version = 5;
   if (mode < 0 || mode > 2 || pendingMode < 0 || pendingMode > 2) return false;
   if (!(cooldown >= 0 && cooldown <= 30)) return false;
   int dishes = MenuOf(night);
   if (!Within(bonusDish, 0, dishes)) return false;
   if (version != 5 || night < 1 || night > Nights || coins < 0) return false;
   if (!(time >= 0 && time <= 3700)) return false;
-  if (!SizedAs(staff, WaiterCount) || !SizedAs(stock, DishCount)) return false;
   if (wing < 0 || wing > 3 || capacity < 3 || capacity > MaxSeats()) return false;
-  constexpr size_t S = SeatCount;
-  if (!SizedAs(orders, S) || !SizedAs(heads, S) || !SizedAs(wait, S) || !SizedAs(maxWait, S) ||
-      !SizedAs(arrivals, S) || !SizedAs(eating, S) || !SizedAs(meal, S) || !SizedAs(departing, S)) {
-    return false;
-  }
-  if (!SizedAs(layout, PieceCount) || !SizedAs(px, PieceCount) || !SizedAs(py, PieceCount))
-    return false;
   for (int id = 0; id < PieceCount; id++) {
     if (layout[id] != 0 && !Fits(id, px[id], py[id], id, -1)) return false;
   }
@@ -96,9 +72,6 @@ bool Cafe::Valid() {
   for (int kind = Piece::FirstDecoration; kind <= Piece::LastDecoration; kind++) {
     int here = layout[Piece::PlaceOf(kind)];
     if (here != Piece::None && here != kind) return false;
-  }
-  if (!SizedAs(pans, StoveCount) || !SizedAs(cook, StoveCount) || !SizedAs(duration, StoveCount)) {
-    return false;
   }
   for (int j = 0; j < PerkCount; j++) {
     if (perks[j] < 0 || perks[j] > Limit[j]) return false;
@@ -126,15 +99,15 @@ bool Cafe::Valid() {
                     questCoins, bossLimit, round, starCount, extraPay, lastPay, repairs}) {
     if (n < -Huge || n > Huge) return false;
   }
-  for (const auto* v : {&wear, &dirty, &vip}) {
-    if (!Within(*v, -Huge, Huge)) return false;
+  if (!Within(wear, -Huge, Huge) || !Within(dirty, -Huge, Huge) || !Within(vip, -Huge, Huge)) {
+    return false;
   }
   // A save never holds an infinite or undefined clock (the writer cannot even express one); a
   // number too large for a float arrives as infinity and would stall or derail every timer, and
   // no clock or position of play comes near ten million.
-  for (const auto* v : {&wait, &maxWait, &cook, &duration, &staff, &hot, &px, &py, &arrivals,
-                        &eating, &departing, &smoke, &book.energy}) {
-    if (!Sane(*v)) return false;
+  if (!AllSane(wait, maxWait, cook, duration, staff, hot, px, py, arrivals, eating, departing,
+               smoke, book.energy)) {
+    return false;
   }
   for (float f : {time, next, rush, since, cooldown, nextEvent, freeze, spellDelay, elapsed, entry,
                   curse, foe, startedAt, inspection, warning, hazard, flair, flashTime}) {
@@ -160,17 +133,6 @@ bool Cafe::CampaignValid() {
   }
   if (kind == Run::Daily && (mod < 0 || mod >= DailyRule::Count)) return false;
   if (queue.size() > CardCount || book.team.size() > TeamSize) return false;
-  if (!SizedAs(book.stars, NightCount) || !SizedAs(book.quality, DishCount) ||
-      !SizedAs(book.bestRuns, RunKindCount) || !SizedAs(special, SeatCount) ||
-      !SizedAs(third, SeatCount) || !SizedAs(swapped, SeatCount) || !SizedAs(rune, StoveCount) ||
-      !SizedAs(smoke, StoveCount)) {
-    return false;
-  }
-  if (!SizedAs(book.hired, CrewCount) || !SizedAs(book.rest, CrewCount) ||
-      !SizedAs(book.stamina, CrewCount) || !SizedAs(book.licenses, RealmCount) ||
-      !SizedAs(book.energy, CrewCount)) {
-    return false;
-  }
   int dishes = MenuOf(night);
   if (!Within(queue, -1, dishes - 1)) return false;
   for (size_t k = 0; k < book.team.size(); k++) {
@@ -216,8 +178,8 @@ void Cafe::ImportLegacy() {
   scene = (book.frontier - 1) / 10;
   book.venues = scene + 1;
   for (int n = 1; n < book.frontier; n++) book.stars[static_cast<size_t>(n - 1)] = 1;
-  if (perks.size() >= PerkCount && perks[Perk::Chef] > 0) Employ(Crew::Chef);
-  if (!perks.empty() && perks[Perk::Waiter] > 0) Employ(Crew::Waiter);
+  if (perks[Perk::Chef] > 0) Employ(Crew::Chef);
+  if (perks[Perk::Waiter] > 0) Employ(Crew::Waiter);
   if (started && !done) {
     live = true;
     legacy = true;

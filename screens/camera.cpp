@@ -39,12 +39,12 @@ float Diner::InputY(float y) const {
 }
 
 float Diner::X(int i) const {
-  if (i < 0 || i >= SeatCount || static_cast<int>(game.px.size()) < PieceCount) return 0;
+  if (i < 0 || i >= SeatCount) return 0;
   return game.px[i + FirstChair];
 }
 
 float Diner::Y(int i) const {
-  if (i < 0 || i >= SeatCount || static_cast<int>(game.py.size()) < PieceCount) return 0;
+  if (i < 0 || i >= SeatCount) return 0;
   return game.py[i + FirstChair] - 34;
 }
 
@@ -53,7 +53,7 @@ float Diner::FX(int id) const {
     if (id == origin && id >= 0) return tx;
     if (id == other && id >= 0) return ax;
   }
-  if (id < 0 || id >= static_cast<int>(game.px.size())) return 0;
+  if (id < 0 || id >= PieceCount) return 0;
   return game.px[id];
 }
 
@@ -62,7 +62,7 @@ float Diner::FY(int id) const {
     if (id == origin && id >= 0) return ty;
     if (id == other && id >= 0) return ay;
   }
-  if (id < 0 || id >= static_cast<int>(game.py.size())) return 0;
+  if (id < 0 || id >= PieceCount) return 0;
   return game.py[id];
 }
 

@@ -17,12 +17,6 @@ std::string Num(int v) {
   return std::to_string(v);
 }
 
-template <typename V>
-auto At(const V& v, int i, typename V::value_type fallback) {
-  return i >= 0 && i < static_cast<int>(v.size()) ? static_cast<typename V::value_type>(v[i])
-                                                  : fallback;
-}
-
 }  // namespace
 
 void Diner::Crew() {
@@ -42,13 +36,13 @@ void Diner::Crew() {
     Label(Content::Roles[i][0], 464, fr - 84, 26, lined ? Mint : Cream, 204);
     Label(Content::Roles[i][1], 466, fr - 39, 20, Lavender, 228);
 
-    if (!At(book.hired, i, false)) {
+    if (!book.hired[i]) {
       Btn(
           175, r - 43, 245, 80, "استخدام  " + Num(Cafe::Salary[i]),
           [this, i] { Deal(game.Hire(i)); }, 1, 25);
       continue;
     }
-    const float energy = At(book.energy, i, 0.0f);
+    const float energy = book.energy[i];
     Meter(348, fr - 7, 212, 16, energy / 100, energy < 25 ? Rose : Mint);
     Label(Up(energy) + "٪", 614, fr, 18, Cream, 86);
     Btn(
@@ -60,11 +54,10 @@ void Diner::Crew() {
                     : "اول یک نفر را از ترکیب خارج کن");
         },
         lined ? 2 : 0, 21);
-    const bool resting = At(book.rest, i, false);
+    const bool resting = book.rest[i];
     Btn(
         260, r - 75, 137, 55, resting ? "بازگشت" : "استراحت",
         [this, i, resting] {
-          if (i >= static_cast<int>(game.book.rest.size())) return;
           game.book.rest[i] = !resting;
           Toast(resting ? "به کار برگشت" : "در زمان بازی انرژی می‌گیرد");
         },
@@ -72,7 +65,7 @@ void Diner::Crew() {
     Btn(
         114, r - 11, 135, 53, "نوشیدنی ۳۵", [this, i] { Deal(game.Drink(i)); }, 0, 18);
     // The price the model charges: a level below zero trains as level 0.
-    const int stamina = std::max(0, At(book.stamina, i, 0));
+    const int stamina = std::max(0, book.stamina[i]);
     Btn(
         260, r - 11, 137, 53, stamina < 3 ? "توان " + Num(120 * stamina + 120) : "حداکثر توان",
         [this, i] { Deal(game.Train(i)); }, 0, 19);
@@ -98,7 +91,7 @@ void Diner::Market() {
   Pic("food0", 131, 402, 137, White);
   Label("دستور ویژهٔ " + Content::Realms[z][0], 436, 343, 26, Gold, 432);
   Label("برگر سه‌مرحله‌ای • ۹ سکه بیشتر", 444, 398, 21, Cream, 402);
-  const bool owned = At(book.licenses, z, false);
+  const bool owned = book.licenses[z];
   Btn(
       447, 469, 385, 61, owned ? "دستور باز شده" : "خرید دستور  " + Num(175 * z + 140),
       [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : 2, 23);
@@ -110,7 +103,7 @@ void Diner::Market() {
     const int X = d % 2 == 0 ? 200 : 522;
     const int Y = 693 + 139 * row;
     const float fx = static_cast<float>(X), fy = static_cast<float>(Y);
-    const int q = std::clamp(At(book.quality, d, 0), 0, 3);
+    const int q = std::clamp(book.quality[d], 0, 3);
     Panel(fx, fy, 309, 127, 0x18211E, 0x847252, 15);
     Pic(Food[d], fx + 91, fy, 89, White);
     Label(MenuName(d), fx - 40, fy - 31, 20, Cream, 189);

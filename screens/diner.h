@@ -279,7 +279,7 @@ class Diner {
   // The language index made safe for table lookups.
   int Lang() const { return lang >= 0 && lang < 4 ? lang : 0; }
   // The realm of the record made safe for table lookups.
-  int Scene() const { return game.scene >= 0 && game.scene < 6 ? game.scene : 0; }
+  int Scene() const { return game.scene >= 0 && game.scene < RealmCount ? game.scene : 0; }
   // ---- end widgets ----
 
   // ---- journey map (screens/map.cpp) ----

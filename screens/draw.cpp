@@ -63,8 +63,7 @@ void Diner::Draw(Painter& p) {
 }
 
 bool Diner::Intact() const {
-  return game.Shaped() && game.px.size() >= PieceCount && game.py.size() >= PieceCount &&
-         game.wing >= 0 && game.wing <= 3;
+  return game.Shaped() && game.wing >= 0 && game.wing <= 3;
 }
 
 void Diner::TopBar() {

@@ -55,7 +55,7 @@ void Diner::ShiftHud() {
 
   StoveBadges();
 
-  const int chef = game.perks.size() > Perk::Chef ? game.perks[Perk::Chef] : 0;
+  const int chef = game.perks[Perk::Chef];
   if (chef > 0 && !game.HasChef()) {
     // The tap on this plate is the floor's own rectangle, not a link.
     Panel(611, 986, 195, 77, 0x392552, 0xAE8DB8, 15);
@@ -81,8 +81,7 @@ void Diner::Portraits() {
     if (id < 0) {
       Label("+", x, 259, 34, Lavender, 640);
     } else {
-      const float energy =
-          id < static_cast<int>(game.book.energy.size()) ? game.book.energy[id] : 0.0f;
+      const float energy = game.book.energy[id];
       Pic(Content::Roles[id][3], x, 254, 51, White);
       Meter(x - 30, 280, 60, 11, energy / 100, active ? Mint : Rose);
       const bool charging = id == Crew::Wizard && game.spellDelay > 0;
@@ -130,11 +129,7 @@ void Diner::Banner() {
 
 void Diner::StoveBadges() {
   int stoves = std::clamp(game.Stoves(), 0, StoveCount);
-  for (size_t n :
-       {game.smoke.size(), game.rune.size(), game.pans.size(), game.cook.size(), game.hot.size()})
-    stoves = std::min(stoves, static_cast<int>(n));
-  const int flame =
-      std::clamp(game.perks.size() > Perk::Speed ? game.perks[Perk::Speed] : 0, 0, 10);
+  const int flame = std::clamp(game.perks[Perk::Speed], 0, 10);
   for (int p = 0; p < stoves; ++p) {
     const float x = static_cast<float>(88 + 138 * p);
     for (int k = 0; k < flame; ++k) Pic("star", x - 11.0f * (flame - 1) + 22 * k, 1025, 22, White);

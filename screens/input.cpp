@@ -439,8 +439,7 @@ int Diner::Pick(float x, float y, bool serving) const {
   if (!Intact()) return best;
   float limit = serving ? 5650.0f : 4050.0f;
   float bestScore = limit;
-  int slots = std::min<int>(PieceCount, static_cast<int>(game.layout.size()));
-  for (int id = 0; id < slots; ++id) {
+  for (int id = 0; id < PieceCount; ++id) {
     if (game.layout[id] == Piece::None) continue;
     if (serving && id >= FirstDecoration && id != Cat) continue;
     int seat = id % SeatCount;

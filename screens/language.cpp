@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/links.h"
 #include "screens/diner.h"
 
 namespace tarragon {
@@ -54,10 +55,6 @@ bool GoodProfile(const std::string& s) {
         c == '<' || c == '>' || c == '\\')
       return false;
   return s.back() == '/' || s.back() == '=';
-}
-
-bool Openable(const std::string& link) {
-  return link.rfind("mailto:", 0) == 0 || link.rfind("https:", 0) == 0;
 }
 
 }  // namespace
@@ -160,7 +157,7 @@ void Diner::Credits() {
     Btn(
         216, b.top + 126, 265, 64, b.open,
         [this, link] {
-          if (contact && Openable(link)) contact(link, false);
+          if (contact && OpenableLink(link)) contact(link, false);
         },
         2, 23);
     Btn(

@@ -94,7 +94,7 @@ void Diner::Map() {
       Pic("lock", X - 14, Y, 42, White);
       Label(std::to_string(n), X + 22, Y, 20, Lavender, 37);
     }
-    int got = n - 1 < static_cast<int>(book.stars.size()) ? book.stars[n - 1] : 0;
+    int got = n >= 1 && n <= Cafe::Nights ? book.stars[n - 1] : 0;
     Stars(NodeX[j], routeY[j] + 49, got, 30);
     if (front) Pic("gem", X, Y - 65 + 6 * std::sin(4 * t), 42, White);
     LinkAt(X, Y, 137, 123, [this, n, open, z, venues] {

@@ -29,7 +29,7 @@ int Kind(const Cafe& g) {
 }
 
 int Best(const Progress& b, int k) {
-  return k >= 0 && k < static_cast<int>(b.bestRuns.size()) ? b.bestRuns[k] : 0;
+  return k >= 0 && k < RunKindCount ? b.bestRuns[k] : 0;
 }
 
 // Today's index into the six daily rules; a date is never negative, but a host might say 0.
@@ -306,9 +306,7 @@ void Diner::Results() {
     note = "پاداش ویژهٔ باس دریافت شد";
   else if (kind == Run::Story && won)
     note =
-        "بهترین نتیجه  " +
-        Num(n >= 1 && n <= static_cast<int>(game.book.stars.size()) ? game.book.stars[n - 1] : 0) +
-        " ستاره";
+        "بهترین نتیجه  " + Num(n >= 1 && n <= Cafe::Nights ? game.book.stars[n - 1] : 0) + " ستاره";
   else
     note = "خریدها و سکه‌ها ذخیره شدند";
   Label(note, 360, 1060, 24, Lavender, 592);

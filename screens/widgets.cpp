@@ -143,11 +143,10 @@ void Diner::LocaleBar(int y, bool header) {
 }
 
 std::string Diner::MenuName(int i) const {
-  if (i < 0 || i >= 8) return "";
+  if (i < 0 || i >= DishCount) return "";
   int z = Scene();
   if (i == 1) return Content::Realms[z][2];
-  if (i == 0 && z < static_cast<int>(game.book.licenses.size()) && game.book.licenses[z])
-    return Burgers[z];
+  if (i == Dish::Burger && game.book.licenses[z]) return Burgers[z];
   return Dishes[i];
 }
 

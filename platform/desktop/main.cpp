@@ -1,44 +1,52 @@
 // tarragon: the game in a desktop window (SDL2, OpenGL ES 2, OpenAL).
 //
 //   tarragon [--data DIR]
-//   tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]
-//   tarragon --gallery OUT.png
+//   tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]   (tarragon-pictures)
+//   tarragon --gallery OUT.png                                                (tarragon-pictures)
 #include <SDL.h>
+#include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/tarragon_app.h"
-#include "platform/desktop/pictures.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/desktop/preload.h"
 #include "platform/desktop/profile.h"
 #include "platform/desktop/sdl_host.h"
 
 namespace {
 
-std::string DefaultData() {
-  if (const char* env = std::getenv("TARRAGON_DATA"); env && *env) return env;
-  // Beside the executable in a build tree (build/<type>/tarragon and build/<type>/data).
-  if (char* base = SDL_GetBasePath()) {
-    std::string dir = std::string(base) + "data";
-    SDL_free(base);
-    return dir;
-  }
-  return "data";
-}
-
 void Usage() {
   std::cout << "tarragon [--data DIR]\n"
                "tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]\n"
                "tarragon --gallery OUT.png\n"
-               "Mouse or touch plays; Escape goes back; F11 toggles fullscreen.\n";
+               "Mouse or touch plays; Escape goes back; F11 toggles fullscreen.\n"
+               "Screenshots and the gallery are drawn by tarragon-pictures beside this program.\n";
+}
+
+// The picture tools play scripts through the headless session, which the game itself does not
+// carry: the same command line goes on to the tool beside the executable.
+int HandOverToPictures(char** argv) {
+  std::string tool = "tarragon-pictures";
+  if (char* base = SDL_GetBasePath()) {
+    tool = std::string(base) + tool;
+    SDL_free(base);
+  }
+  std::vector<char*> args;
+  args.push_back(tool.data());
+  for (char** a = argv + 1; *a; ++a) args.push_back(*a);
+  args.push_back(nullptr);
+  execv(tool.c_str(), args.data());
+  std::cerr << "tarragon: could not start " << tool << ": " << std::strerror(errno) << "\n";
+  return 1;
 }
 
 int Play(const std::string& data) {
@@ -108,39 +116,21 @@ int Play(const std::string& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  tarragon::PictureOptions pictures;
-  pictures.data = "";
-  std::string mode;
+  std::string data;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    bool more = i + 1 < argc;
     if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;
-    } else if (arg == "--data" && more) {
-      pictures.data = argv[++i];
-    } else if ((arg == "--screenshot" || arg == "--gallery") && more) {
-      mode = arg;
-      pictures.out = argv[++i];
-    } else if (arg == "--script" && more) {
-      pictures.script = argv[++i];
-    } else if (arg == "--frames" && more) {
-      pictures.frames = std::max(0, std::min(600, std::atoi(argv[++i])));
-    } else if (arg == "--size" && more) {
-      int w = 0, h = 0;
-      if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 1 || h < 1 || w > 8192 || h > 8192) {
-        std::cerr << "tarragon: --size wants WxH, each 1 to 8192\n";
-        return 2;
-      }
-      pictures.width = w;
-      pictures.height = h;
+    } else if (arg == "--screenshot" || arg == "--gallery") {
+      return HandOverToPictures(argv);
+    } else if (arg == "--data" && i + 1 < argc) {
+      data = argv[++i];
     } else {
       std::cerr << "tarragon: unknown argument " << arg << " (see --help)\n";
       return 2;
     }
   }
-  if (pictures.data.empty()) pictures.data = DefaultData();
-  if (mode == "--screenshot") return tarragon::Screenshot(pictures);
-  if (mode == "--gallery") return tarragon::Gallery(pictures);
-  return Play(pictures.data);
+  if (data.empty()) data = tarragon::DefaultDataFolder();
+  return Play(data);
 }

@@ -18,18 +18,6 @@ namespace tarragon {
 
 namespace {
 
-bool PowerOfTwo(int v) {
-  return v > 0 && (v & (v - 1)) == 0;
-}
-
-void Premultiply(unsigned char* p, size_t pixels) {
-  // Premultiplied, so linear filtering never pulls the colour of transparent pixels in.
-  for (size_t i = 0; i < pixels * 4; i += 4) {
-    unsigned a = p[i + 3];
-    for (int c = 0; c < 3; ++c) p[i + c] = static_cast<unsigned char>((p[i + c] * a + 127) / 255);
-  }
-}
-
 uint32_t Big32(const unsigned char* p) {
   return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }
@@ -112,15 +100,15 @@ bool Unfilter(int filter, unsigned char* row, const unsigned char* up, size_t by
 
 // Big buffers on huge pages where the system offers them: filling a fresh 32 MB buffer otherwise
 // costs thousands of page faults, a good part of reading the atlas.
-unsigned char* Allocate(size_t bytes) {
+void* Allocate(size_t bytes) {
   constexpr size_t Huge = size_t{2} << 20;
-  if (bytes < 2 * Huge) return static_cast<unsigned char*>(std::malloc(bytes));
+  if (bytes < 2 * Huge) return std::malloc(bytes);
   void* p = nullptr;
   if (posix_memalign(&p, Huge, bytes) != 0) return nullptr;
 #ifdef MADV_HUGEPAGE
   madvise(p, bytes / Huge * Huge, MADV_HUGEPAGE);
 #endif
-  return static_cast<unsigned char*>(p);
+  return p;
 }
 
 // RGB or RGBA to premultiplied RGBA; each channel round(c * a / 255).
@@ -196,7 +184,7 @@ unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
   size_t stride = static_cast<size_t>(w) * static_cast<size_t>(bpp);
   size_t filtered = (stride + 1) * h;
   size_t bytes = std::max(filtered, static_cast<size_t>(w) * h * 4);
-  unsigned char* out = Allocate(bytes);
+  auto* out = static_cast<unsigned char*>(Allocate(bytes));
   if (!out) return nullptr;
   std::unique_ptr<unsigned char[], FreeDeleter> owner(out);
   // One buffer for both: the filtered rows are inflated into its end, and each row, once undone,
@@ -227,65 +215,15 @@ unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
   return out;
 }
 
-// The next smaller level: each pixel the mean of the 2x2 block (of two pixels once a side is 1).
-DecodedImage::Level Halve(const DecodedImage::Level& from) {
-  DecodedImage::Level to;
-  to.width = std::max(1, from.width / 2);
-  to.height = std::max(1, from.height / 2);
-  to.pixels.reset(Allocate(static_cast<size_t>(to.width) * static_cast<size_t>(to.height) * 4));
-  if (!to.pixels) return to;
-  size_t stride = static_cast<size_t>(from.width) * 4;
-  int dx = from.width > 1 ? 4 : 0;
-  size_t dy = from.height > 1 ? stride : 0;
-  unsigned char* out = to.pixels.get();
-  for (int y = 0; y < to.height; ++y) {
-    const unsigned char* row = from.pixels.get() + static_cast<size_t>(y) * 2 * stride;
-    for (int x = 0; x < to.width; ++x) {
-      const unsigned char* p = row + static_cast<size_t>(x) * 2 * 4;
-      for (int c = 0; c < 4; ++c)
-        *out++ =
-            static_cast<unsigned char>((p[c] + p[c + dx] + p[c + dy] + p[c + dy + dx] + 2) / 4);
-    }
-  }
-  return to;
-}
-
-DecodedImage WithLevels(unsigned char* premultiplied, int width, int height) {
-  DecodedImage image;
-  image.levels.push_back(
-      {width, height, std::unique_ptr<unsigned char[], FreeDeleter>(premultiplied)});
-  if (!PowerOfTwo(width) || !PowerOfTwo(height)) return image;
-  while (image.levels.back().width > 1 || image.levels.back().height > 1) {
-    DecodedImage::Level next = Halve(image.levels.back());
-    if (!next.pixels) {
-      // Out of memory: the full image alone still draws, without the smaller levels.
-      image.levels.resize(1);
-      break;
-    }
-    image.levels.push_back(std::move(next));
-  }
-  return image;
-}
-
 }  // namespace
 
 DecodedImage DecodeImage(const std::string& path) {
   int w = 0, h = 0, n = 0;
-  if (unsigned char* plain = ReadPlainPng(path, w, h)) return WithLevels(plain, w, h);
+  if (unsigned char* plain = ReadPlainPng(path, w, h)) return WithLevels(plain, w, h, Allocate);
   unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
   if (!pixels) return {};
   Premultiply(pixels, static_cast<size_t>(w) * static_cast<size_t>(h));
   return WithLevels(pixels, w, h);
-}
-
-DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height) {
-  if (!rgba || width <= 0 || height <= 0) return {};
-  size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  auto* copy = static_cast<unsigned char*>(std::malloc(bytes));
-  if (!copy) return {};
-  std::memcpy(copy, rgba, bytes);
-  Premultiply(copy, bytes / 4);
-  return WithLevels(copy, width, height);
 }
 
 DecodedSong DecodeSong(const std::string& path) {

@@ -14,34 +14,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gles2/pixels.h"
+#include "platform/openal/song.h"
+
 namespace tarragon {
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-
-// Premultiplied RGBA, top row first; levels[0] is the full image, each further one half the
-// size of the one before down to 1x1 (only when both sides are powers of two).
-struct DecodedImage {
-  struct Level {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char[], FreeDeleter> pixels;
-  };
-  std::vector<Level> levels;
-  bool Empty() const { return levels.empty(); }
-};
-
-// Interleaved 16-bit samples.
-struct DecodedSong {
-  int channels = 0, rate = 0, frames = 0;
-  std::unique_ptr<short[], FreeDeleter> samples;
-  bool Empty() const { return frames <= 0; }
-};
 
 // Empty when the file is missing or unreadable.
 DecodedImage DecodeImage(const std::string& path);
-// From RGBA, top row first (not premultiplied yet).
-DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height);
 DecodedSong DecodeSong(const std::string& path);
 
 class Preloader {
@@ -61,10 +40,7 @@ class Preloader {
 
   // Textures asked for and not taken yet, with the size their file's header gives (0 x 0 when
   // it gives none), so a caller can make room for them before their pixels are there.
-  struct Pending {
-    std::string name;
-    int width = 0, height = 0;
-  };
+  using Pending = PictureSource::Pending;
   std::vector<Pending> PendingTextures() const;
   bool Ready(const std::string& name) const;    // decoded; TakeTexture would not wait
   bool Waiting(const std::string& name) const;  // asked for and still decoding

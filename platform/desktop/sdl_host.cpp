@@ -1,12 +1,11 @@
 #include "platform/desktop/sdl_host.h"
 
-#include "app/tarragon_app.h"
-
 #include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+
+#include "app/links.h"
+#include "app/tarragon_app.h"
 
 namespace tarragon {
 
@@ -99,8 +98,8 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   SDL_GL_MakeCurrent(window, context);
   // Vertical sync paces the frames; where the driver has none, the loop sleeps instead.
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
-  surface = std::make_unique<GlSurface>(opts.data);
-  surface->preload = opts.preload;
+  files = std::make_unique<DataFolder>(opts.data, opts.preload);
+  surface = std::make_unique<GlSurface>(*files);
   if (!surface->Ready()) {
     error = "the OpenGL ES 2.0 shaders could not be built";
     return false;
@@ -329,12 +328,7 @@ PixelRect SdlHost::SafeArea() {
 }
 
 bool SdlHost::LoadText(const std::string& name, std::string& out) {
-  std::ifstream in(options.data + "/" + name + ".txt", std::ios::binary);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  out = text.str();
-  return true;
+  return files->Text(name, out);
 }
 
 ClipHandle SdlHost::CreateClip(const std::string&, const std::vector<float>& samples) {
@@ -344,7 +338,7 @@ ClipHandle SdlHost::CreateClip(const std::string&, const std::vector<float>& sam
 ClipHandle SdlHost::LoadClip(const std::string& name) {
   DecodedSong song;
   if (options.preload && options.preload->TakeSong(name, song)) return audio->LoadSong(song);
-  return audio->LoadOgg(options.data + "/" + name + ".ogg");
+  return audio->LoadSong(DecodeSong(options.data + "/" + name + ".ogg"));
 }
 
 void SdlHost::Flush() {
@@ -363,12 +357,7 @@ void SdlHost::SetClipboard(const std::string& text) {
 }
 
 void SdlHost::OpenUrl(const std::string& url) {
-  // Only the kinds of link the game offers; nothing that would run or open a local file.
-  bool allowed = url.starts_with("https://") || url.starts_with("http://") ||
-                 url.starts_with("mailto:") || url.starts_with("tg://");
-  bool clean = std::none_of(url.begin(), url.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-  if (!allowed || !clean) {
+  if (!OpenableLink(url)) {
     Warn("refused to open link: " + url);
     return;
   }

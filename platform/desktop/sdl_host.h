@@ -1,6 +1,6 @@
 #pragma once
-// The desktop host: SDL2 window and events, the GL ES 2 drawing layer, OpenAL playback and a
-// preference file.
+// The desktop host: SDL2 window and events, files, the decoding threads and a preference file,
+// composing the GL ES 2 drawing layer (platform/gles2) and OpenAL playback (platform/openal).
 //
 // Implements: a portrait, resizable, high-DPI window whose drawable size in real pixels is the
 // screen (F11 toggles fullscreen); the event pump; the first finger of SDL's touch events (began,
@@ -20,9 +20,10 @@
 #include <unordered_set>
 
 #include "app/host.h"
-#include "platform/desktop/al_audio.h"
-#include "platform/desktop/gl_surface.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/desktop/prefs_file.h"
+#include "platform/gles2/gl_surface.h"
+#include "platform/openal/al_audio.h"
 
 namespace tarragon {
 
@@ -124,6 +125,7 @@ class SdlHost : public Host {
   DesktopOptions options;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  std::unique_ptr<DataFolder> files;
   std::unique_ptr<GlSurface> surface;
   std::unique_ptr<AlAudio> audio;
   std::unique_ptr<PrefsFile> prefs;

@@ -115,7 +115,7 @@ static Registrar coreOps([] {
     bool legacy = line.contains("legacy") ? BoolField(line, "legacy") : false;
     Cafe cafe;
     try {
-      Overwrite(cafe, record);
+      Overwrite(cafe, record, legacy);
     } catch (const Json::exception& e) {
       throw ProtocolError(std::string("bad record: ") + e.what());
     }

@@ -42,6 +42,12 @@ void RegisterOp(const std::string& name, OpFn fn) { Ops()[name] = std::move(fn);
 void RegisterCall(const std::string& name, CallFn fn) { Calls()[name] = std::move(fn); }
 bool HasCall(const std::string& name) { return Calls().count(name) > 0; }
 
+Json Call(Cafe& cafe, const std::string& name, const Json& args) {
+  auto it = Calls().find(name);
+  if (it == Calls().end()) throw ProtocolError("not available: " + name);
+  return it->second(cafe, args);
+}
+
 int Int(const Json& args, size_t i) {
   const Json& v = Arg(args, i);
   if (!v.is_number_integer()) throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
@@ -157,9 +163,7 @@ static Registrar callOp([] {
       if (!a->is_array()) throw ProtocolError("args must be an array");
       args = *a;
     }
-    auto it = Calls().find(name);
-    if (it == Calls().end()) throw ProtocolError("not available: " + name);
-    return Json{{"result", it->second(s.Record(), args)}};
+    return Json{{"result", Call(s.Record(), name, args)}};
   });
 });
 

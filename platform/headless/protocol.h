@@ -6,7 +6,8 @@
 //   namespace tarragon::headless {
 //   static Registrar rules([] {
 //     // `call` entries: {"op":"call","name":"Cook","args":[0,false]} -> {"result":...}
-//     RegisterCall("Cook", [](Cafe& c, const Json& a) { return Json(c.Cook(Int(a, 0), Bool(a, 1))); });
+//     RegisterCall("Cook", [](Cafe& c, const Json& a) { return Json(c.Cook(Int(a, 0), Bool(a, 1)));
+//     });
 //     // whole ops: {"op":"today","date":20261229} -> the object returned
 //     RegisterOp("today", [](Session& s, const Json& line) { ...; return Ok(); });
 //   });
@@ -54,6 +55,9 @@ using CallFn = std::function<Json(Cafe&, const Json& args)>;
 void RegisterOp(const std::string& name, OpFn fn);
 void RegisterCall(const std::string& name, CallFn fn);
 bool HasCall(const std::string& name);
+// One `call` entry on a record (the browser page's test hook uses it on its live record); throws
+// ProtocolError for an unknown name or bad arguments.
+Json Call(Cafe& cafe, const std::string& name, const Json& args);
 
 // Runs registrations at static-initialisation time.
 struct Registrar {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/links.h"
 #include "app/tarragon_app.h"
 #include "model/record_json.h"
 #include "platform/headless/headless_host.h"
@@ -46,7 +47,8 @@ TEST_F(Shell, StoredLanguageIsClamped) {
   struct Case {
     int stored, lang;
     Screen page;
-  } cases[] = {{7, 3, Screen::Map}, {9, 3, Screen::Map}, {-5, 0, Screen::Language}, {2, 2, Screen::Map}};
+  } cases[] = {
+      {7, 3, Screen::Map}, {9, 3, Screen::Map}, {-5, 0, Screen::Language}, {2, 2, Screen::Map}};
   for (const Case& c : cases) {
     host.prefs[TarragonApp::LanguageKey] = c.stored;
     Boot();
@@ -171,7 +173,8 @@ TEST_F(Shell, ToneLengthsAndAttack) {
   // The pitch switches at the first i with i / n >= 0.42: 927 of 2205. Phase differences tell.
   auto phaseStep = [&](int i) {
     double a = std::asin(click[i] / ((1 - i / 2205.0) * std::min(1.0, 40 * i / 2205.0) * 0.38));
-    double b = std::asin(click[i + 1] / ((1 - (i + 1) / 2205.0) * std::min(1.0, 40 * (i + 1) / 2205.0) * 0.38));
+    double b = std::asin(click[i + 1] /
+                         ((1 - (i + 1) / 2205.0) * std::min(1.0, 40 * (i + 1) / 2205.0) * 0.38));
     return std::fabs(b - a);
   };
   EXPECT_NEAR(phaseStep(900), 305 * 2 * M_PI / 22050, 2e-3);
@@ -218,4 +221,33 @@ TEST_F(Shell, MusicSelectionPitchAndRamp) {
   c.done = true;
   Frame(0.01f);
   EXPECT_FLOAT_EQ(host.musicPitch, 1);
+}
+
+// The one rule every host hands links through: the screens, the shell and the window all ask it.
+TEST(Links, OnlyCleanMailAndWebAddressesAreOpenable) {
+  struct Case {
+    const char* url;
+    bool openable;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"mailto:night.cook@tarragon.example", true},
+           {"https://messenger.example/night_cook", true},
+           {"http://messenger.example/", false},
+           {"file:///etc/passwd", false},
+           {"javascript:alert(1)", false},
+           {"tg://resolve?domain=x", false},
+           {"https://a.example/ b", false},
+           {"https://a.example/\n--flag", false},
+           {"mailto:", false},
+           {"", false},
+       })
+    EXPECT_EQ(OpenableLink(c.url), c.openable) << c.url;
+}
+
+TEST_F(Shell, ARefusedLinkReachesNoHost) {
+  Boot();
+  app->view->contact("javascript:alert(1)", false);
+  app->view->contact("https://messenger.example/a", false);
+  ASSERT_EQ(host.opened.size(), 1u);
+  EXPECT_EQ(host.opened[0], "https://messenger.example/a");
 }

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "locale/locale.h"
-#include "platform/desktop/al_audio.h"
-#include "platform/desktop/glyph_cache.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/desktop/prefs_file.h"
+#include "platform/gles2/glyph_cache.h"
+#include "platform/openal/al_audio.h"
 #include "render/text_runs.h"
 
 using namespace tarragon;
@@ -44,8 +45,9 @@ TEST(Fonts, EveryDisplayedCharacterIsInTheFontItsRunChooses) {
   std::string data = DataDir();
   ASSERT_FALSE(data.empty()) << "TARRAGON_DATA names the built resources";
   GlyphCache cache;
-  int moon = cache.Load(data + "/moon.ttf");
-  int latin = cache.Load(data + "/Latin.ttf");
+  std::string moonFile = Slurp(data + "/moon.ttf"), latinFile = Slurp(data + "/Latin.ttf");
+  int moon = cache.Load({moonFile.begin(), moonFile.end()});
+  int latin = cache.Load({latinFile.begin(), latinFile.end()});
   ASSERT_NE(moon, 0);
   ASSERT_NE(latin, 0);
   std::string dictionary = Slurp(data + "/Dictionary.txt");
@@ -85,13 +87,13 @@ TEST(Fonts, EveryDisplayedCharacterIsInTheFontItsRunChooses) {
 
 TEST(Fonts, AMissingOrBrokenFileIsNoFont) {
   GlyphCache cache;
-  EXPECT_EQ(cache.Load("/nonexistent/font.ttf"), 0);
-  fs::path junk =
-      fs::temp_directory_path() / ("tarragon-junk-" + std::to_string(getpid()) + ".ttf");
-  std::ofstream(junk) << "not a font at all";
-  EXPECT_EQ(cache.Load(junk.string()), 0);
-  fs::remove(junk);
+  EXPECT_EQ(cache.Load({}), 0);
+  std::string junk = "not a font at all";
+  EXPECT_EQ(cache.Load({junk.begin(), junk.end()}), 0);
   EXPECT_EQ(cache.Get(1), nullptr);
+  DataFolder folder("/nonexistent", nullptr);
+  std::vector<unsigned char> bytes;
+  EXPECT_FALSE(folder.FontBytes("font", bytes));
 }
 
 struct Prefs : ::testing::Test {
@@ -171,7 +173,7 @@ TEST(Audio, WithoutADeviceEverythingStillAnswers) {
   int b = audio.CreateClip({});
   EXPECT_NE(a, 0);
   EXPECT_NE(a, b);
-  EXPECT_EQ(audio.LoadOgg("/nonexistent/VuzaVizuz.ogg"), 0);
+  EXPECT_EQ(audio.LoadSong(DecodeSong("/nonexistent/VuzaVizuz.ogg")), 0);
   audio.MusicSetClip(a);
   audio.MusicSetLoop(true);
   audio.MusicPlay();
@@ -183,6 +185,10 @@ TEST(Audio, WithoutADeviceEverythingStillAnswers) {
   audio.MusicResume();
   audio.DestroyClip(a);
   audio.DestroyClip(a);
+  int later = audio.CreatePending();
+  EXPECT_NE(later, b);
+  EXPECT_FALSE(audio.FillSong(later, DecodedSong{})) << "an empty song fills nothing";
+  EXPECT_FALSE(audio.FillSong(999, DecodedSong{}));
 }
 
 TEST(Audio, OneShotsAndMusicReachTheDevice) {
@@ -209,6 +215,17 @@ TEST(Audio, OneShotsAndMusicReachTheDevice) {
     audio.MusicPlay();
     usleep(250000);
     audio.DestroyClip(music);  // while it plays: taken off its source first
+    // A song that arrives after the music was asked to play starts then, once.
+    int later = audio.CreatePending();
+    audio.MusicSetClip(later);
+    audio.MusicPlay();
+    DecodedSong song;
+    song.channels = 1, song.rate = 22050, song.frames = static_cast<int>(tone.size());
+    song.samples.reset(static_cast<short*>(std::malloc(tone.size() * sizeof(short))));
+    for (size_t i = 0; i < tone.size(); ++i) song.samples[i] = static_cast<short>(tone[i] * 32767);
+    EXPECT_TRUE(audio.FillSong(later, song));
+    EXPECT_FALSE(audio.FillSong(later, song)) << "a clip is filled once";
+    usleep(150000);
   }
   unsetenv("ALSOFT_CONF");
   EXPECT_TRUE(warnings.empty());

@@ -81,6 +81,35 @@ TEST(Headless, LoadKeepsARejectedRecordForInspection) {
   EXPECT_EQ(s.Record().coins, -5);
 }
 
+// A fixed array takes its own length only, from `load` and from `set` alike; the refusal names
+// the key and leaves the record as it was. Arrays the older formats lacked are repaired instead.
+TEST(Headless, ArraysOfTheWrongLengthAreRefusedWhereTheyAreRead) {
+  headless::Session s(DataDir());
+  headless::Handle(s, R"({"op":"set","path":"coins","value":77})");
+  const std::string before = SaveText(s.Record());
+  for (const char* line : {
+           R"({"op":"set","path":"perks","value":[0,0]})",
+           R"({"op":"set","path":"layout","value":[1,1,1]})",
+           R"({"op":"set","path":"book.energy","value":[100,100,100,100,100,100,100]})",
+           R"({"op":"load","record":{"orders":[0]}})",
+           R"({"op":"load","record":{"book":{"stars":[]}}})",
+       }) {
+    Json answer = Json::parse(headless::Handle(s, line));
+    ASSERT_TRUE(answer.contains("error")) << line << " -> " << answer.dump();
+    EXPECT_NE(answer["error"].get<std::string>().find("entries, found"), std::string::npos)
+        << answer.dump();
+    EXPECT_EQ(SaveText(s.Record()), before) << line;
+  }
+  Json perk = Json::parse(headless::Handle(s, R"({"op":"set","path":"perks","value":[1,0,0]})"));
+  EXPECT_NE(perk["error"].get<std::string>().find("key perks"), std::string::npos) << perk.dump();
+
+  Json repaired = Json::parse(headless::Handle(s, R"({"op":"set","path":"meal","value":[2]})"));
+  EXPECT_EQ(repaired["ok"], true) << repaired.dump();
+  EXPECT_EQ(s.Record().meal[14], -1);
+  Json element = Json::parse(headless::Handle(s, R"({"op":"set","path":"perks.5","value":1})"));
+  EXPECT_TRUE(element.contains("error")) << "no sixth upgrade to set";
+}
+
 TEST(Headless, StartedGameSharesTheRecordAndTapsThroughThePointerPath) {
   headless::Session s(DataDir());
   headless::Handle(s, R"({"op":"set","path":"book.frontier","value":30})");

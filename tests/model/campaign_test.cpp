@@ -293,7 +293,7 @@ TEST(CampaignOutcome, DailyChallengeReplaysTheSameShift) {
 TEST(CampaignModes, SetModeBeforeAndDuringTheShift) {
   Cafe c = Opened();
   ASSERT_TRUE(c.Enter(3, 0, 0));
-  std::vector<float> wait = c.wait, maxWait = c.maxWait;
+  auto wait = c.wait, maxWait = c.maxWait;
   c.SetMode(2);
   EXPECT_EQ(c.mode, 2);
   EXPECT_EQ(c.pendingMode, 2);

@@ -115,19 +115,13 @@ TEST(Ranges, OutOfRangeIndicesAreRefusedWithoutChange) {
   }
 }
 
-// What a script's `set` can leave behind: values outside their vocabularies and arrays of the
-// wrong length. The rules must not read past an array for any of them.
+// What a script's `set` can leave behind: values outside their vocabularies (the arrays keep
+// their lengths, see the protocol tests). The rules must not read past an array for any of them.
 TEST(Ranges, BentRecordsAreNeverReadPastTheirArrays) {
   struct Case {
     const char* what;
     void (*bend)(Cafe&);
   } cases[] = {
-      {"short orders", [](Cafe& c) { c.orders.resize(2); }},
-      {"long stock", [](Cafe& c) { c.stock.resize(12, 1); }},
-      {"short pans", [](Cafe& c) { c.pans.resize(1); }},
-      {"short staff", [](Cafe& c) { c.staff.clear(); }},
-      {"short layout", [](Cafe& c) { c.layout.resize(3); }},
-      {"short crew energy", [](Cafe& c) { c.book.energy.resize(2); }},
       {"capacity 40", [](Cafe& c) { c.capacity = 40; }},
       {"capacity -2", [](Cafe& c) { c.capacity = -2; }},
       {"stove upgrade 7", [](Cafe& c) { c.perks[2] = 7; }},

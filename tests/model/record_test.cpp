@@ -75,17 +75,15 @@ TEST(Record, AbsentKeysKeepDefaultsAndUnknownKeysAreIgnored) {
   EXPECT_EQ(c.hot.size(), 3u);
 }
 
-TEST(Record, QueueAndArraysKeepTheirStoredLength) {
+TEST(Record, QueueKeepsItsStoredLength) {
   for (int n = 0; n <= 3; n++) {
     Cafe c;
     Json j = Json::object();
     j["queue"] = Json::array();
     for (int i = 0; i < n; i++) j["queue"].push_back(i);
-    j["wear"] = Json::array({1});
     std::string error;
     ASSERT_TRUE(ReadRecord(j.dump(), c, error));
     EXPECT_EQ(c.queue.size(), static_cast<size_t>(n));
-    EXPECT_EQ(c.wear.size(), 1u);
   }
 }
 

@@ -242,20 +242,11 @@ TEST_F(Room, ThreeEnlargementsCost1260) {
   EXPECT_EQ(c.coins, 779);
 }
 
-TEST_F(Room, DamagedArraysAndCountsAreRefusedNotRead) {
-  Cafe& d = c;
-  d.layout.resize(5);
-  d.px.resize(2);
-  EXPECT_TRUE(d.Own(1));
-  EXPECT_FALSE(d.Own(5));
-  EXPECT_EQ(d.Quote(5), 185);
-  EXPECT_FALSE(BuyTable(d)) << "the new chair would lie past the end of the arrays";
-  EXPECT_FALSE(BuyDecoration(d, 5));
-  EXPECT_EQ(d.capacity, 3);
-  EXPECT_FALSE(d.Move(3, 360, 700, -1, 0, 0));
-  d.Put(20, 1, 0, 0);
+TEST_F(Room, DamagedCountsAreRefusedNotRead) {
+  Cafe d;
+  d.Put(PieceCount, 1, 0, 0);
   d.Put(-3, 1, 0, 0);
-  EXPECT_EQ(d.layout.size(), 5u);
+  EXPECT_EQ(SaveText(d), SaveText(Cafe()));
 
   Cafe e;
   e.coins = 100000;

@@ -346,7 +346,7 @@ TEST(ShiftStart, TheFirstTwoGuestsOrderTheEndsOfTheMenuAndNeverLookAlike) {
   EXPECT_EQ(c.time, 100);
   EXPECT_EQ(c.mode, 2);
   EXPECT_EQ(c.next, 2);
-  EXPECT_EQ(c.staff, (std::vector<float>{2, 3}));
+  EXPECT_EQ(c.staff, (std::array<float, 2>{2, 3}));
 }
 
 // Which arrivals are VIPs or order a second dish, by their count n in the shift.

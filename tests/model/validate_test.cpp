@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "model/cafe.h"
@@ -45,15 +46,16 @@ TEST(Validate, FormatFourStockIsWidened) {
   Cafe c = Loaded(R"({"version":4,"stock":[1,2,3,4]})");
   EXPECT_TRUE(Accepted(c));
   EXPECT_EQ(c.version, 5);
-  EXPECT_EQ(c.stock, (std::vector<int32_t>{1, 2, 3, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(c.stock, (std::array<int32_t, 8>{1, 2, 3, 4, 0, 0, 0, 0}));
 
-  Cafe four = Loaded(R"({"version":5,"stock":[0,0,5,0]})");
+  Cafe four = Loaded(R"({"version":3,"stock":[0,0,5,0]})");
   EXPECT_TRUE(Accepted(four)) << "four entries alone mark the old format";
-  EXPECT_EQ(four.stock.size(), 8u);
+  EXPECT_EQ(four.version, 5);
+  EXPECT_EQ(four.stock[2], 5);
 
   Cafe empty = Loaded(R"({"version":4,"stock":[]})");
   EXPECT_TRUE(Accepted(empty));
-  EXPECT_EQ(empty.stock, std::vector<int32_t>(8, 0));
+  EXPECT_EQ(empty.stock, (std::array<int32_t, 8>{}));
 
   Cafe three = Loaded(R"({"version":3})");
   EXPECT_FALSE(three.Valid());
@@ -63,14 +65,14 @@ TEST(Validate, OlderArraysAreRepaired) {
   Cafe c = Loaded(R"({"meal":[],"eating":[1],"departing":[],"hot":[],"wear":[1,2],
                       "dirty":[],"bonusDish":[],"vip":[1,1]})");
   ASSERT_TRUE(Accepted(c));
-  EXPECT_EQ(c.meal, std::vector<int32_t>(15, -1));
-  EXPECT_EQ(c.eating, std::vector<float>(15, 0));
-  EXPECT_EQ(c.departing, std::vector<float>(15, 0));
-  EXPECT_EQ(c.hot, std::vector<float>(3, 0));
-  EXPECT_EQ(c.wear, std::vector<int32_t>(3, 0));
-  EXPECT_EQ(c.dirty, std::vector<int32_t>(3, 0));
-  EXPECT_EQ(c.bonusDish, std::vector<int32_t>(15, 0));
-  EXPECT_EQ(c.vip, std::vector<int32_t>(15, 0));
+  EXPECT_EQ(c.meal, (Filled<int32_t, 15>(-1)));
+  EXPECT_EQ(c.eating, (std::array<float, 15>{}));
+  EXPECT_EQ(c.departing, (std::array<float, 15>{}));
+  EXPECT_EQ(c.hot, (std::array<float, 3>{}));
+  EXPECT_EQ(c.wear, (std::array<int32_t, 3>{}));
+  EXPECT_EQ(c.dirty, (std::array<int32_t, 3>{}));
+  EXPECT_EQ(c.bonusDish, (std::array<int32_t, 15>{}));
+  EXPECT_EQ(c.vip, (std::array<int32_t, 15>{}));
 
   // A record of the first format lacks those keys altogether: the constructor's arrays stay.
   Cafe fresh;
@@ -154,7 +156,6 @@ TEST(Validate, IncidentWarningsAndTheTeam) {
 // this too), and the first good record after the damage must still be accepted.
 TEST(Validate, CorruptRecordsAreRefused) {
   const std::string bad[] = {
-      R"({"perks":[0,0]})",
       R"({"perks":[3,0,0,0,0]})",
       R"({"perks":[0,0,3,0,0]})",
       R"({"mode":3})",
@@ -168,21 +169,15 @@ TEST(Validate, CorruptRecordsAreRefused) {
       R"({"coins":-1})",
       R"({"time":3700.5})",
       R"({"time":-1e300})",
-      R"({"staff":[0]})",
-      R"({"stock":[0,0,0,0,0,0,0,0,0]})",
       R"({"stock":[6,0,0,0,0,0,0,0]})",
       R"({"capacity":15,"wing":3})",
-      R"({"orders":[0]})",
       R"({"orders":)" + Fifteen("2") + "}",
       R"({"heads":)" + Fifteen("5") + "}",
       R"({"arrivals":)" + Fifteen("1.5") + "}",
       R"({"bonusDish":)" + Fifteen("3") + "}",
       R"({"meal":)" + Fifteen("8") + "}",
-      R"({"layout":[1,1,1]})",
-      R"({"px":[]})",
       R"({"pans":[2,-1,-1]})",
       R"({"pans":[-2,-1,-1]})",
-      R"({"cook":[0,0]})",
       R"({"wait":)" + Fifteen("1e39") + "}",
       R"({"fault":3})",
       R"({"lastEvent":6})",
@@ -204,20 +199,8 @@ TEST(Validate, CorruptRecordsAreRefused) {
       R"({"book":{"team":[0,1,2,3],"hired":[true,true,true,true,false,false]}})",
       R"({"book":{"team":[6]}})",
       R"({"book":{"team":[-1]}})",
-      R"({"book":{"stars":[1]}})",
-      R"({"book":{"quality":[]}})",
-      R"({"book":{"bestRuns":[0,0,0,0,0]}})",
-      R"({"book":{"hired":[true]}})",
-      R"({"book":{"rest":[]}})",
-      R"({"book":{"stamina":[0,0,0,0,0,0,0]}})",
-      R"({"book":{"licenses":[]}})",
-      R"({"book":{"energy":[100]}})",
       R"({"special":)" + Fifteen("9") + "}",
-      R"({"special":[0]})",
       R"({"third":)" + Fifteen("3") + "}",
-      R"({"swapped":[]})",
-      R"({"rune":[true]})",
-      R"({"smoke":[0,0,0,0]})",
       R"({"coins":2000000000})",
       R"({"served":2147483647})",
       R"({"wear":[2147483647,0,0]})",
@@ -233,12 +216,41 @@ TEST(Validate, CorruptRecordsAreRefused) {
   }
 }
 
-TEST(Validate, WrongTypesFailToLoadAndLeaveTheRecord) {
+TEST(Validate, WrongTypesAndLengthsFailToLoadAndLeaveTheRecord) {
   const char* bad[] = {
-      R"({"coins":"many"})",  R"({"perks":{"a":1}})", R"({"book":[1]})",
-      R"({"mice":[1]})",      R"({"started":1})",     R"([1,2])",
-      R"({"flashText":3})",   "{\"coins\":",          "",
-      R"({"layout":[true]})", R"({"px":[null]})",
+      R"({"coins":"many"})",
+      R"({"perks":{"a":1}})",
+      R"({"book":[1]})",
+      R"({"mice":[1]})",
+      R"({"started":1})",
+      R"([1,2])",
+      R"({"flashText":3})",
+      "{\"coins\":",
+      "",
+      R"({"layout":[true]})",
+      R"({"px":[null]})",
+      R"({"perks":[0,0]})",
+      R"({"staff":[0]})",
+      R"({"stock":[0,0,0,0,0,0,0,0,0]})",
+      R"({"orders":[0]})",
+      R"({"layout":[1,1,1]})",
+      R"({"px":[]})",
+      R"({"cook":[0,0]})",
+      R"({"book":{"stars":[1]}})",
+      R"({"book":{"quality":[]}})",
+      R"({"book":{"bestRuns":[0,0,0,0,0]}})",
+      R"({"book":{"hired":[true]}})",
+      R"({"book":{"rest":[]}})",
+      R"({"book":{"stamina":[0,0,0,0,0,0,0]}})",
+      R"({"book":{"licenses":[]}})",
+      R"({"book":{"energy":[100]}})",
+      R"({"special":[0]})",
+      R"({"swapped":[]})",
+      R"({"rune":[true]})",
+      R"({"smoke":[0,0,0,0]})",
+      R"({"version":5,"stock":[1,2,3]})",
+      R"({"version":4,"stock":[0,0,0,0,0,0,0,0,0]})",
+      R"({"eating":[true]})",
   };
   for (const char* json : bad) {
     Cafe c;
@@ -247,6 +259,12 @@ TEST(Validate, WrongTypesFailToLoadAndLeaveTheRecord) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(SaveText(c), before) << json;
   }
+  Cafe c;
+  std::string error;
+  EXPECT_FALSE(ReadRecord(R"({"coins":9,"book":{"hired":[true]}})", c, error));
+  EXPECT_NE(error.find("key hired"), std::string::npos) << error;
+  EXPECT_NE(error.find("expected 6 entries, found 1"), std::string::npos) << error;
+  EXPECT_EQ(c.coins, 40);
 }
 
 TEST(Validate, LegacyRecordWonOnNightSeven) {
@@ -321,12 +339,26 @@ TEST(Validate, LegacyUpgradesHireTheirCrew) {
   EXPECT_EQ(c.book.team, (std::vector<int32_t>{0, 1}));
   EXPECT_TRUE(Accepted(c));
 
-  Cafe shortPerks = Loaded(R"({"night":3,"perks":[1]})");
-  shortPerks.ImportLegacy();
-  EXPECT_EQ(shortPerks.book.team, std::vector<int32_t>{1});
-  EXPECT_FALSE(shortPerks.Valid());
+  // A shorter list of upgrades never passed the checks; it is refused as it is read.
+  for (const char* json : {R"({"night":3,"perks":[1]})", R"({"night":3,"perks":[]})"}) {
+    Cafe shortPerks;
+    std::string error;
+    EXPECT_FALSE(ReadRecord(json, shortPerks, error, true)) << json;
+  }
+}
 
-  Cafe none = Loaded(R"({"night":3,"perks":[]})");
-  none.ImportLegacy();
-  EXPECT_TRUE(none.book.team.empty());
+TEST(Validate, LegacyRecordsKeepNoBookOfTheirs) {
+  // The import rebuilds the campaign, so an older book of any shape does not stop the record.
+  const std::string old = R"({"night":7,"done":true,"served":21,
+                             "book":{"frontier":40,"bestRuns":[5,6,7],"stars":"x"}})";
+  Cafe c;
+  std::string error;
+  ASSERT_TRUE(ReadRecord(old, c, error, true)) << error;
+  c.ImportLegacy();
+  EXPECT_TRUE(Accepted(c));
+  EXPECT_EQ(c.book.frontier, 8);
+  EXPECT_EQ(c.book.bestRuns, (std::array<int32_t, 4>{}));
+
+  Cafe current;
+  EXPECT_FALSE(ReadRecord(old, current, error)) << "a current record's book is read";
 }

@@ -222,6 +222,25 @@ TEST_F(Gpu, AtlasImagesDrawTheirOwnPixelsAndTintMultiplies) {
   EXPECT_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF), std::out_of_range);
 }
 
+// What a browser's lost and restored context asks for: every GL object made anew under the same
+// handles, pictures and glyphs included, and the same frame drawn again.
+TEST_F(Gpu, ARebuiltSurfaceDrawsTheSameFrame) {
+  auto frame = [&] {
+    painter->Image("red", 0, 0, 32, 32, 0xFFFFFF);
+    painter->Image("sun", 40, 0, 32, 32, 0xFFFFFF);
+    painter->Text("Tarragon", 0, 60, 28, 0xFFFFFF, 0);
+    painter->Box(20, 100, 60, 40, 0x0000FF, 8, 1);
+    Read();
+  };
+  frame();
+  std::vector<unsigned char> before = pixels;
+  ASSERT_TRUE(host->Gl().Rebuild());
+  host->BeginDrawing();
+  frame();
+  EXPECT_EQ(pixels, before);
+  EXPECT_PIXEL(At(16, 16), 255, 0, 0);
+}
+
 TEST_F(Gpu, BackdropCoversTheScreenCroppedAndDimmed) {
   painter->Backdrop(0, true, W, H);
   Read();

@@ -546,13 +546,12 @@ TEST_F(FloorDraw, EveryOverlayPageDraws) {
 namespace {
 
 TEST_F(FloorDraw, DamagedRecordIsNeitherDrawnNorTapped) {
-  // A script may cut any array short; nothing on the floor pages may read past it.
-  for (int cut = 0; cut < 4; ++cut) {
+  // A script may bend a count out of range; nothing on the floor pages may read past an array.
+  for (int cut = 0; cut < 3; ++cut) {
     Make();
-    if (cut == 0) cafe.px.resize(10);
-    if (cut == 1) cafe.layout.resize(20);
-    if (cut == 2) cafe.orders.clear();
-    if (cut == 3) cafe.wing = 1 << 30;
+    if (cut == 0) cafe.wing = 1 << 30;
+    if (cut == 1) cafe.capacity = 40;
+    if (cut == 2) cafe.perks[Perk::Stove] = 9;
     for (Screen p : {Screen::Floor, Screen::Shop, Screen::Furniture, Screen::Place, Screen::Expand,
                      Screen::Challenge, Screen::Difficulty}) {
       d->page = p;

@@ -1,12 +1,14 @@
 #pragma once
-// Playback for the shell on OpenAL Soft.
+// Playback for the shell on OpenAL (OpenAL Soft on the desktop, emscripten's over Web Audio in
+// a browser).
 //
 // Implements: a listener, one non-spatial music source (loop, volume, pitch, pause, resume),
 // a pool of effect sources so one-shots overlap, mono float clips as 16-bit PCM at 22050 Hz,
-// Ogg Vorbis tracks through stb_vorbis, and a silent mode: with no device, or once the device is
+// songs decoded by the host (a clip may be made first and its song filled in later, when the
+// host decodes off the main path), and a silent mode: with no device, or once the device is
 // lost, every call still succeeds (clips keep their handles) and nothing is heard, after one
 // warning.
-// Lacks: streaming (the song is decoded whole), 3D positions, effects.
+// Lacks: streaming (the song is decoded whole), 3D positions, effects, reading files.
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -15,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/desktop/preload.h"
+#include "platform/openal/song.h"
 
 namespace tarragon {
 
@@ -34,8 +36,12 @@ class AlAudio {
   void Check();
 
   int CreateClip(const std::vector<float>& samples);
-  int LoadOgg(const std::string& path);   // 0 when the file is missing or unreadable
   int LoadSong(const DecodedSong& song);  // 0 when the song is empty
+  // A clip whose song comes later through FillSong; silent until then.
+  int CreatePending();
+  // The song of a clip made by CreatePending; when the music source holds that clip and was
+  // asked to play, it starts now. False when the clip is unknown or the song empty.
+  bool FillSong(int clip, const DecodedSong& song);
   void DestroyClip(int clip);
   void PlayOnce(int clip, float volume);
   void MusicSetClip(int clip);
@@ -60,6 +66,8 @@ class AlAudio {
   int musicClip = 0;
   float musicVolume = 1, musicPitch = 1;
   bool musicLoop = false;
+  bool musicWanted = false;  // MusicPlay was asked for while the clip had no song yet
+  bool musicWantedAfterPause = false;
   std::unordered_map<int, ALuint> buffers;  // a clip handle to its buffer (0 while silent)
   int nextHandle = 1;
   int checkCountdown = 0;

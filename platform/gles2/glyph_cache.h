@@ -4,8 +4,9 @@
 // Implements: TrueType/OpenType fonts through stb_truetype, glyphs rasterised at the exact pixel
 // size they are drawn at, one shared 8-bit atlas for every font and size, advance metrics without
 // kerning (the painter measures runs separately and places them side by side, so widths must add
-// up), zero-width rendering of format characters a font lacks (ZWNJ, ZWJ, marks).
-// Lacks: kerning, hinting, subpixel positioning, colour glyphs.
+// up), zero-width rendering of format characters a font lacks (ZWNJ, ZWJ, marks); fonts arrive
+// as bytes from the host.
+// Lacks: kerning, hinting, subpixel positioning, colour glyphs, reading files.
 #include <stb_truetype.h>
 
 #include <cstdint>
@@ -37,8 +38,8 @@ class GlyphCache {
   static constexpr int Size = 2048;
   GlyphCache();
 
-  // 0 when the file is missing or not a font.
-  int Load(const std::string& path);
+  // The bytes of a font file; 0 when they are not a font.
+  int Load(std::vector<unsigned char> bytes);
   Font* Get(int font);
   // Pixels per font unit for a size in pixels per em.
   float Scale(int font, float pixels);

@@ -1,4 +1,4 @@
-#include "platform/desktop/gl_surface.h"
+#include "platform/gles2/gl_surface.h"
 
 #include <algorithm>
 #include <bit>
@@ -101,10 +101,15 @@ unsigned char Byte(float v) {
 
 }  // namespace
 
-GlSurface::GlSurface(std::string dataDir) : data(std::move(dataDir)) {
+GlSurface::GlSurface(PictureSource& pictures) : source(pictures) {
+  vertices.reserve(MaxQuads * 4);
+  MakeGlObjects();
+}
+
+bool GlSurface::MakeGlObjects() {
   GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource);
-  if (!vs || !fs) return;
+  if (!vs || !fs) return false;
   GLuint p = glCreateProgram();
   glAttachShader(p, vs);
   glAttachShader(p, fs);
@@ -119,7 +124,7 @@ GlSurface::GlSurface(std::string dataDir) : data(std::move(dataDir)) {
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
   if (!ok) {
     glDeleteProgram(p);
-    return;
+    return false;
   }
   program = p;
   glUseProgram(program);
@@ -142,7 +147,6 @@ GlSurface::GlSurface(std::string dataDir) : data(std::move(dataDir)) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(MaxQuads * 4 * sizeof(Vertex)), nullptr,
                GL_STREAM_DRAW);
-  vertices.reserve(MaxQuads * 4);
 
   glGenTextures(1, &glyphTexture);
   glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -155,6 +159,33 @@ GlSurface::GlSurface(std::string dataDir) : data(std::move(dataDir)) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glyphs.dirtyTop = GlyphCache::Size;
   glyphs.dirtyBottom = 0;
+  return true;
+}
+
+bool GlSurface::Rebuild() {
+  // The old names died with the context; deleting them would only raise errors.
+  program = vbo = ibo = glyphTexture = framebuffer = target = 0;
+  vertices.clear();
+  clips.clear();
+  slotsUsed = 0;
+  std::fill(std::begin(bound), std::end(bound), 0u);
+  awaiting.clear();
+  filled.clear();
+  if (!MakeGlObjects()) return false;
+  for (auto& [handle, tex] : textures) {
+    tex.id = 0;
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    // A picture the source must fetch or decode again comes back through Arrived; one that is
+    // gone draws nothing, as a missing one does.
+    if (!Fill(tex.name, tex)) {
+      tex.width = tex.height = 0;
+      source.Coming(tex.name);
+    }
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (offscreenW > 0 && !UseOffscreen(offscreenW, offscreenH)) offscreenW = offscreenH = 0;
+  return true;
 }
 
 bool GlSurface::UseOffscreen(int w, int h) {
@@ -169,6 +200,7 @@ bool GlSurface::UseOffscreen(int w, int h) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
   bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (!ok) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (ok) offscreenW = w, offscreenH = h;
   return ok;
 }
 
@@ -222,19 +254,12 @@ std::vector<unsigned char> GlSurface::ReadPixels(int& w, int& h) {
   return top;
 }
 
-TextureHandle GlSurface::MakeTexture(const unsigned char* rgba, int w, int h) {
-  DecodedImage image = ImageFromPixels(rgba, w, h);
-  if (image.Empty()) return 0;
-  Flush();
-  auto r = Upload(image);
-  return r;
-}
-
-TextureHandle GlSurface::Upload(const DecodedImage& image) {
+TextureHandle GlSurface::Upload(const std::string& name, const DecodedImage& image) {
   const DecodedImage::Level& base = image.levels.front();
   Texture tex;
   tex.width = base.width;
   tex.height = base.height;
+  tex.name = name;
   glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   Specify(image, false);
@@ -265,6 +290,24 @@ void GlSurface::Specify(const DecodedImage& image, bool replace) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+bool GlSurface::Fill(const std::string& name, Texture& tex) {
+  bool levels = false;
+  if (source.FillBound(name, tex.width, tex.height, levels)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    levels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+  }
+  DecodedImage image = source.TakeTexture(name);
+  if (image.Empty()) return false;
+  tex.width = image.levels.front().width;
+  tex.height = image.levels.front().height;
+  Specify(image, false);
+  return true;
+}
+
 void GlSurface::RestoreBindings() {
   for (int i = 0; i < slotsUsed; ++i) {
     glActiveTexture(GL_TEXTURE0 + i);
@@ -276,11 +319,12 @@ void GlSurface::RestoreBindings() {
 // Storage, with every level, for each texture still decoding, made while the decoders work
 // (one decoded already goes up at once: making room first and filling it would cost more).
 void GlSurface::MakeRoomAhead() {
-  for (const Preloader::Pending& p : preload->PendingTextures()) {
-    if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || preload->Ready(p.name)) continue;
+  for (const PictureSource::Pending& p : source.PendingTextures()) {
+    if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || source.Ready(p.name)) continue;
     Texture tex;
     tex.width = p.width;
     tex.height = p.height;
+    tex.name = p.name;
     glGenTextures(1, &tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
     bool mip = PowerOfTwo(p.width) && PowerOfTwo(p.height);
@@ -301,8 +345,7 @@ void GlSurface::MakeRoomAhead() {
 // Waits for the pixels of a texture made room for; false (and the texture gone) when the file
 // could not be decoded.
 bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
-  DecodedImage image;
-  preload->TakeTexture(name, image);
+  DecodedImage image = source.TakeTexture(name);
   Texture& tex = textures[handle];
   if (image.Empty()) {
     glDeleteTextures(1, &tex.id);
@@ -330,33 +373,53 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
     awaiting.erase(it);
     return FillAhead(name, handle) ? handle : 0;
   }
-  DecodedImage image;
-  preload->TakeTexture(name, image);
-  return image.Empty() ? 0 : Upload(image);
+  DecodedImage image = source.TakeTexture(name);
+  return image.Empty() ? 0 : Upload(name, image);
 }
 
 TextureHandle GlSurface::LoadTexture(const std::string& name) {
   Flush();
-  if (preload) {
-    if (auto it = filled.find(name); it != filled.end()) {
-      TextureHandle handle = it->second;
-      filled.erase(it);
-      return handle;
-    }
-    if (preload->Waiting(name)) {
-      // While this one decodes: room for those still decoding, and those done go up.
-      MakeRoomAhead();
-      for (const Preloader::Pending& p : preload->PendingTextures())
-        if (p.name != name && preload->Ready(p.name))
-          if (TextureHandle handle = TakeAhead(p.name)) filled[p.name] = handle;
-    }
-    if (awaiting.count(name) || preload->Ready(name)) return TakeAhead(name);
+  if (auto it = filled.find(name); it != filled.end()) {
+    TextureHandle handle = it->second;
+    filled.erase(it);
+    return handle;
   }
-  DecodedImage image;
-  if (!preload || !preload->TakeTexture(name, image))
-    image = DecodeImage(data + "/" + name + ".png");
-  if (image.Empty()) return 0;
-  return Upload(image);
+  if (source.Waiting(name)) {
+    // While this one decodes: room for those still decoding, and those done go up.
+    MakeRoomAhead();
+    for (const PictureSource::Pending& p : source.PendingTextures())
+      if (p.name != name && source.Ready(p.name))
+        if (TextureHandle handle = TakeAhead(p.name)) filled[p.name] = handle;
+  }
+  if (awaiting.count(name) || source.Ready(name)) return TakeAhead(name);
+  Texture tex;
+  tex.name = name;
+  glGenTextures(1, &tex.id);
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  bool ok = Fill(name, tex);
+  RestoreBindings();
+  if (!ok && source.Coming(name)) {
+    tex.width = tex.height = 0;  // draws nothing until Arrived
+    ok = true;
+  }
+  if (!ok) {
+    glDeleteTextures(1, &tex.id);
+    return 0;
+  }
+  int handle = nextTexture++;
+  textures[handle] = tex;
+  return handle;
+}
+
+void GlSurface::Arrived(const std::string& name) {
+  bool flushed = false;
+  for (auto& [handle, tex] : textures) {
+    if (tex.name != name || tex.width > 0) continue;
+    if (!flushed) Flush(), flushed = true;
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    if (!Fill(name, tex)) tex.width = tex.height = 0;
+  }
+  if (flushed) RestoreBindings();
 }
 
 void GlSurface::ForgetAhead() {
@@ -364,7 +427,7 @@ void GlSurface::ForgetAhead() {
     for (const auto& [name, handle] : *set) ReleaseTexture(handle);
     set->clear();
   }
-  if (preload) preload->Clear();
+  source.Clear();
 }
 
 void GlSurface::ReleaseTexture(TextureHandle texture) {
@@ -379,7 +442,8 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
 FontHandle GlSurface::LoadFont(const std::string& name) {
   auto it = fontByName.find(name);
   if (it != fontByName.end()) return it->second;
-  int font = glyphs.Load(data + "/" + name + ".ttf");
+  std::vector<unsigned char> bytes;
+  int font = source.FontBytes(name, bytes) ? glyphs.Load(std::move(bytes)) : 0;
   if (font) fontByName[name] = font;
   return font;
 }
@@ -495,13 +559,14 @@ void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, fl
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
   auto it = textures.find(texture);
-  if (it == textures.end()) return;
+  if (it == textures.end() || it->second.width <= 0) return;
   Image(it->second, x, y, w, h, 0, 0, 1, 1);
 }
 
 void GlSurface::DrawTextureCover(TextureHandle texture, float x, float y, float w, float h) {
   auto it = textures.find(texture);
-  if (it == textures.end() || w <= 0 || h <= 0) return;
+  if (it == textures.end() || it->second.width <= 0 || it->second.height <= 0 || w <= 0 || h <= 0)
+    return;
   const Texture& tex = it->second;
   float scale = std::max(w / static_cast<float>(tex.width), h / static_cast<float>(tex.height));
   float du = (1.0f - w / scale / static_cast<float>(tex.width)) / 2;
@@ -512,7 +577,7 @@ void GlSurface::DrawTextureCover(TextureHandle texture, float x, float y, float 
 void GlSurface::DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
                                 float h) {
   auto it = textures.find(texture);
-  if (it == textures.end()) return;
+  if (it == textures.end() || it->second.width <= 0) return;
   // Normalised coordinates count from the bottom-left; the texture rows run from the top.
   Image(it->second, x, y, w, h, uv.u, 1 - (uv.v + uv.h), uv.u + uv.w, 1 - uv.v);
 }

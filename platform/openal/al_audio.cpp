@@ -1,4 +1,4 @@
-#include "platform/desktop/al_audio.h"
+#include "platform/openal/al_audio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,24 +104,45 @@ int AlAudio::CreateClip(const std::vector<float>& samples) {
   return NewHandle(buffer);
 }
 
-int AlAudio::LoadOgg(const std::string& path) {
-  return LoadSong(DecodeSong(path));
+namespace {
+
+ALuint SongBuffer(const DecodedSong& song) {
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(
+      buffer, song.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, song.samples.get(),
+      static_cast<ALsizei>(static_cast<size_t>(song.frames) * song.channels * 2), song.rate);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &buffer);
+    buffer = 0;
+  }
+  return buffer;
 }
+
+}  // namespace
 
 int AlAudio::LoadSong(const DecodedSong& song) {
   if (song.Empty()) return 0;
-  ALuint buffer = 0;
-  if (context) {
-    alGenBuffers(1, &buffer);
-    alBufferData(
-        buffer, song.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, song.samples.get(),
-        static_cast<ALsizei>(static_cast<size_t>(song.frames) * song.channels * 2), song.rate);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &buffer);
-      buffer = 0;
+  return NewHandle(context ? SongBuffer(song) : 0);
+}
+
+int AlAudio::CreatePending() {
+  return NewHandle(0);
+}
+
+bool AlAudio::FillSong(int clip, const DecodedSong& song) {
+  auto it = buffers.find(clip);
+  if (it == buffers.end() || it->second || song.Empty()) return false;
+  if (!context) return true;
+  it->second = SongBuffer(song);
+  if (clip == musicClip && it->second) {
+    alSourcei(music, AL_BUFFER, static_cast<ALint>(it->second));
+    if (musicWanted) {
+      musicWanted = false;
+      alSourcePlay(music);
     }
   }
-  return NewHandle(buffer);
+  return it->second != 0;
 }
 
 void AlAudio::DestroyClip(int clip) {
@@ -171,6 +192,7 @@ void AlAudio::PlayOnce(int clip, float volume) {
 
 void AlAudio::MusicSetClip(int clip) {
   musicClip = buffers.count(clip) ? clip : 0;
+  musicWanted = musicWantedAfterPause = false;
   if (!context) return;
   alSourceStop(music);
   alSourcei(music, AL_BUFFER, musicClip ? static_cast<ALint>(buffers[musicClip]) : 0);
@@ -178,13 +200,19 @@ void AlAudio::MusicSetClip(int clip) {
 
 void AlAudio::MusicPlay() {
   Check();
-  if (!context || !musicClip || !buffers[musicClip]) return;
+  if (!context || !musicClip) return;
+  if (!buffers[musicClip]) {
+    musicWanted = true;
+    return;
+  }
   alSourceRewind(music);
   alSourcePlay(music);
 }
 
 void AlAudio::MusicPause() {
   if (!context) return;
+  // Asked to play but its song still coming: it starts on resume, not while paused.
+  if (musicWanted) musicWanted = false, musicWantedAfterPause = true;
   ALint state = 0;
   alGetSourcei(music, AL_SOURCE_STATE, &state);
   if (state == AL_PLAYING) alSourcePause(music);
@@ -192,6 +220,15 @@ void AlAudio::MusicPause() {
 
 void AlAudio::MusicResume() {
   if (!context) return;
+  if (musicWantedAfterPause) {
+    musicWantedAfterPause = false;
+    musicWanted = true;
+    if (musicClip && buffers[musicClip]) {
+      musicWanted = false;
+      alSourcePlay(music);
+    }
+    return;
+  }
   ALint state = 0;
   alGetSourcei(music, AL_SOURCE_STATE, &state);
   if (state == AL_PAUSED) alSourcePlay(music);

@@ -1,8 +1,6 @@
-#include "platform/desktop/glyph_cache.h"
+#include "platform/gles2/glyph_cache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace tarragon {
 
@@ -24,11 +22,9 @@ const Font::Metric& Font::Get(char32_t c) {
 
 GlyphCache::GlyphCache() : bitmap(static_cast<size_t>(Size) * Size, 0) {}
 
-int GlyphCache::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
+int GlyphCache::Load(std::vector<unsigned char> bytes) {
   Font font;
-  font.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  font.data = std::move(bytes);
   if (font.data.empty()) return 0;
   int offset = stbtt_GetFontOffsetForIndex(font.data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&font.info, font.data.data(), offset)) return 0;

@@ -6,29 +6,37 @@
 // parts by normalised coordinates, rounded boxes by a signed-distance fragment shader (crisp at
 // any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
 // blending, and batching: one shader for boxes, images and glyphs, four textures bound per batch,
-// so a frame is a few draw calls.
-// Lacks: rotation, non-uniform corner radii, texture compression, render targets.
+// so a frame is a few draw calls; pictures and fonts taken from the host as pixels and bytes
+// (PictureSource), with room made ahead for pictures still decoding on the host's threads and
+// handles that draw nothing until a picture still downloading has arrived; a
+// lost context rebuilt whole (shaders, buffers, glyph atlas, every texture asked for again).
+// Lacks: rotation, non-uniform corner radii, texture compression, render targets beyond one
+// offscreen picture, file paths, threads.
 #include <GLES2/gl2.h>
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/desktop/glyph_cache.h"
 #include "platform/desktop/preload.h"
+#include "platform/gles2/glyph_cache.h"
 #include "render/surface.h"
 
 namespace tarragon {
 
 class GlSurface : public Surface {
  public:
-  // Needs a current GL ES 2 context. `data` is the folder of the game's resources.
-  explicit GlSurface(std::string data);
+  // Needs a current GL ES 2 context; `source` outlives the surface.
+  explicit GlSurface(PictureSource& source);
   ~GlSurface() override;
   GlSurface(const GlSurface&) = delete;
   GlSurface& operator=(const GlSurface&) = delete;
 
   bool Ready() const { return program != 0; }
+  // After the context was lost and given back: every GL object made anew, the glyph atlas sent
+  // again and each texture asked of the source again under its handle. False when the shaders
+  // do not build.
+  bool Rebuild();
   // Draws into a texture of this size from now on instead of the window (screenshots, tests);
   // false when the driver refuses it.
   bool UseOffscreen(int width, int height);
@@ -61,10 +69,8 @@ class GlSurface : public Surface {
                  int size, const Rgba& color, TextAlign align) override;
   float MeasureLabel(FontHandle font, const std::string& text, int size) override;
 
-  // A texture made from RGBA pixels (top row first), for tests and tools.
-  TextureHandle MakeTexture(const unsigned char* rgba, int width, int height);
-  // Where LoadTexture takes textures decoded ahead (null: it decodes them itself).
-  Preloader* preload = nullptr;
+  // A picture the source said was coming is there now: the handles given out for it fill.
+  void Arrived(const std::string& name);
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
   void ForgetAhead();
 
@@ -77,12 +83,16 @@ class GlSurface : public Surface {
   struct Texture {
     GLuint id = 0;
     int width = 0, height = 0;
+    std::string name;  // what it was loaded as, to ask for it again after a lost context
   };
   struct Clip {
     int x0, y0, x1, y1;  // pixels, y down
   };
 
-  TextureHandle Upload(const DecodedImage& image);
+  bool MakeGlObjects();
+  TextureHandle Upload(const std::string& name, const DecodedImage& image);
+  // The picture into the bound texture, by the source's own upload or from its pixels.
+  bool Fill(const std::string& name, Texture& tex);
   void Specify(const DecodedImage& image, bool replace);
   void RestoreBindings();
   void MakeRoomAhead();
@@ -99,7 +109,7 @@ class GlSurface : public Surface {
              float t1);
   int PixelSize(int size) const;
 
-  std::string data;
+  PictureSource& source;
   GLuint program = 0, vbo = 0, ibo = 0, glyphTexture = 0;
   GLuint framebuffer = 0, target = 0;
   GLint screenUniform = -1;
@@ -113,6 +123,7 @@ class GlSurface : public Surface {
   int drawCalls = 0, lastDrawCalls = 0;
   std::unordered_map<int, Texture> textures;
   int nextTexture = 1;
+  int offscreenW = 0, offscreenH = 0;
   GlyphCache glyphs;
   std::unordered_map<std::string, int> fontByName;
   // Textures decoded ahead whose storage exists already: still waiting for their pixels, and

@@ -1,0 +1,154 @@
+// Figures of the web page in headless Chromium on software GL, printed one a line:
+//   bytes downloaded before the first game frame (as served, and with gzip as a web server
+//     would send it), on a first visit with nothing cached;
+//   navigation start to the first drawn game frame (median of three first visits);
+//   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1;
+//   wasm memory after each of ten nights played by taps (it must stay flat).
+// Usage: node bench/web/page_bench.js [--nights N]   (make bench-web builds the page first)
+'use strict';
+
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const harness = require(path.join(__dirname, '..', '..', 'tests', 'web', 'harness'));
+const { Game } = require(path.join(__dirname, '..', '..', 'tests', 'web', 'game'));
+const { playShift } = require(path.join(__dirname, '..', '..', 'tests', 'web', 'player'));
+const { busiestScript } = require('./busiest');
+
+const SAVE = 'tarragon/tarragon.ember.chronicle10';
+const LANGUAGE = 'tarragon/tarragon.language';
+const nightsArg = process.argv.indexOf('--nights');
+const NIGHTS = nightsArg > 0 ? Number(process.argv[nightsArg + 1]) : 10;
+
+// Notes, in the page, the moment the first game frame is drawn and what had arrived by then.
+function markFirstFrame() {
+  const poll = () => {
+    if (window.tarragon && tarragon.frames >= 1) {
+      const now = performance.now();
+      const done = performance.getEntriesByType('resource').filter((e) => e.responseEnd <= now);
+      const nav = performance.getEntriesByType('navigation')[0];
+      window.__firstFrame = {
+        ms: now,
+        bytes: done.reduce((n, e) => n + e.transferSize, nav ? nav.transferSize : 0),
+        files: done.length + 1,
+      };
+      return;
+    }
+    requestAnimationFrame(poll);
+  };
+  requestAnimationFrame(poll);
+}
+
+async function firstVisit(browser, server) {
+  const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
+  await ctx.addInitScript(markFirstFrame);
+  const page = await ctx.newPage();
+  const game = await Game.open(page);
+  await page.goto(server.url);
+  const first = await harness.until(game.read, 'window.__firstFrame', { timeout: 60000 });
+  await ctx.close();
+  return first;
+}
+
+function median(values) {
+  const s = [...values].sort((a, b) => a - b);
+  return s[Math.floor(s.length / 2)];
+}
+
+// The busiest floor, written into the store as a save of a running shift; the page resumes it
+// on its pause screen, and its first button goes back to the floor.
+function busiestRecord() {
+  const bin = path.join(harness.ROOT, 'build', 'release', 'tarragon-headless');
+  const data = path.join(harness.ROOT, 'build', 'release', 'data');
+  const ask = (lines) => execFileSync(bin, ['--data', data], {
+    input: lines.map((l) => JSON.stringify(l)).join('\n') + '\n',
+  }).toString().trim().split('\n').map((l) => JSON.parse(l));
+  const fresh = ask([{ op: 'save' }])[0].record;
+  const answers = ask(busiestScript(fresh));
+  const bad = answers.find((a) => a.error);
+  if (bad) throw new Error(`busiest floor: ${bad.error}`);
+  const record = answers[answers.length - 1].record;
+  const check = ask([{ op: 'load', record }])[0];
+  if (!check.valid || !check.campaignValid) throw new Error('the busiest floor is no valid save');
+  return record;
+}
+
+async function busiestFrame(browser, server) {
+  const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
+  await ctx.addInitScript(([save, language, record]) => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    localStorage.setItem(save, record);
+    localStorage.setItem(language, '1');
+  }, [SAVE, LANGUAGE, JSON.stringify(busiestRecord())]);
+  const page = await ctx.newPage();
+  const game = await Game.open(page);
+  await page.goto(server.url);
+  await game.ready();
+  await game.waitPage('Pause');
+  const { links } = await game.inspect();
+  await game.tap(links[0][0], links[0][1]);
+  await game.waitPage('Floor');
+  // perf() is the mean of the last 60 frames: let them all be frames of this floor.
+  await game.waitFrames(90);
+  const floor = await game.inspect();
+  const perf = await game.read('tarragon.perf()');
+  await ctx.close();
+  return { frameMs: perf.frameMs, draws: floor.draws.length, page: floor.page };
+}
+
+async function tenNights(browser, server) {
+  const ctx = await harness.phoneContext(browser, { width: 360, height: 740, dpr: 1 });
+  const page = await ctx.newPage();
+  const game = await Game.open(page);
+  await page.goto(server.url);
+  await game.ready();
+  const memory = () => game.read('tarragon.perf().memory');
+  const samples = [{ after: 'start', bytes: await memory() }];
+  await game.tapText('English', 0);
+  await game.waitPage('Map');
+  for (let n = 0; n < NIGHTS; n++) {
+    const night = (await game.inspect()).record.book.frontier;
+    if (!(await game.tapText(`ورود به شب ${night}`, 1))) throw new Error(`no entry to night ${night}`);
+    await game.waitPage('Brief');
+    await game.tapText('شروع بازی', 1);
+    await game.waitPage('Floor');
+    await playShift(game);
+    await game.waitPage('Results', 30000);
+    const won = await game.call('Won');
+    if (!(await game.press('map'))) throw new Error('no way from the results to the map');
+    await game.waitPage('Map');
+    samples.push({ after: `night ${night} ${won ? 'won' : 'lost'}`, bytes: await memory() });
+  }
+  await ctx.close();
+  return samples;
+}
+
+async function main() {
+  const browser = await harness.launch();
+  const plain = await harness.serve();
+  const gzip = await harness.serve(harness.PAGE_DIR, { gzip: true });
+  try {
+    const visits = [];
+    for (let i = 0; i < 3; i++) visits.push(await firstVisit(browser, plain));
+    const zipped = await firstVisit(browser, gzip);
+    const mb = (b) => (b / 1e6).toFixed(2) + ' MB';
+    console.log(`bytes before the first frame: ${mb(visits[0].bytes)} as served, ` +
+      `${mb(zipped.bytes)} with gzip (${visits[0].files} files)`);
+    console.log(`navigation to the first game frame: ${median(visits.map((v) => v.ms)).toFixed(0)} ms` +
+      ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
+    const busy = await busiestFrame(browser, plain);
+    console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
+      `(${busy.draws} painter calls, page ${busy.page})`);
+    const samples = await tenNights(browser, plain);
+    for (const s of samples) console.log(`wasm memory after ${s.after}: ${mb(s.bytes)}`);
+  } finally {
+    await browser.close();
+    await plain.close();
+    await gzip.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -1,0 +1,41 @@
+#pragma once
+// The game's resources in a folder on disk, as the drawing layer and the host read them.
+//
+// Implements: pictures (<data>/<name>.png) taken from the decoding threads when they were asked
+// for ahead, decoded now otherwise; fonts (<data>/<name>.ttf) as bytes; texts (<data>/<name>.txt).
+// Lacks: any other place than one folder (no archive, no network).
+#include <string>
+#include <vector>
+
+#include "platform/desktop/preload.h"
+#include "platform/gles2/pixels.h"
+
+namespace tarragon {
+
+class DataFolder : public PictureSource {
+ public:
+  // `preload` may be null; it outlives this object.
+  DataFolder(std::string data, Preloader* preload) : data(std::move(data)), preload(preload) {}
+
+  DecodedImage TakeTexture(const std::string& name) override;
+  bool FontBytes(const std::string& name, std::vector<unsigned char>& out) override;
+  std::vector<Pending> PendingTextures() const override;
+  bool Ready(const std::string& name) const override;
+  bool Waiting(const std::string& name) const override;
+  void Clear() override;
+
+  bool Text(const std::string& name, std::string& out) const;
+  const std::string& Folder() const { return data; }
+
+ private:
+  std::string data;
+  Preloader* preload;
+};
+
+// TARRAGON_DATA, else the data folder beside the executable (build/<type>/data in a build tree).
+std::string DefaultDataFolder();
+
+// The whole file; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& out);
+
+}  // namespace tarragon

@@ -1,0 +1,3 @@
+/* stb_truetype's code for the browser build (the desktop links Debian's libstb instead). */
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>

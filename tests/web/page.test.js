@@ -1,0 +1,197 @@
+// The web page in Debian's Chromium on a phone-shaped touch screen: loading, a first night played
+// by taps, progress kept across a reload, a damaged save, a lost GPU context, the page going to
+// the background, sound unlocked by a touch, and not one console error or failed request.
+// The steps of the player's story share one tab and run in order.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { serve, launch, phoneContext, watch, until } = require('./harness');
+const { Game } = require('./game');
+const { band, playShift } = require('./player');
+
+const SAVE = 'tarragon/tarragon.ember.chronicle10';
+const LANGUAGE = 'tarragon/tarragon.language';
+const ENGLISH = 1;
+
+let server, browser, context, page, game, problems;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  // Play at device pixel ratio 1: software GL is fill-bound.
+  context = await phoneContext(browser, { width: 360, height: 740, dpr: 1 });
+  page = await context.newPage();
+  problems = watch(page);
+  game = await Game.open(page);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+function clean(list = problems) {
+  assert.deepEqual([...list, ...server.missing.map((m) => `not served: ${m}`)], []);
+}
+
+test('the page loads, the bar fills and the language screen is drawn', { timeout: 90000 }, async () => {
+  await page.goto(server.url, { waitUntil: 'commit' });
+  const seen = [];
+  await until(game.read, 'window.tarragon !== undefined', { what: 'the test hook' });
+  for (;;) {
+    const p = await game.read('[tarragon.progress, tarragon.loaded]');
+    seen.push(p[0]);
+    if (p[1]) break;
+    assert.ok(seen.length < 2000, 'loading ends');
+    await new Promise((r) => setTimeout(r, 10));
+  }
+  assert.ok(seen.every((v, i) => i === 0 || v >= seen[i - 1]), `the bar only grows: ${seen}`);
+  assert.equal(await game.read('tarragon.progress'), 1);
+  await game.ready();
+  const s = await game.inspect();
+  assert.equal(s.page, 'Language');
+  assert.equal(s.links.length, 4, 'one button per language');
+  const shown = await game.drawnAsListed();
+  assert.ok(shown.checked >= 4 && shown.matched >= 0.8 * shown.checked, JSON.stringify(shown));
+  clean();
+});
+
+test('a touch is what unlocks sound', { timeout: 30000 }, async () => {
+  // Read through the DevTools protocol only: a Playwright evaluate would itself be a gesture.
+  assert.notEqual(await game.read('tarragon.audioState()'), 'running', 'silent before a touch');
+  assert.ok(await game.tapText('English', 0));
+  await until(game.read, 'tarragon.audioState() === "running"', { what: 'audio running' });
+  const s = await game.inspect();
+  assert.equal(s.lang, ENGLISH);
+  assert.equal(s.page, 'Map');
+  clean();
+});
+
+test('night 1 played by taps is won and its results shown', { timeout: 600000 }, async () => {
+  const frontier = (await game.inspect()).record.book.frontier;
+  assert.ok(await game.tapText('ورود به شب 1', ENGLISH));
+  await game.waitPage('Brief');
+  assert.ok(await game.tapText('شروع بازی', ENGLISH));
+  await game.waitPage('Floor');
+
+  const seen = await playShift(game);
+  const s = await game.inspect();
+  assert.equal(s.page, 'Results', JSON.stringify(seen));
+  assert.equal(await game.call('Won'), true);
+  assert.ok(seen.cooks > 0 && seen.lifts > 0, JSON.stringify(seen));
+  assert.ok(seen.serves >= 5, JSON.stringify(seen));
+  assert.ok(s.record.book.frontier > frontier, 'the frontier moved');
+  const shown = await game.drawnAsListed();
+  assert.ok(shown.checked >= 1 && shown.matched >= 0.8 * shown.checked, JSON.stringify(shown));
+  clean();
+});
+
+test('after a reload the progress and the language are there', { timeout: 90000 }, async () => {
+  const before = (await game.inspect()).record.book.frontier;
+  game.recording = false;
+  await page.reload();
+  await game.ready();
+  const s = await game.inspect();
+  assert.equal(s.lang, ENGLISH);
+  assert.equal(s.page, 'Results', 'a settled shift reopens on its results');
+  assert.equal(s.record.book.frontier, before);
+  const stored = JSON.parse(await game.read(`localStorage.getItem(${JSON.stringify(SAVE)})`));
+  assert.equal(stored.book.frontier, before);
+  assert.equal(await game.read(`localStorage.getItem(${JSON.stringify(LANGUAGE)})`), String(ENGLISH));
+  clean();
+});
+
+test('hidden during a shift, the game comes back paused', { timeout: 90000 }, async () => {
+  assert.ok(await game.press('map'), 'the results lead to the map');
+  await game.waitPage('Map');
+  const night = (await game.inspect()).record.book.frontier;
+  assert.ok(await game.tapText(`ورود به شب ${night}`, ENGLISH), `night ${night} on the map`);
+  await game.waitPage('Brief');
+  assert.ok(await game.tapText('شروع بازی', ENGLISH));
+  await game.waitPage('Floor');
+  await game.tap(96, band(1200, await game.extra()));
+  await until(game.read, 'JSON.parse(tarragon.inspect().record).started', { what: 'the shift clock' });
+  await game.waitFrames(10);
+
+  const setHidden = (hidden) => game.read(`
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+    Object.defineProperty(document, 'visibilityState',
+      { configurable: true, get: () => ${hidden ? '"hidden"' : '"visible"'} });
+    document.dispatchEvent(new Event('visibilitychange')), true`);
+  await setHidden(true);
+  const hidden = await game.inspect();
+  assert.equal(hidden.paused, true, 'in the background');
+  // What a phone may kill now must already be stored: the running shift is in the save.
+  const stored = JSON.parse(await game.read(`localStorage.getItem(${JSON.stringify(SAVE)})`));
+  assert.equal(stored.started, true);
+  assert.equal(stored.time, hidden.record.time);
+  await new Promise((r) => setTimeout(r, 1000));
+  await setHidden(false);
+  await game.waitFrames(5);
+  const back = await game.inspect();
+  assert.equal(back.paused, true);
+  assert.equal(back.page, 'Pause');
+  assert.equal(back.record.time, hidden.record.time, 'the clock stood still while hidden');
+  clean();
+});
+
+test('a lost and restored WebGL context draws again', { timeout: 60000 }, async () => {
+  await game.read(`window.__lose = document.querySelector('canvas').getContext('webgl')
+    .getExtension('WEBGL_lose_context'), !!window.__lose`);
+  await game.read('__lose.loseContext(), true');
+  await until(game.read, 'document.querySelector("canvas").getContext("webgl").isContextLost()',
+    { what: 'the context lost' });
+  await new Promise((r) => setTimeout(r, 300));
+  await game.read('__lose.restoreContext(), true');
+  await until(game.read, '!document.querySelector("canvas").getContext("webgl").isContextLost()',
+    { what: 'the context back' });
+  await game.waitFrames(10);
+  const shown = await game.drawnAsListed();
+  assert.ok(shown.checked >= 1 && shown.matched >= 0.8 * shown.checked, JSON.stringify(shown));
+  // The game goes on: the pause screen's own button still leads back to the shift.
+  assert.equal((await game.inspect()).page, 'Pause');
+  clean();
+});
+
+test('a damaged stored save is kept aside and the game starts fresh', { timeout: 90000 }, async () => {
+  // A phone held at a device pixel ratio of 2 this time.
+  const ctx = await phoneContext(browser, { width: 360, height: 700, dpr: 2 });
+  const damaged = {
+    [SAVE]: '{"coins": 12, "book": {"frontier"',
+    [LANGUAGE]: 'banana',
+  };
+  await ctx.addInitScript((values) => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    for (const [k, v] of Object.entries(values)) localStorage.setItem(k, v);
+  }, damaged);
+  const p = await ctx.newPage();
+  const issues = watch(p);
+  const g = await Game.open(p);
+  await p.goto(server.url);
+  await g.ready();
+  const s = await g.inspect();
+  assert.equal(s.page, 'Language', 'as with no save');
+  assert.equal(s.record.book.frontier, 1);
+  assert.equal(await g.read('document.querySelector("canvas").width'), 720, 'drawn at the ratio');
+  const aside = await g.read(`Object.fromEntries(Object.keys(localStorage)
+    .filter((k) => k.startsWith('tarragon/unreadable/')).map((k) => [k, localStorage.getItem(k)]))`);
+  for (const [key, value] of Object.entries(damaged))
+    assert.ok(Object.entries(aside).some(([k, v]) => k.startsWith(`tarragon/unreadable/${key.slice(9)}/`) && v === value),
+      `${key} kept aside: ${JSON.stringify(aside)}`);
+  // Saving the new game leaves the kept copy alone.
+  assert.ok(await g.tapText('English', 0));
+  await g.waitPage('Map');
+  await until(g.read, `localStorage.getItem(${JSON.stringify(SAVE)})?.startsWith('{')`, { what: 'a save' });
+  const still = await g.read(`Object.keys(localStorage).filter((k) => k.startsWith('tarragon/unreadable/')).length`);
+  assert.equal(still, Object.keys(aside).length);
+  const shown = await g.drawnAsListed();
+  assert.ok(shown.checked >= 1 && shown.matched >= 0.8 * shown.checked, JSON.stringify(shown));
+  await ctx.close();
+  clean(issues);
+});
+
+test('no console error and no failed request in the whole story', () => {
+  clean();
+});

@@ -1,0 +1,69 @@
+// A shift played by a finger on the page: the same choices as the headless first-night script
+// (wash or lift at a stove, the moon power when charged, serve a guest whose order is complete,
+// cook what the room still asks for), each made from the record and each done by a tap.
+'use strict';
+
+// Canvas y of a design y of the Floor page's bands.
+function band(y, e) {
+  if (y < 1045) return y + e / 2;
+  if (y < 1115) return (y - 1045) * (0.25 * e + 70) / 70 + 1045 + e / 2;
+  if (y < 1294) return (y - 1115) * (0.25 * e + 179) / 179 + 1115 + 0.75 * e;
+  return y + e;
+}
+
+async function playShift(game, { steps = 4000 } = {}) {
+  const e = await game.extra();
+  const seen = { washed: false, moon: false, serves: 0, lifts: 0, cooks: 0 };
+  for (let step = 0; step < steps; step++) {
+    const { page, record } = await game.inspect();
+    if (page !== 'Floor') break;
+    const stoves = await game.call('Stoves');
+    let acted = false;
+
+    for (let k = 0; k < stoves && !acted; k++) {
+      const hot = record.pans[k] >= 0 && record.cook[k] <= 0;
+      const dirty = record.dirty[k] >= 1;
+      if (!hot && !dirty) continue;
+      await game.tap(88 + 138 * k, band(974, e));
+      const after = (await game.inspect()).record;
+      if (dirty && after.dirty[k] === 0) seen.washed = true;
+      if (hot) seen.lifts++;
+      acted = true;
+    }
+    if (acted) continue;
+
+    if (record.charge >= 6 && record.rush <= 0) {
+      await game.tap(460, band(1340, e));
+      seen.moon = seen.moon || (await game.inspect()).record.rush > 0;
+      continue;
+    }
+
+    for (let i = 0; i < record.capacity && !acted; i++) {
+      if (record.orders[i] < 0 || record.arrivals[i] > 0) continue;
+      if (!(await game.call('Complete', [i]))) continue;
+      // The chair's anchor is the nearest point of the seat.
+      await game.tap(record.px[i + 15], record.py[i + 15] - 49 + e / 2);
+      if ((await game.inspect()).record.served > record.served) seen.serves++;
+      acted = true;
+    }
+    if (acted) continue;
+
+    let freeStove = false;
+    for (let k = 0; k < stoves; k++)
+      freeStove ||= record.pans[k] < 0 && record.dirty[k] === 0 && record.fault !== k;
+    if (freeStove) {
+      const dishes = await game.call('Dishes');
+      for (let dish = 0; dish < dishes && !acted; dish++) {
+        const covered = record.stock[dish] + (await game.call('InProgress', [dish]));
+        if (covered >= (await game.call('Demand', [dish]))) continue;
+        await game.tap(175 * dish + 96, band(1200, e));
+        seen.cooks++;
+        acted = true;
+      }
+    }
+    if (!acted) await game.waitFrames(4);
+  }
+  return seen;
+}
+
+module.exports = { band, playShift };

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Pieces of the web page the build writes (cmake/web.cmake).
+
+  web_site.py icons --art HEAD.svg --rsvg rsvg-convert --out DIR
+      the home-screen icons: the picture centred on the game's night colour (192 and 512 pixels,
+      and a maskable 512 with the picture inside the safe circle)
+  web_site.py index --site DIR --worker sw.js
+      files.json (every file with its size, and whether the first screen waits for it) and the
+      offline worker with the build's name and the list of files to keep
+"""
+import argparse
+import hashlib
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+NIGHT = "#0d1616"
+
+# What the first screen draws: the two atlases, the fonts, the texts and the first realm's sky.
+# The other skies, the rooms and the song come while the game runs.
+FIRST = [
+    r"tarragon\.js", r"tarragon\.wasm",
+    r"data/Art/(atlas|extras)\.webp", r"data/Art/sky0\.webp", r"data/Art/[^/]+\.txt",
+    r"data/[^/]+\.(ttf|txt)",
+]
+# The page itself, fetched by the browser before the loader runs; never listed as data.
+PAGE = {"index.html", "page.js", "manifest.webmanifest", "files.json", "sw.js"}
+
+
+def icons(args):
+    with open(args.art, encoding="utf-8") as f:
+        art = f.read()
+    m = re.search(r"<svg\b[^>]*>", art)
+    if not m:
+        sys.exit("web_site.py: no <svg> element in " + args.art)
+    view = re.search(r'viewBox="([^"]+)"', m.group(0))
+    if not view:
+        sys.exit("web_site.py: the picture has no viewBox")
+    inner = art[m.end():art.rindex("</svg>")]
+    os.makedirs(args.out, exist_ok=True)
+    for name, size, share, radius in (("icon-192", 192, 0.74, 0.18), ("icon-512", 512, 0.74, 0.18),
+                                      ("icon-maskable-512", 512, 0.56, 0.0)):
+        box = size * share
+        at = (size - box) / 2
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}">'
+               f'<rect width="{size}" height="{size}" rx="{size * radius}" fill="{NIGHT}"/>'
+               f'<svg x="{at}" y="{at}" width="{box}" height="{box}" viewBox="{view.group(1)}" '
+               f'preserveAspectRatio="xMidYMid meet">{inner}</svg></svg>')
+        with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as t:
+            t.write(svg)
+        try:
+            subprocess.run([args.rsvg, "-w", str(size), "-h", str(size), "-o",
+                            os.path.join(args.out, name + ".png"), t.name], check=True)
+        finally:
+            os.unlink(t.name)
+
+
+def index(args):
+    site = args.site
+    entries = []
+    digest = hashlib.sha256()
+    for root, _, names in os.walk(site):
+        for n in names:
+            path = os.path.relpath(os.path.join(root, n), site).replace(os.sep, "/")
+            if path in ("files.json", "sw.js"):
+                continue
+            entries.append(path)
+    entries.sort()
+    files = []
+    for path in entries:
+        with open(os.path.join(site, path), "rb") as f:
+            body = f.read()
+        digest.update(path.encode() + b"\0" + hashlib.sha256(body).digest())
+        first = any(re.fullmatch(p, path) for p in FIRST)
+        files.append({"path": path, "size": len(body), "first": first})
+    with open(args.worker, encoding="utf-8") as f:
+        worker = f.read()
+    build = digest.hexdigest()[:16]
+    keep = ["./", "files.json"] + entries
+    worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(keep))
+    with open(os.path.join(site, "files.json"), "w", encoding="utf-8") as f:
+        json.dump({"build": build, "files": [x for x in files if x["path"] not in PAGE]}, f,
+                  separators=(",", ":"))
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    sub = parser.add_subparsers(dest="what", required=True)
+    i = sub.add_parser("icons")
+    i.add_argument("--art", required=True)
+    i.add_argument("--rsvg", default="rsvg-convert")
+    i.add_argument("--out", required=True)
+    x = sub.add_parser("index")
+    x.add_argument("--site", required=True)
+    x.add_argument("--worker", required=True)
+    args = parser.parse_args()
+    icons(args) if args.what == "icons" else index(args)
+
+
+if __name__ == "__main__":
+    main()
