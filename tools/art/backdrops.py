@@ -188,7 +188,8 @@ def sky_light(p, realm, rnd, mid):
         for x, y, rr in ((-30, -20, 16), (28, 24, 22), (-8, 42, 10), (40, -34, 9)):
             p.fill(circle(cx + x, cy + y, rr), mix(col, a, 0.3), 0.55)
         for y, x, w in ((330, 250, 300), (360, 380, 220), (200, 120, 180)):
-            p.fill(rrect(x - w / 2, y, w, 9, 4.5), mix(mid, b, 0.3), 0.6)
+            p.fill(smooth([(x - w / 2, y), (x - w / 6, y - 7), (x + w / 3, y - 5), (x + w / 2, y),
+                           (x + w / 6, y + 5), (x - w / 3, y + 4)]), mix(mid, b, 0.3), 0.45)
     elif realm == 1:  # a thin pale crescent low over the graves, fog banks instead of clouds
         cx, cy = 150, 470
         p.glow(cx, cy, 110, 110, '#d8fff0', 0.3)
