@@ -10,14 +10,10 @@
 
 namespace tarragon {
 
-TarragonApp::TarragonApp(Host& h) : host(h) {
-  // The daily challenge is the same for everyone on a date: the date is the host's local one.
-  Cafe::Calendar = [this] { return host.LocalDate(); };
-}
+TarragonApp::TarragonApp(Host& h) : host(h) {}
 
 TarragonApp::~TarragonApp() {
   if (variation) host.DestroyClip(variation);
-  Cafe::Calendar = nullptr;
 }
 
 void TarragonApp::StartUp() {
@@ -45,9 +41,11 @@ void TarragonApp::StartUp() {
       host.Warn("refused to open a link that is neither mailto: nor https:");
     }
   };
-  static constexpr float Chimes[Sound::Count][3] = {
-      {305, 450, 0.10f}, {520, 781, 0.22f}, {740, 1108, 0.18f}, {244, 146, 0.24f},
-      {660, 1320, 0.45f}};
+  static constexpr float Chimes[Sound::Count][3] = {{305, 450, 0.10f},
+                                                    {520, 781, 0.22f},
+                                                    {740, 1108, 0.18f},
+                                                    {244, 146, 0.24f},
+                                                    {660, 1320, 0.45f}};
   clips.clear();
   for (const auto& c : Chimes)
     clips.push_back(host.CreateClip("Cafe chime", Tone(c[0], c[1], c[2])));
@@ -55,6 +53,8 @@ void TarragonApp::StartUp() {
     if (i >= 0 && i < static_cast<int>(clips.size())) host.PlayOnce(clips[i], 0.32f);
   };
   view->save = [this] { Save(); };
+  // The daily challenge is the same for everyone on a date: the date is the host's local one.
+  view->date = [this] { return host.LocalDate(); };
   baseSong = host.LoadClip("VuzaVizuz");
   host.MusicSetVolume(0);
   host.MusicSetLoop(true);

@@ -3,26 +3,18 @@
 // waiting or eating, two waiters walking, three stoves at work, acid rain and the coin shower.
 #include <memory>
 
+#include "bench/full_room.h"
 #include "screens/diner.h"
 
 namespace tarragon::bench {
 
 inline void Busiest(Cafe& c) {
-  c.wing = 3;
-  c.capacity = 15;
+  FullRoom(c);
   c.night = 20;
   c.started = true;
   c.live = true;
   c.time = 40;
   for (int i = 0; i < 15; ++i) {
-    float x = -180.0f + 250 * static_cast<float>(i % 5);
-    float y = 560.0f + 190 * static_cast<float>(i / 5);
-    c.layout[i] = i % 4 == 0 ? 2 : 1;
-    c.px[i] = x;
-    c.py[i] = y;
-    c.layout[i + 15] = c.layout[i] + 10;
-    c.px[i + 15] = x - 75;
-    c.py[i + 15] = y - 38;
     c.heads[i] = i % 5;
     c.arrivals[i] = 0;
     c.departing[i] = 0;
@@ -39,11 +31,6 @@ inline void Busiest(Cafe& c) {
       c.special[i] = i % 9;
       c.vip[i] = i == 0;
     }
-  }
-  for (int k = 3; k <= 10; ++k) {
-    c.layout[k + 27] = k;
-    c.px[k + 27] = -200.0f + 150 * static_cast<float>(k - 3);
-    c.py[k + 27] = 1100;
   }
   c.perks = {2, 2, 2, 1, 2};
   c.book.hired[0] = c.book.hired[1] = true;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/full_room.h"
 #include "model/cafe.h"
 #include "model/record_json.h"
 #include "platform/desktop/prefs_file.h"
@@ -21,26 +22,14 @@ constexpr const char* BackupKey = "tarragon.ember.chronicle10.backup";
 // A late-campaign record in the middle of a full shift: every array in use.
 Cafe BusyRecord() {
   Cafe c;
-  c.wing = 3;
-  for (int i = 0; i < 15; i++) {
-    c.layout[i] = i % 4 == 0 ? 2 : 1;
-    c.layout[i + 15] = c.layout[i] + 10;
-  }
-  for (int k = 3; k <= 10; k++) c.layout[k + 27] = k;
-  c.capacity = 15;
+  bench::FullRoom(c);
   c.night = 47;
   c.coins = 48210;
   c.perks = {3, 3, 2, 3, 3};
   c.book.frontier = 47;
   c.book.venues = 5;
   for (int n = 0; n < 46; n++) c.book.stars[n] = 1 + n % 3;
-  for (int id : {0, 1, 2}) {
-    c.book.hired[id] = true;
-    c.book.team.push_back(id);
-  }
-  c.Begin();
-  c.live = true;
-  c.started = true;
+  bench::StartShift(c);
   for (int i = 0; i < 15; i++) {
     c.orders[i] = i % 8;
     c.wait[i] = 11.25f + i;

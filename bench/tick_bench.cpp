@@ -2,36 +2,25 @@
 // waiters looking for complete orders every pass, an incident in effect.
 #include <benchmark/benchmark.h>
 
+#include "bench/full_room.h"
 #include "model/cafe.h"
 
 namespace tarragon {
 namespace {
 
-Cafe FullRoom() {
+Cafe Shift() {
   Cafe c;
-  c.wing = 3;
-  for (int i = 0; i < 15; i++) {
-    c.layout[i] = i % 4 == 0 ? 2 : 1;
-    c.layout[i + 15] = c.layout[i] + 10;
-  }
-  for (int k = 3; k <= 10; k++) c.layout[k + 27] = k;
-  c.capacity = 15;
+  bench::FullRoom(c);
   c.night = 13;
   c.perks = {2, 3, 2, 2, 3};
-  for (int id : {0, 1, 2}) {
-    c.book.hired[id] = true;
-    c.book.team.push_back(id);
-  }
-  c.Begin();
-  c.live = true;
-  c.started = true;
+  bench::StartShift(c);
   return c;
 }
 
 // A steady state that never settles: endless patience, dishes that never finish, and orders that
 // always lack their second dish, so every pass does the whole scan and nothing ends.
 void BM_TickFullRoom(benchmark::State& state) {
-  Cafe c = FullRoom();
+  Cafe c = Shift();
   c.kind = 1;
   c.night = 9;  // no crew energy drain, so the waiters stay on duty
   c.incident = 2;
@@ -59,7 +48,7 @@ BENCHMARK(BM_TickFullRoom);
 // A real endless shift of the full room: guests arrive, wait, leave or are served by the two
 // waiters from a kitchen the benchmark keeps stocked; every 100 s of play it starts over.
 void BM_TickLiveShift(benchmark::State& state) {
-  Cafe start = FullRoom();
+  Cafe start = Shift();
   start.kind = 1;
   start.time = 3600;
   Cafe c = start;

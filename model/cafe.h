@@ -255,8 +255,6 @@ struct Cafe {
   // ---- end layout ----
 
   // ---- campaign, modes and outcome (model/campaign.cpp) ----
-  // The device's local date as yyyymmdd; the shell points it at the host, scripts at their date.
-  static std::function<int()> Calendar;
   bool Infinite() const;
   int GoalFor(int level) const;
   int Goal() const;
@@ -267,9 +265,10 @@ struct Cafe {
   int Quest() const;
   int Prize() const;
   bool Collect();
-  static int Today();
   int DailyPrize() const;
   void SetMode(int level);
+  // `date` (yyyymmdd) is the day a daily challenge belongs to: the model keeps no calendar, so
+  // the caller hands in its local date (the shell takes the host's, a script its own).
   bool Enter(int n, int type, int date);
   void Finish();
   // ---- end campaign ----

@@ -6,8 +6,6 @@
 
 namespace tarragon {
 
-std::function<int()> Cafe::Calendar;
-
 bool Cafe::Infinite() const {
   return kind == Run::Endless || kind == Run::Survival;
 }
@@ -74,10 +72,6 @@ bool Cafe::Collect() {
   return true;
 }
 
-int Cafe::Today() {
-  return Calendar ? Calendar() : 0;
-}
-
 int Cafe::DailyPrize() const {
   return Saturate(135 + 10LL * mod);
 }
@@ -138,7 +132,6 @@ bool Cafe::Enter(int n, int type, int date) {
   scene = std::max(0, std::min(book.venues - 1, (reach - 1) / 10));
 
   if (type == Run::Daily) {
-    if (date == 0) date = Today();
     runDay = date;
     // Every player meets the same guests and incidents on the same day.
     seed = date;

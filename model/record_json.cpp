@@ -12,6 +12,8 @@
 
 namespace tarragon {
 
+// One name per saved field, in declaration order; laid out by hand as a table.
+// clang-format off
 #define TARRAGON_PROGRESS_FIELDS(X) \
   X(frontier) X(venues) X(dailyClaim) X(stars) X(quality) X(bestRuns) X(stamina) X(finished) \
   X(licenses) X(hired) X(rest) X(team) X(energy)
@@ -28,6 +30,7 @@ namespace tarragon {
   X(fault) X(lastEvent) X(repairs) X(nextEvent) X(freeze) X(spellDelay) X(elapsed) X(entry)        \
   X(curse) X(foe) X(startedAt) X(inspection) X(warning) X(hazard) X(flair) X(flashTime) X(mice)    \
   X(flashText)
+// clang-format on
 
 double Shortest(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
@@ -48,11 +51,21 @@ double Shortest(float value) {
 
 namespace {
 
-Json Put(int32_t v) { return v; }
-Json Put(bool v) { return v; }
-Json Put(float v) { return Shortest(v); }
-Json Put(const std::string& v) { return v; }
-Json Put(const Progress& v) { return ToJson(v); }
+Json Put(int32_t v) {
+  return v;
+}
+Json Put(bool v) {
+  return v;
+}
+Json Put(float v) {
+  return Shortest(v);
+}
+Json Put(const std::string& v) {
+  return v;
+}
+Json Put(const Progress& v) {
+  return ToJson(v);
+}
 Json Put(const Mouse& m) {
   Json j = Json::object();
   j["x"] = Shortest(m.x);
@@ -97,8 +110,12 @@ void Take(const Json& j, float& v) {
   if (!j.is_number()) throw Json::type_error::create(302, "expected a number", &j);
   v = j.get<float>();
 }
-void Take(const Json& j, bool& v) { v = j.get<bool>(); }
-void Take(const Json& j, std::string& v) { v = j.get<std::string>(); }
+void Take(const Json& j, bool& v) {
+  v = j.get<bool>();
+}
+void Take(const Json& j, std::string& v) {
+  v = j.get<std::string>();
+}
 void Take(const Json& j, Progress& v) {
   if (!j.is_object()) throw Json::type_error::create(302, "expected an object", &j);
   Overwrite(v, j);
@@ -219,7 +236,9 @@ void Overwrite(Cafe& cafe, const Json& j, bool legacy) {
 #undef X
 }
 
-std::string SaveText(const Cafe& cafe) { return ToJson(cafe).dump(); }
+std::string SaveText(const Cafe& cafe) {
+  return ToJson(cafe).dump();
+}
 
 bool ReadRecord(const std::string& text, Cafe& cafe, std::string& error, bool legacy) {
   if (!NestingWithin(text)) {

@@ -183,10 +183,6 @@ float CanvasPainter::MeasureRuns(std::string_view value, bool rtl) {
 void CanvasPainter::Text(const std::string& value, float x, float y, float size, int color,
                          float width) {
   if (value.empty()) return;
-  if (!hasStyle) {
-    hasStyle = true;
-    style = TextStyle{};
-  }
   bool rtl = IsRightToLeft(value);
   Rgba ink = Tint(color, 1);
   // Halves round to even, as the nominal sizes of the screens expect (22.5 gives 22).
@@ -200,7 +196,6 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
     m = MeasureRuns(value, rtl);
   }
   surface.SetTint({});
-  style.align = TextAlign::MiddleLeft;
   float cx = x - m / 2;
   Runs runs(value, rtl);
   TextRun run;
@@ -208,11 +203,9 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
     FontHandle font = run.arabic ? arabic : latin;
     content.assign(run.text);
     float w = surface.MeasureLabel(font, content, style.fontSize);
-    surface.DrawLabel(font, content, cx, y - 1.5f * size, w + 2, 3 * size, style.fontSize, ink,
-                      style.align);
+    surface.DrawLabel(font, content, cx, y - 1.5f * size, w + 2, 3 * size, style.fontSize, ink);
     cx += w;
   }
-  style.align = TextAlign::Center;
 }
 
 void CanvasPainter::Backdrop(int zone, bool dim, float screenWidth, float screenHeight) {

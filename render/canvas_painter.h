@@ -19,7 +19,6 @@ using Warner = std::function<void(const std::string& message)>;
 // The one text style every label shares; each call sets it afresh.
 struct TextStyle {
   int fontSize = 0;
-  TextAlign align = TextAlign::Center;
 };
 
 class CanvasPainter : public Painter {
@@ -72,7 +71,6 @@ class CanvasPainter : public Painter {
   TextureHandle room = 0;
   int skyZone = -1;
   std::string roomId;
-  bool hasStyle = false;
   TextStyle style;
   std::string content;
 

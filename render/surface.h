@@ -24,8 +24,6 @@ struct UvRect {
 using TextureHandle = int;  // 0 means none
 using FontHandle = int;     // 0 means none
 
-enum class TextAlign { Center, MiddleLeft };
-
 class Surface {
  public:
   virtual ~Surface() = default;
@@ -48,10 +46,12 @@ class Surface {
   // Part of a texture, alpha blended.
   virtual void DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
                                float h) = 0;
-  virtual void FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) = 0;
-  // One line of UTF-8 text inside the rectangle, at a pixel size, in the tint times `color`.
+  virtual void FillRoundRect(float x, float y, float w, float h, float radius,
+                             const Rgba& color) = 0;
+  // One line of UTF-8 text from the rectangle's left edge, centred on its middle line, at a pixel
+  // size, in the tint times `color`.
   virtual void DrawLabel(FontHandle font, const std::string& text, float x, float y, float w,
-                         float h, int size, const Rgba& color, TextAlign align) = 0;
+                         float h, int size, const Rgba& color) = 0;
   virtual float MeasureLabel(FontHandle font, const std::string& text, int size) = 0;
 };
 

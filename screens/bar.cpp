@@ -65,7 +65,7 @@ void Diner::DrawCard(int slot) {
       frame = Mint;
   }
   Rect(x0 + 15, 1116, 162, 171, frame, 22);
-  pen->Image(Key("card", slot), x0 + 21, 1122 + offset, 150, 159, locked ? LockedCard : White);
+  pen->Image(PicId("card", slot), x0 + 21, 1122 + offset, 150, 159, locked ? LockedCard : White);
   if (locked) {
     Pic(Food[dish], x0 + 91, 1180, 124, LockedDish);
     Pic("lock", x0 + 96, 1181, 54);
@@ -91,7 +91,7 @@ void Diner::Placement() {
   bool buying = choice > 0;
   bool selected = origin >= 0 && origin < PieceCount;
   if (buying) {
-    Pic(Key("item", choice), 570, 1027, 95);
+    Pic(PicId("item", choice), 570, 1027, 95);
     T(Key("name", choice), 369, 1028, 31, Cream, 280);
     Pic("coin", 94, 1029, 47);
     N(game.Quote(choice), 167, 1027, 30, Gold);

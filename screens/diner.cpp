@@ -182,7 +182,7 @@ void Diner::Home() {
 }
 
 void Diner::Go(int n, int kind) {
-  if (!game.Enter(n, kind, 0)) {
+  if (!Enter(n, kind, 0)) {
     Toast("این مرحله هنوز باز نشده");
     return;
   }

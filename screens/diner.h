@@ -47,6 +47,8 @@ class Diner {
   Cafe& game;
   std::function<void(int)> sound;
   std::function<void()> save;
+  // The device's local date as yyyymmdd, asked of the host; 0 while none is wired.
+  std::function<int()> date;
   Screen page = Screen::Map;
   int extra = 0;
   float offset = 0;
@@ -119,6 +121,10 @@ class Diner {
   void Resize(int extraHeight);
   void CancelPointer();
   void Open(Screen next);
+
+  int Today() const { return date ? date() : 0; }
+  // A run entered from a screen: a daily challenge without a day of its own is today's.
+  bool Enter(int n, int kind, int day) { return game.Enter(n, kind, day != 0 ? day : Today()); }
 
   void Play(int i);
   void Save();
@@ -207,8 +213,10 @@ class Diner {
   static constexpr const char* Goods[5] = {"pal6", "flame", "stove", "heart", "pal7"};
   // Picture of dish d, or an empty name for an index outside the menu.
   static const char* FoodPic(int d) { return d >= 0 && d < 8 ? Food[d] : ""; }
-  // A composed name such as "level" + 2.
+  // A display key or text composed of a prefix and a number, such as "level" + 2 or "/" + 40.
   static std::string Key(const char* prefix, int n);
+  // An atlas picture id composed the same way, such as "item" + 4.
+  static std::string PicId(const char* prefix, int n) { return Key(prefix, n); }
 
   void Rect(float x, float y, float w, float h, int col, float r, float opacity = 1);
   void Pic(const std::string& key, float x, float y, float width, int col = White);

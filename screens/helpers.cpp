@@ -44,7 +44,7 @@ void Diner::Pic(const std::string& key, float x, float y, float width, int col) 
   std::string dessert;
   const std::string* id = &key;
   if (game.scene != 0 && key == "food1") {
-    dessert = Key("dessert", game.scene);
+    dessert = PicId("dessert", game.scene);
     id = &dessert;
   }
   if (world) {

@@ -30,11 +30,6 @@ const std::string& IncidentText(int incident, int column) {
   return incident >= 0 && incident < Incident::Count ? Content::Incidents[incident][column] : none;
 }
 
-void Flash(Cafe& g, const std::string& text) {
-  g.flashText = text;
-  g.flashTime = 2;
-}
-
 }  // namespace
 
 void Diner::ShiftHud() {
@@ -97,7 +92,7 @@ void Diner::Portraits() {
       } else if (game.Spell()) {
         Play(Sound::Success);
       } else {
-        Flash(game, "جادو در حال شارژ است");
+        game.Say("جادو در حال شارژ است");
       }
     });
   }
@@ -180,9 +175,9 @@ void Diner::PrepDialog() {
         if (r >= 0)
           Play(Sound::Ready);
         else if (r == -2)
-          Flash(game, "ظرف این غذا پر است");
+          game.Say("ظرف این غذا پر است");
         else
-          Flash(game, "ابتدا یک اجاق خالی و تمیز لازم است");
+          game.Say("ابتدا یک اجاق خالی و تمیز لازم است");
       },
       done ? 1 : 4, 29);
   Btn(

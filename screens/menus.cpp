@@ -41,7 +41,7 @@ int DayRule(int today) {
 
 void Diner::Modes() {
   Top("حالت بازی");
-  const int today = Cafe::Today();
+  const int today = Today();
   const int rule = DayRule(today);
   static const char* const Icons[RunKindCount] = {"plan", "moon", "flame", "gift"};
   for (int k = 0; k < RunKindCount; ++k) {
@@ -164,7 +164,7 @@ void Diner::Brief() {
         [this, k, night, kind, day] {
           game.pendingMode = k;
           // The result is ignored: the night and kind are those of the prepared shift.
-          game.Enter(night, kind, day);
+          Enter(night, kind, day);
         },
         k == game.mode ? 2 : 0, 23);
   }

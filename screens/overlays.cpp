@@ -103,7 +103,7 @@ void Diner::Furniture() {
       continue;
     }
     int p = game.Quote(k);
-    Pic(Key("item", k), x + 75, t + 61, k < Piece::FirstDecoration ? 117.0f : 91.0f);
+    Pic(PicId("item", k), x + 75, t + 61, k < Piece::FirstDecoration ? 117.0f : 91.0f);
     T(Key("name", k), x - 61, t + 60, 25, Cream, 149);
     T(Key("perk", k), x, t + 117, 21, Lavender, 274);
     Rect(x - 116, t + 144, 232, 46, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);

@@ -24,7 +24,7 @@ float Mod(float v, float m) {
 }
 
 std::string Walk(int who, bool frame) {
-  return Diner::Key("walk", who) + (frame ? "x1" : "x0");
+  return Diner::PicId("walk", who) + (frame ? "x1" : "x0");
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void Diner::DiningRoom() {
   world = true;
   float s = Scale();
   float w = static_cast<float>(game.Width());
-  pen->Image(Key("room", game.scene), SX(-288), SY(130) + offset, 1296 * s, 1512 * s, White);
+  pen->Image(PicId("room", game.scene), SX(-288), SY(130) + offset, 1296 * s, 1512 * s, White);
   Weather();
 
   for (int j = 0; j < 4; ++j) {
@@ -149,7 +149,7 @@ void Diner::DrawPiece(int id) {
 
   if (id < FirstChair) {
     Pic("sparkle", b + 7, c - 1, 133);
-    Pic(Key("desk", a - 1), b, c - 34, 151);
+    Pic(PicId("desk", a - 1), b, c - 34, 151);
     if (!arranging && game.orders[id] < 0 && gains[id] > 0 && pops[id] > 0.24f)
       Pic(FoodPic(servedFood[id]), b, c - 66, 56);
   } else if (id < FirstDecoration) {
@@ -169,7 +169,7 @@ void Diner::DrawPiece(int id) {
       if (impatient) y += 3 * Wave(17, 0);
       float width = sp == Special::Glutton ? 161.0f : sp == Special::Little ? 117.0f : 141.0f;
       if (b > d)
-        Pic(Key("left", head), b - 5, y, width);
+        Pic(PicId("left", head), b - 5, y, width);
       else
         Pic(Pals[head], b + 5, y, width);
       // The name tag itself waits for NameTags: the guest's own table is drawn over this spot.
@@ -188,7 +188,7 @@ void Diner::DrawPiece(int id) {
         Pic(FoodPic(game.meal[i]), d < b ? b - 46 : b + 46, c - 139 + 2 * Wave(7, phase), 38);
     }
   } else {
-    Pic(Key("item", a), b, c - 54 + (a == Piece::Cat ? 2 * Wave(3, 0) : 0.0f), 155);
+    Pic(PicId("item", a), b, c - 54 + (a == Piece::Cat ? 2 * Wave(3, 0) : 0.0f), 155);
     switch (a) {
       case Piece::Gramophone:
         if (game.music != 2) {

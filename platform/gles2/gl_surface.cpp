@@ -622,15 +622,14 @@ float GlSurface::MeasureLabel(FontHandle font, const std::string& text, int size
   return static_cast<float>(total) * scale;
 }
 
-void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, float y, float w,
-                          float h, int size, const Rgba& color, TextAlign align) {
+void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, float y, float,
+                          float h, int size, const Rgba& color) {
   Font* f = glyphs.Get(font);
   int px = PixelSize(size);
   Rgba c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
   if (!f || text.empty() || px < 1 || c.a <= 0 || !program) return;
   float scale = glyphs.Scale(font, static_cast<float>(px));  // pixels per font unit
   float left = x;
-  if (align == TextAlign::Center) left += (w - MeasureLabel(font, text, size)) / 2;
   // The line box (ascent to descent) is centred on the rectangle's middle.
   float middle = transform.ty + (y + h / 2) * transform.sy;
   float baseline = std::round(middle + static_cast<float>(f->ascent + f->descent) * scale / 2);

@@ -18,8 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/desktop/preload.h"
 #include "platform/gles2/glyph_cache.h"
+#include "platform/gles2/pixels.h"
 #include "render/surface.h"
 
 namespace tarragon {
@@ -66,7 +66,7 @@ class GlSurface : public Surface {
                        float h) override;
   void FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) override;
   void DrawLabel(FontHandle font, const std::string& text, float x, float y, float w, float h,
-                 int size, const Rgba& color, TextAlign align) override;
+                 int size, const Rgba& color) override;
   float MeasureLabel(FontHandle font, const std::string& text, int size) override;
 
   // A picture the source said was coming is there now: the handles given out for it fill.

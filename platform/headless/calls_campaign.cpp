@@ -15,14 +15,16 @@ static Registrar campaign([] {
   RegisterCall("Quest", [](Cafe& c, const Json&) { return Json(c.Quest()); });
   RegisterCall("Prize", [](Cafe& c, const Json&) { return Json(c.Prize()); });
   RegisterCall("Collect", [](Cafe& c, const Json&) { return Json(c.Collect()); });
-  RegisterCall("Today", [](Cafe&, const Json&) { return Json(Cafe::Today()); });
+  RegisterDatedCall("Today", [](Cafe&, const Json&, int today) { return Json(today); });
   RegisterCall("DailyPrize", [](Cafe& c, const Json&) { return Json(c.DailyPrize()); });
   RegisterCall("SetMode", [](Cafe& c, const Json& a) {
     c.SetMode(Int(a, 0));
     return Json();
   });
-  RegisterCall("Enter", [](Cafe& c, const Json& a) {
-    return Json(c.Enter(Int(a, 0), Int(a, 1), Int(a, 2)));
+  // A daily challenge entered with day 0 is today's, as from the screens.
+  RegisterDatedCall("Enter", [](Cafe& c, const Json& a, int today) {
+    int day = Int(a, 2);
+    return Json(c.Enter(Int(a, 0), Int(a, 1), day != 0 ? day : today));
   });
   RegisterCall("Finish", [](Cafe& c, const Json&) {
     c.Finish();
@@ -54,9 +56,8 @@ static Registrar campaign([] {
   RegisterOp("today", [](Session& s, const Json& line) {
     int date = IntField(line, "date");
     if (date < 0) throw ProtocolError("date must be a yyyymmdd key");
-    // The host answers the shell, the calendar answers the model; both now tell this date.
+    // The session's own host: the shell and the calls read it, no other session sees it.
     s.host->date = date;
-    Cafe::Calendar = [date] { return date; };
     return Ok();
   });
 });

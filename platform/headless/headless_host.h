@@ -34,8 +34,8 @@ class RecordingSurface : public Surface {
     drawCalls++;
   }
   void FillRoundRect(float, float, float, float, float, const Rgba&) override { drawCalls++; }
-  void DrawLabel(FontHandle, const std::string&, float, float, float, float, int, const Rgba&,
-                 TextAlign) override {
+  void DrawLabel(FontHandle, const std::string&, float, float, float, float, int,
+                 const Rgba&) override {
     drawCalls++;
   }
   // Without a font rasteriser, a glyph is taken as 0.55 of the size wide.

@@ -20,8 +20,10 @@ std::map<std::string, CallFn>& Calls() {
   return calls;
 }
 
-// Ops the protocol defines; until their module registers them they answer "not available".
-constexpr const char* Documented[] = {"display", "shape", "today", "tone", "score"};
+std::map<std::string, DatedCallFn>& DatedCalls() {
+  static std::map<std::string, DatedCallFn> calls;
+  return calls;
+}
 
 const Json& Arg(const Json& args, size_t i) {
   if (!args.is_array() || i >= args.size()) {
@@ -38,11 +40,20 @@ const Json& Field(const Json& line, const char* key) {
 
 }  // namespace
 
-void RegisterOp(const std::string& name, OpFn fn) { Ops()[name] = std::move(fn); }
-void RegisterCall(const std::string& name, CallFn fn) { Calls()[name] = std::move(fn); }
-bool HasCall(const std::string& name) { return Calls().count(name) > 0; }
+void RegisterOp(const std::string& name, OpFn fn) {
+  Ops()[name] = std::move(fn);
+}
+void RegisterCall(const std::string& name, CallFn fn) {
+  Calls()[name] = std::move(fn);
+}
+void RegisterDatedCall(const std::string& name, DatedCallFn fn) {
+  DatedCalls()[name] = std::move(fn);
+}
 
-Json Call(Cafe& cafe, const std::string& name, const Json& args) {
+Json Call(Cafe& cafe, const std::string& name, const Json& args, int today) {
+  if (auto dated = DatedCalls().find(name); dated != DatedCalls().end()) {
+    return dated->second(cafe, args, today);
+  }
   auto it = Calls().find(name);
   if (it == Calls().end()) throw ProtocolError("not available: " + name);
   return it->second(cafe, args);
@@ -50,9 +61,11 @@ Json Call(Cafe& cafe, const std::string& name, const Json& args) {
 
 int Int(const Json& args, size_t i) {
   const Json& v = Arg(args, i);
-  if (!v.is_number_integer()) throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
+  if (!v.is_number_integer())
+    throw ProtocolError("argument " + std::to_string(i) + " must be an integer");
   auto x = v.get<int64_t>();
-  if (x < INT32_MIN || x > INT32_MAX) throw ProtocolError("argument " + std::to_string(i) + " out of range");
+  if (x < INT32_MIN || x > INT32_MAX)
+    throw ProtocolError("argument " + std::to_string(i) + " out of range");
   return static_cast<int>(x);
 }
 
@@ -100,7 +113,9 @@ std::string StrField(const Json& line, const char* key) {
   return v.get<std::string>();
 }
 
-Json Ok() { return Json{{"ok", true}}; }
+Json Ok() {
+  return Json{{"ok", true}};
+}
 
 Json Num(float value) {
   if (!std::isfinite(value)) return nullptr;
@@ -110,20 +125,20 @@ Json Num(float value) {
 Session::Session(std::string dir)
     : dataDir(std::move(dir)),
       own(std::make_unique<Cafe>()),
-      host(std::make_unique<HeadlessHost>(dataDir)) {
-  HeadlessHost* h = host.get();
-  Cafe::Calendar = [h] { return h->date; };
-}
+      host(std::make_unique<HeadlessHost>(dataDir)) {}
 
-// The calendar refers to this session's host: it must not outlive it.
+// The shell refers to this session's host: it goes first.
 Session::~Session() {
   app.reset();
-  Cafe::Calendar = nullptr;
 }
 
-Cafe& Session::Record() { return app && app->record ? *app->record : *own; }
+Cafe& Session::Record() {
+  return app && app->record ? *app->record : *own;
+}
 
-void Session::Replace(const Cafe& cafe) { Record() = cafe; }
+void Session::Replace(const Cafe& cafe) {
+  Record() = cafe;
+}
 
 std::string Handle(Session& session, const std::string& line) {
   Json answer;
@@ -137,13 +152,7 @@ std::string Handle(Session& session, const std::string& line) {
     if (op == j.end() || !op->is_string()) throw ProtocolError("missing op");
     std::string name = op->get<std::string>();
     auto it = Ops().find(name);
-    if (it != Ops().end()) {
-      answer = it->second(session, j);
-    } else {
-      bool documented = false;
-      for (const char* d : Documented) documented = documented || name == d;
-      answer = Json{{"error", (documented ? "not available: " : "unknown op: ") + name}};
-    }
+    answer = it != Ops().end() ? it->second(session, j) : Json{{"error", "unknown op: " + name}};
   } catch (const ProtocolError& e) {
     answer = Json{{"error", e.what()}};
   } catch (const Json::exception& e) {
@@ -163,7 +172,7 @@ static Registrar callOp([] {
       if (!a->is_array()) throw ProtocolError("args must be an array");
       args = *a;
     }
-    return Json{{"result", Call(s.Record(), name, args)}};
+    return Json{{"result", Call(s.Record(), name, args, s.host->date)}};
   });
 });
 

@@ -51,13 +51,15 @@ struct Session {
 
 using OpFn = std::function<Json(Session&, const Json& line)>;
 using CallFn = std::function<Json(Cafe&, const Json& args)>;
+// A call that needs the local date (yyyymmdd), which the record does not keep.
+using DatedCallFn = std::function<Json(Cafe&, const Json& args, int today)>;
 
 void RegisterOp(const std::string& name, OpFn fn);
 void RegisterCall(const std::string& name, CallFn fn);
-bool HasCall(const std::string& name);
-// One `call` entry on a record (the browser page's test hook uses it on its live record); throws
-// ProtocolError for an unknown name or bad arguments.
-Json Call(Cafe& cafe, const std::string& name, const Json& args);
+void RegisterDatedCall(const std::string& name, DatedCallFn fn);
+// One `call` entry on a record (the browser page's test hook uses it on its live record), on the
+// caller's local date; throws ProtocolError for an unknown name or bad arguments.
+Json Call(Cafe& cafe, const std::string& name, const Json& args, int today);
 
 // Runs registrations at static-initialisation time.
 struct Registrar {

@@ -196,7 +196,8 @@ EMSCRIPTEN_KEEPALIVE double tarragon_frame_ms() {
 EMSCRIPTEN_KEEPALIVE const char* tarragon_call(const char* name, const char* args) {
   try {
     Json a = Json::parse(args);
-    return Answer(Json{{"result", tarragon::headless::Call(*page->app->record, name, a)}});
+    return Answer(Json{{"result", tarragon::headless::Call(*page->app->record, name, a,
+                                                           page->app->host.LocalDate())}});
   } catch (const std::exception& e) {
     return Answer(Json{{"error", e.what()}});
   }

@@ -1,13 +1,13 @@
+#include "platform/headless/protocol.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "model/record_json.h"
-#include "platform/headless/protocol.h"
 
 using namespace tarragon;
 
@@ -110,10 +110,38 @@ TEST(Headless, ArraysOfTheWrongLengthAreRefusedWhereTheyAreRead) {
   EXPECT_TRUE(element.contains("error")) << "no sixth upgrade to set";
 }
 
+// The date is each session's own: the model keeps no calendar that one session could leave
+// behind for another, and a daily challenge entered without a day is the session's today.
+TEST(Headless, EachSessionKeepsItsOwnDate) {
+  headless::Session a(DataDir()), b(DataDir());
+  auto ask = [](headless::Session& s, const std::string& line) {
+    return Json::parse(headless::Handle(s, line));
+  };
+  ask(a, R"({"op":"today","date":20270106})");
+  ask(b, R"({"op":"today","date":20261226})");
+  {
+    headless::Session gone(DataDir());
+    ask(gone, R"({"op":"today","date":20300101})");
+  }
+  EXPECT_EQ(ask(a, R"({"op":"call","name":"Today"})")["result"], 20270106);
+  EXPECT_EQ(ask(b, R"({"op":"call","name":"Today"})")["result"], 20261226);
+
+  EXPECT_EQ(ask(a, R"({"op":"call","name":"Enter","args":[1,3,0]})")["result"], true);
+  EXPECT_EQ(ask(a, R"({"op":"get","path":"runDay"})")["value"], 20270106);
+  EXPECT_EQ(ask(a, R"({"op":"call","name":"Enter","args":[1,3,20250101]})")["result"], true);
+  EXPECT_EQ(ask(a, R"({"op":"get","path":"runDay"})")["value"], 20250101);
+
+  ASSERT_TRUE(ask(b, R"({"op":"start"})").contains("page"));
+  EXPECT_EQ(b.app->view->Today(), 20261226) << "the shell's screens ask the session's host";
+  ask(b, R"({"op":"today","date":20261227})");
+  EXPECT_EQ(b.app->view->Today(), 20261227);
+}
+
 TEST(Headless, StartedGameSharesTheRecordAndTapsThroughThePointerPath) {
   headless::Session s(DataDir());
   headless::Handle(s, R"({"op":"set","path":"book.frontier","value":30})");
-  Json start = Json::parse(headless::Handle(s, R"({"op":"start","prefs":{"tarragon.language":1}})"));
+  Json start =
+      Json::parse(headless::Handle(s, R"({"op":"start","prefs":{"tarragon.language":1}})"));
   EXPECT_EQ(start["page"], "Map");
   EXPECT_EQ(s.app->record->book.frontier, 30) << "the record set up before start is the game's";
   EXPECT_EQ(s.app->view->zone, 2);

@@ -424,12 +424,6 @@ TEST_F(ShippedLocale, EveryLetterTheTextsUseHasForms) {
 
 TEST_F(ShippedLocale, HeadlessDisplayAndShape) {
   const char* data = std::getenv("TARRAGON_DATA");
-  // A session points the model's calendar at its own host; the hook must not outlive it.
-  const auto calendar = Cafe::Calendar;
-  struct Restore {
-    decltype(Cafe::Calendar) saved;
-    ~Restore() { Cafe::Calendar = saved; }
-  } restore{calendar};
   headless::Session session(data ? data : std::string(TARRAGON_SOURCE_DIR) + "/assets/data");
   auto ask = [&](const std::string& line) { return Json::parse(headless::Handle(session, line)); };
   const std::string english = (*Locale::Row("@liftFood"))[2];

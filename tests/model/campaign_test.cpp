@@ -242,11 +242,9 @@ TEST(CampaignOutcome, DailyPrizeOncePerDate) {
   EXPECT_EQ(c.extraPay, 175);
 }
 
-TEST(CampaignOutcome, DailyChallengeTakesTheDateOfToday) {
-  fixture::DateOverride today(20270106);
-  EXPECT_EQ(Cafe::Today(), 20270106);
+TEST(CampaignOutcome, DailyChallengeTakesTheDateItIsGiven) {
   Cafe c;
-  ASSERT_TRUE(c.Enter(9, 3, 0));
+  ASSERT_TRUE(c.Enter(9, 3, 20270106));
   EXPECT_EQ(c.runDay, 20270106);
   EXPECT_EQ(c.mod, 0);
   EXPECT_EQ(c.night, 4);

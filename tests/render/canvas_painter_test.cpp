@@ -187,8 +187,6 @@ TEST_F(Painted, TextCentresRoundsAndShrinksOnce) {
   EXPECT_FLOAT_EQ(l.h, 60);
   EXPECT_EQ(l.color, (Rgba{1, 0, 0, 1}));
   EXPECT_EQ(l.tint, Rgba{});
-  EXPECT_EQ(l.align, TextAlign::MiddleLeft);
-  EXPECT_EQ(p->style.align, TextAlign::Center) << "alignment is put back";
 
   struct Case {
     float size, width;

@@ -10,10 +10,9 @@ namespace {
 
 struct Menus : Screens {
   void SetUp() override {
-    Cafe::Calendar = [this] { return date; };
     Make();
+    d->date = [this] { return date; };
   }
-  void TearDown() override { Cafe::Calendar = nullptr; }
   int date = 20261226;
 
   // A story night that has just been won, as the results show it.

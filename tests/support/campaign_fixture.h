@@ -45,13 +45,4 @@ inline int StepUntil(Cafe& c, float seconds, const std::function<bool()>& stop) 
   return steps;
 }
 
-// Sets the date that Cafe::Today answers for the life of a test.
-struct DateOverride {
-  explicit DateOverride(int date) : saved(Cafe::Calendar) {
-    Cafe::Calendar = [date] { return date; };
-  }
-  ~DateOverride() { Cafe::Calendar = saved; }
-  std::function<int()> saved;
-};
-
 }  // namespace tarragon::fixture

@@ -18,7 +18,6 @@ struct FakeSurface : Surface {
     float x, y, w, h;
     int size;
     Rgba color, tint;
-    TextAlign align;
   };
   std::map<std::string, TextureHandle> known = {
       {"Art/atlas", 1},  {"Art/extras", 2}, {"Art/sky0", 10},  {"Art/sky3", 13}, {"Art/room2", 22},
@@ -61,8 +60,8 @@ struct FakeSurface : Surface {
     radii.push_back(radius);
   }
   void DrawLabel(FontHandle font, const std::string& text, float x, float y, float w, float h,
-                 int size, const Rgba& color, TextAlign align) override {
-    labels.push_back({font, text, x, y, w, h, size, color, tint, align});
+                 int size, const Rgba& color) override {
+    labels.push_back({font, text, x, y, w, h, size, color, tint});
   }
   float MeasureLabel(FontHandle, const std::string& text, int size) override {
     size_t n = 0;
