@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_host.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -100,6 +101,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   files = std::make_unique<DataFolder>(opts.data, opts.preload);
   surface = std::make_unique<GlSurface>(*files);
+  surface->warn = [this](const std::string& m) { WarnOnce(m); };
   if (!surface->Ready()) {
     error = "the OpenGL ES 2.0 shaders could not be built";
     return false;
@@ -115,6 +117,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
         SDL_free(dir);
       } else {
         Warn("no folder for saves; progress is kept only while the game runs");
+        noFolder = true;
       }
     }
   }
@@ -343,6 +346,24 @@ ClipHandle SdlHost::LoadClip(const std::string& name) {
 
 void SdlHost::Flush() {
   if (prefs) prefs->Flush();
+}
+
+StoreTrouble SdlHost::SaveTrouble() {
+  if (noFolder) return StoreTrouble::Failed;
+  int error = prefs ? prefs->LastError() : 0;
+  switch (error) {
+    case 0:
+      return StoreTrouble::None;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return StoreTrouble::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+      return StoreTrouble::Full;
+    default:
+      return StoreTrouble::Failed;
+  }
 }
 
 int SdlHost::LocalDate() {

@@ -105,6 +105,7 @@ class SdlHost : public Host {
   int GetInt(const std::string& key, int fallback) override { return prefs->GetInt(key, fallback); }
   void SetInt(const std::string& key, int value) override { prefs->SetInt(key, value); }
   void Flush() override;
+  StoreTrouble SaveTrouble() override;
 
   int LocalDate() override;
   void SetClipboard(const std::string& text) override;
@@ -129,6 +130,7 @@ class SdlHost : public Host {
   std::unique_ptr<GlSurface> surface;
   std::unique_ptr<AlAudio> audio;
   std::unique_ptr<PrefsFile> prefs;
+  bool noFolder = false;  // no per-user folder: the store lives in memory only
   int drawableW = 1, drawableH = 1;
   int offscreenW = 0, offscreenH = 0;
   bool paused = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,11 @@ TEST(Fonts, AMissingOrBrokenFileIsNoFont) {
   EXPECT_EQ(cache.Load({}), 0);
   std::string junk = "not a font at all";
   EXPECT_EQ(cache.Load({junk.begin(), junk.end()}), 0);
+  // A cut font is refused, with the reason, before the rasteriser reads past its end.
+  std::string moon = Slurp(DataDir() + "/moon.ttf");
+  std::string problem;
+  EXPECT_EQ(cache.Load({moon.begin(), moon.begin() + 28949}, &problem), 0);
+  EXPECT_NE(problem.find("past the end"), std::string::npos) << problem;
   EXPECT_EQ(cache.Get(1), nullptr);
   DataFolder folder("/nonexistent", nullptr);
   std::vector<unsigned char> bytes;
@@ -158,12 +164,20 @@ TEST_F(Prefs, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   ASSERT_FALSE(warnings.empty());
 }
 
-TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithAWarning) {
+// Every autosave retries; the log hears of the failure once and of the recovery once.
+TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithOneWarning) {
   PrefsFile p((dir / "missing" / "prefs.json").string(), warn);
-  p.SetInt("k", 1);
-  EXPECT_FALSE(p.Flush());
+  for (int i = 0; i < 3; i++) {
+    p.SetInt("k", i);
+    EXPECT_FALSE(p.Flush());
+    EXPECT_EQ(p.LastError(), ENOENT);
+  }
   EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(p.GetInt("k", 0), 1) << "the value stays in memory";
+  EXPECT_EQ(p.GetInt("k", 0), 2) << "the value stays in memory";
+  fs::create_directories(dir / "missing");
+  EXPECT_TRUE(p.Flush());
+  EXPECT_EQ(p.LastError(), 0);
+  EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST(Audio, WithoutADeviceEverythingStillAnswers) {
