@@ -14,8 +14,12 @@ namespace {
 
 constexpr int MaxQuads = 8192;  // 32768 vertices: 16-bit indices suffice
 
-// Modes: 0..3 an RGBA texture in that slot, 4..7 an alpha-only texture (glyphs), 8 a rounded box.
-constexpr short BoxMode = 8;
+// The mode a quad carries in its vertices: an RGBA texture, an alpha-only one (glyphs) or a box.
+// In a mixed batch the texture's slot is added to the first two when the batch is drawn.
+constexpr short ImageMode = 0, GlyphMode = 4, BoxMode = 8;
+
+// A quad covering this many pixels or more goes to a shader of its own kind.
+constexpr float LargeQuad = 256.0f * 256.0f;
 
 // Box sizes travel as quarter pixels in 16 bits: up to 8191 pixels, finer than the edge's blur.
 short Quarter(float v) {
@@ -39,14 +43,26 @@ void main() {
 }
 )";
 
-// Box coverage comes from the distance to a rounded rectangle in pixels: 0.5 - d spreads the
-// edge over exactly one pixel, so a box on whole pixels covers exactly its pixels.
-const char* FragmentSource = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
+#define TARRAGON_PRECISION              \
+  "#ifdef GL_FRAGMENT_PRECISION_HIGH\n" \
+  "precision highp float;\n"            \
+  "#else\n"                             \
+  "precision mediump float;\n"          \
+  "#endif\n"
+
+const char* ImageSource = TARRAGON_PRECISION R"(
+uniform sampler2D u_tex;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+  gl_FragColor = v_color * texture2D(u_tex, v_uv);
+}
+)";
+
+// Small quads of every kind share one batch: up to four textures, the mode in the vertex saying
+// which (0..3 an RGBA texture in that slot, 4..7 an alpha-only one, 8 a rounded box). It pays for
+// every branch in every fragment on a software rasteriser, so large quads use the shaders above.
+const char* MixedSource = TARRAGON_PRECISION R"(
 uniform sampler2D u_tex0;
 uniform sampler2D u_tex1;
 uniform sampler2D u_tex2;
@@ -74,6 +90,22 @@ void main() {
   }
 }
 )";
+
+// Box coverage comes from the distance to a rounded rectangle in pixels: 0.5 - d spreads the
+// edge over exactly one pixel, so a box on whole pixels covers exactly its pixels.
+const char* BoxSource = TARRAGON_PRECISION R"(
+varying vec2 v_uv;
+varying vec4 v_box;
+varying vec4 v_color;
+void main() {
+  float r = v_box.z;
+  vec2 q = abs(v_uv) - v_box.xy + vec2(r);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);
+}
+)";
+
+#undef TARRAGON_PRECISION
 
 GLuint Compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
@@ -106,10 +138,9 @@ GlSurface::GlSurface(PictureSource& pictures) : source(pictures) {
   MakeGlObjects();
 }
 
-bool GlSurface::MakeGlObjects() {
-  GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource);
-  if (!vs || !fs) return false;
+GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+  if (!fs) return 0;
   GLuint p = glCreateProgram();
   glAttachShader(p, vs);
   glAttachShader(p, fs);
@@ -118,19 +149,38 @@ bool GlSurface::MakeGlObjects() {
   glBindAttribLocation(p, 2, "a_box");
   glBindAttribLocation(p, 3, "a_color");
   glLinkProgram(p);
-  glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
   if (!ok) {
     glDeleteProgram(p);
+    return 0;
+  }
+  out.id = p;
+  out.screen = glGetUniformLocation(p, "u_screen");
+  glUseProgram(p);
+  if (GLint tex = glGetUniformLocation(p, "u_tex"); tex >= 0) glUniform1i(tex, 0);
+  const char* names[4] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3"};
+  for (int i = 0; i < 4; ++i)
+    if (GLint tex = glGetUniformLocation(p, names[i]); tex >= 0) glUniform1i(tex, i);
+  return p;
+}
+
+bool GlSurface::MakeGlObjects() {
+  GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
+  if (!vs) return false;
+  const char* sources[KindCount] = {MixedSource, ImageSource, BoxSource};
+  bool ok = true;
+  for (int k = 0; k < KindCount; ++k) ok = ok && Link(vs, sources[k], programs[k]) != 0;
+  glDeleteShader(vs);
+  if (!ok) {
+    for (Program& p : programs) {
+      if (p.id) glDeleteProgram(p.id);
+      p = Program{};
+    }
     return false;
   }
-  program = p;
-  glUseProgram(program);
-  screenUniform = glGetUniformLocation(program, "u_screen");
-  const char* names[4] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3"};
-  for (int i = 0; i < 4; ++i) glUniform1i(glGetUniformLocation(program, names[i]), i);
+  program = programs[0].id;
 
   std::vector<unsigned short> indices(MaxQuads * 6);
   for (int q = 0; q < MaxQuads; ++q) {
@@ -165,10 +215,10 @@ bool GlSurface::MakeGlObjects() {
 bool GlSurface::Rebuild() {
   // The old names died with the context; deleting them would only raise errors.
   program = vbo = ibo = glyphTexture = framebuffer = target = 0;
+  for (Program& p : programs) p = Program{};
   vertices.clear();
+  runs.clear();
   clips.clear();
-  slotsUsed = 0;
-  std::fill(std::begin(bound), std::end(bound), 0u);
   awaiting.clear();
   filled.clear();
   if (!MakeGlObjects()) return false;
@@ -211,7 +261,8 @@ GlSurface::~GlSurface() {
   if (glyphTexture) glDeleteTextures(1, &glyphTexture);
   if (vbo) glDeleteBuffers(1, &vbo);
   if (ibo) glDeleteBuffers(1, &ibo);
-  if (program) glDeleteProgram(program);
+  for (Program& p : programs)
+    if (p.id) glDeleteProgram(p.id);
 }
 
 void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
@@ -220,14 +271,16 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
   drawCalls = 0;
   clips.clear();
   vertices.clear();
-  slotsUsed = 0;
+  runs.clear();
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT);
   if (!program) return;
-  glUseProgram(program);
-  glUniform2f(screenUniform, static_cast<float>(width), static_cast<float>(height));
+  for (const Program& p : programs) {
+    glUseProgram(p.id);
+    glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
@@ -308,12 +361,9 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
   return true;
 }
 
+// Textures are bound when a batch is drawn, so an upload may leave any texture bound.
 void GlSurface::RestoreBindings() {
-  for (int i = 0; i < slotsUsed; ++i) {
-    glActiveTexture(GL_TEXTURE0 + i);
-    glBindTexture(GL_TEXTURE_2D, bound[i]);
-  }
-  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // Storage, with every level, for each texture still decoding, made while the decoders work
@@ -433,8 +483,11 @@ void GlSurface::ForgetAhead() {
 void GlSurface::ReleaseTexture(TextureHandle texture) {
   auto it = textures.find(texture);
   if (it == textures.end()) return;
-  for (int i = 0; i < slotsUsed; ++i)
-    if (bound[i] == it->second.id) Flush();
+  for (const Run& r : runs)
+    if (r.texture == it->second.id) {
+      Flush();
+      break;
+    }
   glDeleteTextures(1, &it->second.id);
   textures.erase(it);
 }
@@ -484,36 +537,136 @@ void GlSurface::EndClip() {
   ApplyClip();
 }
 
-int GlSurface::Slot(GLuint texture) {
-  for (int i = 0; i < slotsUsed; ++i)
-    if (bound[i] == texture) return i;
-  if (slotsUsed == 4) Flush();
-  int i = slotsUsed++;
-  bound[i] = texture;
-  glActiveTexture(GL_TEXTURE0 + i);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glActiveTexture(GL_TEXTURE0);
-  return i;
+namespace {
+
+bool Overlap(const float a[4], const float b[4]) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+}  // namespace
+
+// Consecutive quads of one kind and texture form a run; a run joins the latest batch that can
+// take it when nothing drawn between them covers it, so the painter's order holds for every pair
+// of quads that touch a common pixel and the frame is a few draw calls.
+void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1) {
+  float rect[4] = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  int kind = MixedKind;
+  if ((rect[2] - rect[0]) * (rect[3] - rect[1]) >= LargeQuad) {
+    if (mode == BoxMode)
+      kind = BoxKind;
+    else if (mode == ImageMode)
+      kind = ImageKind;
+  }
+  if (!runs.empty()) {
+    Run& last = runs.back();
+    if (last.kind == kind && last.texture == texture && kind == MixedKind) {
+      ++last.quads;
+      last.rect[0] = std::min(last.rect[0], rect[0]);
+      last.rect[1] = std::min(last.rect[1], rect[1]);
+      last.rect[2] = std::max(last.rect[2], rect[2]);
+      last.rect[3] = std::max(last.rect[3], rect[3]);
+      return;
+    }
+  }
+  Run r;
+  r.kind = kind;
+  r.texture = texture;
+  r.first = static_cast<int>(vertices.size() / 4) - 1;
+  r.quads = 1;
+  std::copy_n(rect, 4, r.rect);
+  runs.push_back(r);
+}
+
+void GlSurface::DropQuadsFrom(size_t vertex) {
+  vertices.resize(vertex);
+  int quads = static_cast<int>(vertex / 4);
+  while (!runs.empty() && runs.back().first >= quads) runs.pop_back();
+  if (!runs.empty()) runs.back().quads = std::min(runs.back().quads, quads - runs.back().first);
+}
+
+// The slot of the run's texture in the batch, taking a free one; -1 when the batch cannot take it.
+int GlSurface::Takes(Batch& batch, const Run& r, bool take) {
+  if (batch.kind != r.kind) return -1;
+  if (r.kind == BoxKind) return 0;
+  if (r.kind == ImageKind) return batch.textures[0] == r.texture ? 0 : -1;
+  if (r.texture == 0) return 0;
+  for (int i = 0; i < batch.slots; ++i)
+    if (batch.textures[i] == r.texture) return i;
+  if (batch.slots == 4) return -1;
+  if (take) batch.textures[batch.slots] = r.texture;
+  return take ? batch.slots++ : batch.slots;
 }
 
 void GlSurface::Flush() {
   if (!vertices.empty() && program) {
     if (glyphs.dirtyBottom > glyphs.dirtyTop) {
       int rows = glyphs.dirtyBottom - glyphs.dirtyTop;
-      glActiveTexture(GL_TEXTURE0 + 7);
       glBindTexture(GL_TEXTURE_2D, glyphTexture);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, glyphs.dirtyTop, GlyphCache::Size, rows, GL_ALPHA,
                       GL_UNSIGNED_BYTE,
                       &glyphs.bitmap[static_cast<size_t>(glyphs.dirtyTop) * GlyphCache::Size]);
-      glActiveTexture(GL_TEXTURE0);
       glyphs.dirtyTop = GlyphCache::Size;
       glyphs.dirtyBottom = 0;
     }
-    glUseProgram(program);
+    // Runs into batches: a run looks back for a batch that can take it, and stops at the first
+    // batch in between that covers it.
+    batches.clear();
+    batchRuns.clear();
+    for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
+      const Run& r = runs[i];
+      int target = -1;
+      for (int b = static_cast<int>(batches.size()) - 1; b >= 0; --b) {
+        Batch& batch = batches[b];
+        if (Takes(batch, r, false) >= 0) {
+          target = b;
+          break;
+        }
+        if (!Overlap(batch.rect, r.rect)) continue;
+        bool covered = false;
+        for (int j = batch.head; j >= 0 && !covered; j = batchRuns[j].next)
+          covered = Overlap(runs[batchRuns[j].run].rect, r.rect);
+        if (covered) break;
+      }
+      if (target < 0) {
+        Batch batch;
+        batch.kind = r.kind;
+        if (r.kind == ImageKind) batch.textures[0] = r.texture;
+        std::copy_n(r.rect, 4, batch.rect);
+        batches.push_back(batch);
+        target = static_cast<int>(batches.size()) - 1;
+      }
+      Batch& batch = batches[target];
+      int slot = Takes(batch, r, true);
+      batchRuns.push_back({i, -1, slot});
+      int link = static_cast<int>(batchRuns.size()) - 1;
+      if (batch.tail >= 0)
+        batchRuns[batch.tail].next = link;
+      else
+        batch.head = link;
+      batch.tail = link;
+      batch.quads += r.quads;
+      batch.rect[0] = std::min(batch.rect[0], r.rect[0]);
+      batch.rect[1] = std::min(batch.rect[1], r.rect[1]);
+      batch.rect[2] = std::max(batch.rect[2], r.rect[2]);
+      batch.rect[3] = std::max(batch.rect[3], r.rect[3]);
+    }
+    // The vertices in batch order, a mixed batch's quads told their texture's slot.
+    ordered.clear();
+    for (const Batch& batch : batches)
+      for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
+        const Run& r = runs[batchRuns[j].run];
+        auto from = vertices.begin() + static_cast<std::ptrdiff_t>(r.first) * 4;
+        size_t at = ordered.size();
+        ordered.insert(ordered.end(), from, from + static_cast<std::ptrdiff_t>(r.quads) * 4);
+        if (batch.kind == MixedKind && batchRuns[j].slot > 0)
+          for (size_t v = at; v < ordered.size(); ++v)
+            if (ordered[v].mode < BoxMode)
+              ordered[v].mode = static_cast<short>(ordered[v].mode + batchRuns[j].slot);
+      }
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                    vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ordered.size() * sizeof(Vertex)),
+                    ordered.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
@@ -528,12 +681,24 @@ void GlSurface::Flush() {
                           reinterpret_cast<void*>(offsetof(Vertex, hx)));
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
-                   nullptr);
-    ++drawCalls;
+    int quad = 0;
+    int usedKind = -1;
+    for (const Batch& batch : batches) {
+      if (batch.kind != usedKind) glUseProgram(programs[batch.kind].id), usedKind = batch.kind;
+      int units = batch.kind == MixedKind ? batch.slots : batch.kind == ImageKind ? 1 : 0;
+      for (int i = units - 1; i >= 0; --i) {
+        glActiveTexture(GL_TEXTURE0 + i);
+        glBindTexture(GL_TEXTURE_2D, batch.textures[i]);
+      }
+      glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT,
+                     reinterpret_cast<void*>(static_cast<std::ptrdiff_t>(quad) * 6 * 2));
+      quad += batch.quads;
+      ++drawCalls;
+    }
+    glActiveTexture(GL_TEXTURE0);
   }
   vertices.clear();
-  slotsUsed = 0;
+  runs.clear();
 }
 
 void GlSurface::Reserve() {
@@ -541,23 +706,22 @@ void GlSurface::Reserve() {
 }
 
 void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-                     const Rgba& c, float mode) {
+                     const Rgba& c, short mode, GLuint texture) {
   unsigned char r = Byte(c.r * c.a), g = Byte(c.g * c.a), b = Byte(c.b * c.a), a = Byte(c.a);
   float px0 = transform.tx + x0 * transform.sx, px1 = transform.tx + x1 * transform.sx;
   float py0 = transform.ty + y0 * transform.sy, py1 = transform.ty + y1 * transform.sy;
-  auto m = static_cast<short>(mode);
-  vertices.push_back({px0, py0, s0, t0, 0, 0, 0, m, r, g, b, a});
-  vertices.push_back({px1, py0, s1, t0, 0, 0, 0, m, r, g, b, a});
-  vertices.push_back({px1, py1, s1, t1, 0, 0, 0, m, r, g, b, a});
-  vertices.push_back({px0, py1, s0, t1, 0, 0, 0, m, r, g, b, a});
+  vertices.push_back({px0, py0, s0, t0, 0, 0, 0, mode, r, g, b, a});
+  vertices.push_back({px1, py0, s1, t0, 0, 0, 0, mode, r, g, b, a});
+  vertices.push_back({px1, py1, s1, t1, 0, 0, 0, mode, r, g, b, a});
+  vertices.push_back({px0, py1, s0, t1, 0, 0, 0, mode, r, g, b, a});
+  AddQuad(mode, texture, px0, py0, px1, py1);
 }
 
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
                       float s1, float t1) {
   if (tint.a <= 0 || w == 0 || h == 0) return;
   Reserve();
-  float slot = static_cast<float>(Slot(tex.id));
-  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, slot);
+  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id);
 }
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
@@ -606,6 +770,7 @@ void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, 
   vertices.push_back({cx + ex, cy - ey, ex, -ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx + ex, cy + ey, ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx - ex, cy + ey, -ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
+  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey);
 }
 
 int GlSurface::PixelSize(int size) const {
@@ -654,13 +819,13 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
         }
         if (g.w > 0) {
           Reserve();
-          float slot = static_cast<float>(Slot(glyphTexture)) + 4;
           float gx = std::round(p) + static_cast<float>(g.left);
           float gy = baseline + static_cast<float>(g.top);
           constexpr float S = 1.0f / GlyphCache::Size;
           Quad(gx, gy, gx + static_cast<float>(g.w), gy + static_cast<float>(g.h),
                static_cast<float>(g.x) * S, static_cast<float>(g.y) * S,
-               static_cast<float>(g.x + g.w) * S, static_cast<float>(g.y + g.h) * S, c, slot);
+               static_cast<float>(g.x + g.w) * S, static_cast<float>(g.y + g.h) * S, c, GlyphMode,
+               glyphTexture);
         }
       }
       p += static_cast<float>(m.advance) * scale;
@@ -668,7 +833,7 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
     if (!full) break;
     // The atlas is full: drop this label's quads, draw what came before with the old glyphs,
     // start the atlas afresh and lay the label out again.
-    if (drawCalls == callsBefore) vertices.resize(mark);
+    if (drawCalls == callsBefore) DropQuadsFrom(mark);
     Flush();
     glyphs.Clear();
   }

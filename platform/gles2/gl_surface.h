@@ -5,10 +5,11 @@
 // groups through the scissor, whole textures stretched or scaled to cover and cropped, texture
 // parts by normalised coordinates, rounded boxes by a signed-distance fragment shader (crisp at
 // any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
-// blending, and batching: one shader for boxes, images and glyphs, four textures bound per batch,
-// so a frame is a few draw calls; pictures and fonts taken from the host as pixels and bytes
-// (PictureSource), with room made ahead for pictures still decoding on the host's threads and
-// handles that draw nothing until a picture still downloading has arrived; a
+// blending, and batching: small quads of every kind in one shader with four textures a batch,
+// large images and boxes in cheap shaders of their own, quads that cover no common pixel gathered
+// into the same batch so that a frame is a few draw calls; pictures and fonts taken from the host
+// as pixels and bytes (PictureSource), with room made ahead for pictures still decoding on the
+// host's threads and handles that draw nothing until a picture still downloading has arrived; a
 // lost context rebuilt whole (shaders, buffers, glyph atlas, every texture asked for again).
 // Lacks: rotation, non-uniform corner radii, texture compression, render targets beyond one
 // offscreen picture, file paths, threads.
@@ -92,7 +93,36 @@ class GlSurface : public Surface {
     int x0, y0, x1, y1;  // pixels, y down
   };
 
+  // Mixed: small quads of any mode, up to four textures a batch; Image and Box: large quads.
+  enum Kind { MixedKind, ImageKind, BoxKind, KindCount };
+  struct Program {
+    GLuint id = 0;
+    GLint screen = -1;
+  };
+  // Quads in a row of one kind and texture, with the pixels they cover at most.
+  struct Run {
+    int kind = 0;
+    GLuint texture = 0;
+    int first = 0, quads = 0;
+    float rect[4] = {0, 0, 0, 0};
+  };
+  struct Batch {
+    int kind = 0;
+    GLuint textures[4] = {0, 0, 0, 0};
+    int slots = 0;  // textures a mixed batch uses
+    int quads = 0;
+    int head = -1, tail = -1;  // its runs, linked through batchRuns
+    float rect[4] = {0, 0, 0, 0};
+  };
+  struct BatchRun {
+    int run, next, slot;
+  };
+
   bool MakeGlObjects();
+  GLuint Link(GLuint vertexShader, const char* fragment, Program& out);
+  void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1);
+  int Takes(Batch& batch, const Run& run, bool take);
+  void DropQuadsFrom(size_t vertex);
   TextureHandle Upload(const std::string& name, const DecodedImage& image);
   // The picture into the bound texture, by the source's own upload or from its pixels.
   bool Fill(const std::string& name, Texture& tex);
@@ -102,27 +132,28 @@ class GlSurface : public Surface {
   bool FillAhead(const std::string& name, TextureHandle handle);
   // A texture decoded ahead, in the room made for it or uploaded now; 0 when it did not decode.
   TextureHandle TakeAhead(const std::string& name);
-  int Slot(GLuint texture);
   void Reserve();  // room for one more quad, flushing when the batch is full
   void Flush();
   void ApplyClip();
   void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-            const Rgba& color, float mode);
+            const Rgba& color, short mode, GLuint texture);
   void Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0, float s1,
              float t1);
   int PixelSize(int size) const;
 
   PictureSource& source;
-  GLuint program = 0, vbo = 0, ibo = 0, glyphTexture = 0;
+  Program programs[KindCount];
+  GLuint program = 0;  // the first of them: nonzero once the shaders built
+  GLuint vbo = 0, ibo = 0, glyphTexture = 0;
   GLuint framebuffer = 0, target = 0;
-  GLint screenUniform = -1;
   int width = 1, height = 1;
   Transform transform;
   Rgba tint;
   std::vector<Clip> clips;
-  std::vector<Vertex> vertices;
-  GLuint bound[4] = {0, 0, 0, 0};
-  int slotsUsed = 0;
+  std::vector<Vertex> vertices, ordered;
+  std::vector<Run> runs;
+  std::vector<Batch> batches;
+  std::vector<BatchRun> batchRuns;
   int drawCalls = 0, lastDrawCalls = 0;
   std::unordered_map<int, Texture> textures;
   int nextTexture = 1;
