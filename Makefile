@@ -78,8 +78,10 @@ bench-web: web-build $(WEB_NODE_MODULES)
 soak: release
 	cd build/release && ctest --output-on-failure -L soak
 
+# Every benchmark, display or not (the GL ones start themselves under xvfb-run without one); the
+# first one that fails stops the run with its status.
 bench: release
-	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/release/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
 # libFuzzer needs clang (tools/packages.txt): each fuzzer runs about 30 s over its corpus in
 # `make test`; `make fuzz` runs them alone.
