@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := $(shell grep -v '^\s*\#' tools/packages.txt | grep -v '^\s*$$')
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps release debug asan soak bench fuzz fuzzers clean web web-build web-test wasm-test bench-web
+.PHONY: run test deps release debug asan soak bench fuzz fuzzers clean docs web web-build web-test wasm-test bench-web
 
 deps:
 	@# A program already on PATH counts (npm comes with a Node.js that is not Debian's own).
@@ -74,6 +74,10 @@ web-test: wasm-test web-build $(WEB_NODE_MODULES)
 # per frame, memory over ten nights.
 bench-web: web-build $(WEB_NODE_MODULES)
 	node bench/web/page_bench.js
+
+# Every picture in docs/, drawn again from the current build.
+docs: release
+	python3 tools/docs_pictures.py build/release
 
 soak: release
 	cd build/release && ctest --output-on-failure -L soak

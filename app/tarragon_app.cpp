@@ -41,6 +41,8 @@ void TarragonApp::StartUp() {
   std::string contacts;
   if (host.LoadText("Contacts", contacts)) view->LoadContacts(contacts);
   view->languageChanged = [this](int index) { host.SetInt(LanguageKey, index); };
+  view->coached = host.GetInt(CoachKey, 0) != 0;
+  view->coachDismissed = [this] { host.SetInt(CoachKey, 1); };
   view->contact = [this](const std::string& value, bool copy) {
     if (copy) {
       host.SetClipboard(value);

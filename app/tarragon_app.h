@@ -18,6 +18,8 @@ class TarragonApp {
   static constexpr const char* BackupKey = "tarragon.ember.chronicle10.backup";
   static constexpr const char* OlderKey = "tarragon.cafe.v5";
   static constexpr const char* LanguageKey = "tarragon.language";
+  // 1 once the player has closed the first night's coach.
+  static constexpr const char* CoachKey = "tarragon.coach";
   static constexpr const char* LegacyKey = "tarragon.cafe.v4";
 
   explicit TarragonApp(Host& host);

@@ -113,7 +113,9 @@ void GameFloorFrame(benchmark::State& state) {
   for (const char* line :
        {R"({"op":"start","screen":[1080,2400],"prefs":{"tarragon.language":0}})",
         R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1367})",
-        R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1400})",
+        // The briefing takes a press only once it has been shown for 0.6 s.
+        R"({"op":"frame","dt":0.2})", R"({"op":"frame","dt":0.2})", R"({"op":"frame","dt":0.2})",
+        R"({"op":"frame","dt":0.2})", R"({"op":"tap","x":360,"y":1400})",
         R"({"op":"frame","dt":0.5})", R"({"op":"call","name":"Cook","args":[0,false]})"})
     headless::Handle(session, line);
   TarragonApp* app = session.app.get();

@@ -10,6 +10,18 @@
 
 namespace tarragon {
 
+void FirstWindowSize(int usableW, int usableH, int& w, int& h) {
+  usableW = std::max(usableW, 180);
+  usableH = std::max(usableH, 300);
+  h = std::min(std::max(480, usableH * 9 / 10), usableH);
+  w = h * 720 / 1400;
+  int widest = usableW * 9 / 10;
+  if (w > widest) {
+    w = widest;
+    h = w * 1400 / 720;
+  }
+}
+
 namespace {
 
 // The clear colour of the game, RGB (13, 22, 22).
@@ -79,8 +91,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   if (w <= 0 || h <= 0) {
     SDL_Rect usable{0, 0, 720, 1400};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1400};
-    h = std::max(480, usable.h * 9 / 10);
-    w = h * 720 / 1400;
+    FirstWindowSize(usable.w, usable.h, w, h);
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (opts.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);

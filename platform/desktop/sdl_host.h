@@ -29,6 +29,11 @@ namespace tarragon {
 
 class TarragonApp;
 
+// The first size of a portrait window on a display whose usable area is `usableW` x `usableH`:
+// the canvas proportions at nine tenths of the height, narrowed to nine tenths of the width when
+// that is the tighter side, and never more than the area itself.
+void FirstWindowSize(int usableW, int usableH, int& w, int& h);
+
 struct DesktopOptions {
   std::string data;           // the resource folder
   std::string prefsPath;      // empty: SDL's per-user folder

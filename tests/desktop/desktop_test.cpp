@@ -15,6 +15,7 @@
 #include "locale/locale.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/prefs_file.h"
+#include "platform/desktop/sdl_host.h"
 #include "platform/gles2/glyph_cache.h"
 #include "platform/openal/al_audio.h"
 #include "render/text_runs.h"
@@ -249,4 +250,22 @@ TEST(Audio, OneShotsAndMusicReachTheDevice) {
   for (size_t i = 100; i < bytes.size(); ++i) loud += bytes[i] != 0;
   EXPECT_GT(loud, bytes.size() / 4) << "the file holds sound, not silence";
   fs::remove_all(dir);
+}
+
+// The first window fits the display both ways, in the canvas proportions where it can.
+TEST(DesktopWindow, TheFirstSizeFitsTheDisplayBothWays) {
+  struct Case {
+    int uw, uh;
+  } cases[] = {{1920, 1040}, {1080, 2340}, {1080, 1920}, {720, 1400}, {600, 500}, {200, 320}};
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    FirstWindowSize(c.uw, c.uh, w, h);
+    EXPECT_LE(w, c.uw) << c.uw << "x" << c.uh;
+    EXPECT_LE(h, c.uh) << c.uw << "x" << c.uh;
+    EXPECT_GT(w, 0);
+    EXPECT_NEAR(static_cast<float>(w) / h, 720.0f / 1400, 0.01f) << c.uw << "x" << c.uh;
+  }
+  int w = 0, h = 0;
+  FirstWindowSize(1920, 1040, w, h);
+  EXPECT_EQ(h, 936) << "a landscape display: nine tenths of its height";
 }
