@@ -71,11 +71,54 @@
     return out;
   }
 
+  // The largest texture this device's WebGL takes (2048 on many phones), read once from a
+  // throwaway context; 0 when it cannot be read, and then pictures go up as they are.
+  let textureLimit = -1;
+  function maxTexture() {
+    if (textureLimit < 0) {
+      textureLimit = 0;
+      // Tests stand in for a small phone GPU with tarragon.textureLimit.
+      if (tarragon.textureLimit > 0) return (textureLimit = tarragon.textureLimit);
+      try {
+        const gl = document.createElement('canvas').getContext('webgl');
+        if (gl) {
+          textureLimit = gl.getParameter(gl.MAX_TEXTURE_SIZE) || 0;
+          const lose = gl.getExtension('WEBGL_lose_context');
+          if (lose) lose.loseContext();
+        }
+      } catch (e) {
+        textureLimit = 0;
+      }
+    }
+    return textureLimit;
+  }
+
+  // A picture larger than the device's textures is scaled down to fit, keeping its shape: the
+  // drawing layer only uses a picture's proportions, so it draws the same, a little softer.
+  function fitTexture(bitmap) {
+    const limit = maxTexture();
+    const side = Math.max(bitmap.width, bitmap.height);
+    if (!limit || side <= limit) return Promise.resolve(bitmap);
+    const scale = limit / side;
+    const options = {
+      resizeWidth: Math.max(1, Math.floor(bitmap.width * scale)),
+      resizeHeight: Math.max(1, Math.floor(bitmap.height * scale)),
+      resizeQuality: 'high',
+      premultiplyAlpha: 'premultiply',
+      colorSpaceConversion: 'none',
+    };
+    return createImageBitmap(bitmap, options).then((smaller) => {
+      if (bitmap.close) bitmap.close();
+      return smaller;
+    });
+  }
+
   function decode(name) {
     if (decoding.has(name)) return decoding.get(name);
     const blob = blobs.get(name);
     if (!blob) return Promise.resolve(false);
     const job = createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' })
+      .then(fitTexture)
       .then((bitmap) => {
         decoded.set(name, bitmap);
         decoding.delete(name);
