@@ -1,21 +1,20 @@
 #pragma once
 // The index vocabularies that the rules, the screens and the saved record share. Every value here
 // is an integer that a save holds or an array length it is written with: none may be renumbered.
-#include <cstddef>
 
 namespace tarragon {
 
 // Lengths of the record's fixed arrays.
 inline constexpr int NightCount = 60;  // the story campaign
-inline constexpr int SeatCount =
-    15;  // seat i: the table at piece id i, its chair at i + FirstChair
+// Seat i is the table at piece id i, with its chair at piece id i + FirstChair.
+inline constexpr int SeatCount = 15;
 inline constexpr int StoveCount = 3;
 inline constexpr int DishCount = 8;  // the whole menu; a night shows the first `Dishes` of it
 inline constexpr int PerkCount = 5;
 inline constexpr int CrewCount = 6;
 inline constexpr int RealmCount = 6;
 inline constexpr int RunKindCount = 4;
-inline constexpr int BossCount = 12;   // boss b meets the player on story night 5 b
+inline constexpr int BossCount = 12;   // boss b is met on story night 5 b
 inline constexpr int WaiterCount = 2;  // waiter timers in `staff`
 inline constexpr int TeamSize = 3;     // crew on duty at once
 inline constexpr int CardCount = 3;    // most order cards a boss deals in a round
@@ -91,7 +90,7 @@ struct Special {
   static constexpr int Count = 9;
 };
 
-// Incidents, the values of `incident`, `lastEvent` and `fault`-causing events.
+// Incidents, the values of `incident` and `lastEvent`.
 struct Incident {
   enum : int {
     None = -1,
