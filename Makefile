@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := $(shell grep -v '^\s*\#' tools/packages.txt | grep -v '^\s*$$')
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps release debug asan soak bench fuzz clean web web-build web-test wasm-test bench-web
+.PHONY: run test deps release debug asan soak bench fuzz fuzzers clean docs web web-build web-test wasm-test bench-web
 
 deps:
 	@# A program already on PATH counts (npm comes with a Node.js that is not Debian's own).
@@ -31,9 +31,10 @@ run: release
 	  exit 1; fi
 	./build/release/tarragon
 
-test: release asan
+test: release asan fuzzers
 	cd build/release && ctest --output-on-failure -j $(JOBS) -LE 'soak|fuzz'
 	cd build/asan && ctest --output-on-failure -j $(JOBS) -LE 'slow|soak|fuzz'
+	cd build/fuzz && ctest --output-on-failure -j $(JOBS) -L fuzz
 	$(MAKE) web-test
 
 # The browser side of `make test`: the C++ tests compiled to wasm and run under Node, then the
@@ -74,17 +75,25 @@ web-test: wasm-test web-build $(WEB_NODE_MODULES)
 bench-web: web-build $(WEB_NODE_MODULES)
 	node bench/web/page_bench.js
 
+# Every picture in docs/, drawn again from the current build.
+docs: release
+	python3 tools/docs_pictures.py build/release
+
 soak: release
 	cd build/release && ctest --output-on-failure -L soak
 
+# Every benchmark, display or not (the GL ones start themselves under xvfb-run without one); the
+# first one that fails stops the run with its status.
 bench: release
-	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/release/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
-# libFuzzer needs clang, which the game itself does not: installed only for this target.
-fuzz: deps
-	@dpkg -s clang >/dev/null 2>&1 || { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq clang; }
-	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	cmake --build build/fuzz -j $(JOBS) --target tarragon_fuzz_load tarragon-fuzz-seeds tarragon_fuzz_locale
+# libFuzzer needs clang (tools/packages.txt): each fuzzer runs about 30 s over its corpus in
+# `make test`; `make fuzz` runs them alone.
+fuzzers: deps
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARRAGON_BENCH=OFF >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target tarragon_fuzz_load tarragon-fuzz-seeds tarragon_fuzz_locale tarragon_fuzz_font
+
+fuzz: fuzzers
 	cd build/fuzz && ctest --output-on-failure -L fuzz
 
 clean:

@@ -27,6 +27,9 @@ struct PixelRect {
 
 using ClipHandle = int;  // 0 means none
 
+// Why the preference store did not reach permanent storage at its latest write.
+enum class StoreTrouble { None, ReadOnly, Full, Failed };
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -68,6 +71,9 @@ class Host {
   virtual int GetInt(const std::string& key, int fallback) = 0;
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void Flush() = 0;
+  // The outcome of the latest write to permanent storage; a host that writes in the background
+  // reports it once known, so the shell asks every frame.
+  virtual StoreTrouble SaveTrouble() = 0;
 
   // Everything else.
   virtual int LocalDate() = 0;  // yyyymmdd

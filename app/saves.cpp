@@ -1,7 +1,10 @@
 // The save slots: which stored copy of the record is adopted at start-up, and how it is written.
+#include <algorithm>
 #include <exception>
 
 #include "app/tarragon_app.h"
+#include "locale/locale.h"
+#include "model/json_nesting.h"
 #include "model/record_json.h"
 
 namespace tarragon {
@@ -12,7 +15,8 @@ bool Adoptable(const std::string& text) {
   try {
     Cafe cafe;
     std::string error;
-    return ReadRecord(text, cafe, error) && cafe.Valid() && cafe.CampaignValid();
+    return NestingWithin(text) && ReadRecord(text, cafe, error) && cafe.Valid() &&
+           cafe.CampaignValid();
   } catch (const std::exception&) {
     return false;
   }
@@ -28,8 +32,8 @@ std::unique_ptr<Cafe> TarragonApp::LoadSaves() {
     if (text.empty()) continue;
     try {
       auto cafe = std::make_unique<Cafe>();
-      std::string error;
-      if (!ReadRecord(text, *cafe, error, k >= 2)) {
+      std::string error = "nested more than " + std::to_string(MaxNesting) + " levels deep";
+      if (!NestingWithin(text) || !ReadRecord(text, *cafe, error, k >= 2)) {
         host.Warn(std::string("save ") + keys[k] + " is unreadable: " + error);
         continue;
       }
@@ -67,6 +71,26 @@ void TarragonApp::Save() {
   }
   host.SetString(Key, text);
   host.Flush();
+}
+
+// A read-only or full save folder fails every save the same way: the player is told once, the
+// saves go on trying quietly, and a new reason (or the same one after a recovery) is told again.
+void TarragonApp::WatchStore(float delta) {
+  troubleTime -= delta;
+  StoreTrouble now = host.SaveTrouble();
+  if (now == told) return;
+  told = now;
+  troubleTime = now == StoreTrouble::None ? 0 : 6;
+}
+
+void TarragonApp::DrawStoreNotice(Painter& pen) {
+  if (troubleTime <= 0 || told == StoreTrouble::None) return;
+  const char* key = told == StoreTrouble::ReadOnly ? "@saveReadOnly"
+                    : told == StoreTrouble::Full   ? "@saveFull"
+                                                   : "@saveFailed";
+  pen.Box(30, 150, 660, 84, 0xE0A040, 16, 1);
+  pen.Box(33, 153, 654, 78, 0x3A1518, 14, 1);
+  pen.Text(Locale::Display(key, std::clamp(view->lang, 0, 3)), 360, 192, 24, 0xFFF1DC, 620);
 }
 
 }  // namespace tarragon

@@ -26,12 +26,23 @@ void TarragonApp::StartUp() {
   if (!host.LoadText("Dictionary", dictionary)) host.Warn("resource Dictionary is missing");
   if (!host.LoadText("Forms", forms)) host.Warn("resource Forms is missing");
   Locale::Init(dictionary, forms);
+  // Damaged tables still start the game: untranslated or unshaped text beats no game at all.
+  if (!dictionary.empty() && Locale::Display("@liftFood", 1) == "@liftFood") {
+    host.Warn("resource Dictionary holds no usable row: the texts show untranslated");
+  }
+  // Two joined letters beh, made from their bytes: a probe, no text the player sees.
+  const std::string probe = std::string{'\xd8', '\xa8', '\xd8', '\xa8'};
+  if (!forms.empty() && Locale::Shape(probe) == probe) {
+    host.Warn("resource Forms holds no usable letter: Arabic-script text is drawn unshaped");
+  }
   if (!record) record = handed ? std::move(handed) : std::make_unique<Cafe>();
   int language = std::clamp(host.GetInt(LanguageKey, -1), -1, 3);
   view = std::make_unique<Diner>(*record, language);
   std::string contacts;
   if (host.LoadText("Contacts", contacts)) view->LoadContacts(contacts);
   view->languageChanged = [this](int index) { host.SetInt(LanguageKey, index); };
+  view->coached = host.GetInt(CoachKey, 0) != 0;
+  view->coachDismissed = [this] { host.SetInt(CoachKey, 1); };
   view->contact = [this](const std::string& value, bool copy) {
     if (copy) {
       host.SetClipboard(value);
@@ -56,6 +67,8 @@ void TarragonApp::StartUp() {
   // The daily challenge is the same for everyone on a date: the date is the host's local one.
   view->date = [this] { return host.LocalDate(); };
   baseSong = host.LoadClip("VuzaVizuz");
+  if (!baseSong)
+    host.Warn("song VuzaVizuz is missing or cannot be decoded: the first realm is quiet");
   host.MusicSetVolume(0);
   host.MusicSetLoop(true);
   host.MusicSetClip(baseSong);
@@ -97,6 +110,7 @@ void TarragonApp::RunFrame() {
   float delta = std::min(0.2f, std::max(0.0f, host.FrameTime()));
   view->Update(delta);
   MusicStep(delta);
+  WatchStore(delta);
   if (view->page == Screen::Floor && record->started) {
     autosave += delta;
     if (autosave >= 4) Save();
@@ -144,7 +158,9 @@ void TarragonApp::PaintFrame(bool repaint) {
   s.SetTransform({frame.Left, frame.Top, frame.Scale, frame.Scale});
   s.BeginClip(0, 0, PortraitLayout::Width, frame.Height());
   try {
-    view->Draw(drawThrough ? *drawThrough : *painter);
+    Painter& pen = drawThrough ? *drawThrough : *painter;
+    view->Draw(pen);
+    DrawStoreNotice(pen);
   } catch (...) {
     s.EndClip();
     s.SetTransform(matrix);

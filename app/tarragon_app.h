@@ -18,6 +18,8 @@ class TarragonApp {
   static constexpr const char* BackupKey = "tarragon.ember.chronicle10.backup";
   static constexpr const char* OlderKey = "tarragon.cafe.v5";
   static constexpr const char* LanguageKey = "tarragon.language";
+  // 1 once the player has closed the first night's coach.
+  static constexpr const char* CoachKey = "tarragon.coach";
   static constexpr const char* LegacyKey = "tarragon.cafe.v4";
 
   explicit TarragonApp(Host& host);
@@ -38,6 +40,9 @@ class TarragonApp {
   std::unique_ptr<Cafe> LoadSaves();
   std::vector<float> Tone(float f, float end, float length);
   void MusicStep(float delta);
+  // Notices a change in whether progress reaches permanent storage; draws the notice.
+  void WatchStore(float delta);
+  void DrawStoreNotice(Painter& pen);
 
   Host& host;
   std::unique_ptr<Cafe> record;  // the one game record; `view` refers to it
@@ -52,6 +57,9 @@ class TarragonApp {
   bool background = false;
   // When set, the controller draws through this painter instead (the headless host records).
   Painter* drawThrough = nullptr;
+  // The save trouble last told to the player, and how long its notice still shows.
+  StoreTrouble told = StoreTrouble::None;
+  float troubleTime = 0;
   // The last text of the first key found fit to become the backup (a repeated save skips the
   // check).
   std::string passed;

@@ -71,6 +71,8 @@ void FloorRecording(benchmark::State& state) {
   Scene scene;
   KeepingPainter pen;
   size_t calls = 0;
+  scene.Step();  // the first frame fills the display-text cache: warm-up, not a frame's cost
+  scene.diner->Draw(pen);
   for (auto _ : state) {
     pen.calls.clear();
     scene.Step();
@@ -88,6 +90,8 @@ void FloorCanvas(benchmark::State& state) {
   headless::RecordingSurface surface(DataDir());
   CanvasPainter pen(surface, ReadText);
   long before = 0, perFrame = 0;
+  scene.Step();  // warm-up: the first frame fills the text and picture caches
+  scene.diner->Draw(pen);
   for (auto _ : state) {
     before = surface.drawCalls;
     scene.Step();

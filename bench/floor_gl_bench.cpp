@@ -1,6 +1,6 @@
 // The busiest floor frame (bench/floor_scene.h) drawn by the real renderer: CanvasPainter over
-// OpenGL ES 2 into an offscreen picture of a 1080 x 2400 phone. Needs a display:
-//   xvfb-run -a -s "-screen 0 1600x2400x24" build/bench_floor_gl
+// OpenGL ES 2 into an offscreen picture of a 1080 x 2400 phone. Without a display it runs itself
+// under xvfb-run (bench/display.h).
 // CPU is the main thread's time to build and submit a frame; Time also covers the driver drawing
 // it (all in software under Xvfb). The drawCalls counter is what the batching leaves for the GPU.
 #include <GLES2/gl2.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/portrait_layout.h"
+#include "bench/display.h"
 #include "bench/floor_scene.h"
 #include "platform/desktop/sdl_host.h"
 #include "render/canvas_painter.h"
@@ -51,17 +52,14 @@ struct Renderer {
   }
 };
 
+Renderer* renderer = nullptr;
+
 void FloorGl(benchmark::State& state) {
-  static Renderer r;
-  if (!r.pen) {
-    state.SkipWithError(r.error.c_str());
-    return;
-  }
+  Renderer& r = *renderer;
   bench::Scene scene;
   PortraitLayout fit(0, 0, Width, Height);
   scene.diner->Resize(fit.Extra);
-  int calls = 0;
-  for (auto _ : state) {
+  auto frame = [&] {
     scene.Step();
     r.host.BeginDrawing();
     GlSurface& gl = r.host.Gl();
@@ -73,12 +71,27 @@ void FloorGl(benchmark::State& state) {
     // Without a wait the driver queues frames faster than it draws them; waiting is idle time,
     // so the CPU column stays the cost of building and submitting the frame.
     glFinish();
-    calls = gl.DrawCalls();
-  }
+    return gl.DrawCalls();
+  };
+  // The first frame compiles the shader and fills the glyph cache: not part of a frame's cost.
+  int calls = frame();
+  for (auto _ : state) calls = frame();
   state.counters["drawCalls"] = calls;
 }
 BENCHMARK(FloorGl)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::EnsureDisplay(argc, argv);
+  Renderer r;
+  if (!r.pen) {
+    std::cerr << r.error << "\n";
+    return 1;
+  }
+  renderer = &r;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

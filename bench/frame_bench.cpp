@@ -1,17 +1,19 @@
 // A busy frame through the real painter and GL ES 2 drawing layer: 200 atlas images, 150 boxes
 // and 120 labels in two scripts, at the scale of a 1080-pixel-wide phone. Reports the CPU time of
-// building and submitting the frame, and its draw calls. Needs a display; without one it starts
-// itself again under xvfb-run.
+// building and submitting the frame, and its draw calls. Without a display it runs itself under
+// xvfb-run (bench/display.h). Each benchmark draws one frame untimed first: the shader compile
+// and the first glyphs are start-up, not frame, cost.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/tarragon_app.h"
+#include "bench/display.h"
 #include "locale/locale.h"
 #include "platform/desktop/pictures.h"
 #include "platform/desktop/sdl_host.h"
@@ -78,10 +80,8 @@ struct Scene {
 Scene* scene = nullptr;
 
 void BusyFrame(benchmark::State& state) {
-  if (!scene->ok) {
-    state.SkipWithError("no display, GL context or atlas");
-    return;
-  }
+  scene->Frame();
+  glFinish();
   for (auto _ : state) {
     scene->Frame();
     // The software GPU of a test machine draws on other threads; let it catch up untimed, so
@@ -96,10 +96,8 @@ BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
 
 // The same, waiting for the (software) GPU to finish: the whole cost on this machine.
 void BusyFrameFinished(benchmark::State& state) {
-  if (!scene->ok) {
-    state.SkipWithError("no display, GL context or atlas");
-    return;
-  }
+  scene->Frame();
+  glFinish();
   for (auto _ : state) {
     scene->Frame();
     glFinish();
@@ -111,15 +109,13 @@ BENCHMARK(BusyFrameFinished)->Unit(benchmark::kMicrosecond);
 // The real game on its floor during the first night: the shell's frame (logic and drawing)
 // through the real painter, at 1080 x 2400.
 void GameFloorFrame(benchmark::State& state) {
-  if (!scene->ok) {
-    state.SkipWithError("no display, GL context or atlas");
-    return;
-  }
   headless::Session session(DataDir());
   for (const char* line :
        {R"({"op":"start","screen":[1080,2400],"prefs":{"tarragon.language":0}})",
         R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1367})",
-        R"({"op":"frame","dt":0.016})", R"({"op":"tap","x":360,"y":1400})",
+        // The briefing takes a press only once it has been shown for 0.6 s.
+        R"({"op":"frame","dt":0.2})", R"({"op":"frame","dt":0.2})", R"({"op":"frame","dt":0.2})",
+        R"({"op":"frame","dt":0.2})", R"({"op":"tap","x":360,"y":1400})",
         R"({"op":"frame","dt":0.5})", R"({"op":"call","name":"Cook","args":[0,false]})"})
     headless::Handle(session, line);
   TarragonApp* app = session.app.get();
@@ -129,16 +125,22 @@ void GameFloorFrame(benchmark::State& state) {
   }
   GlSurface& gl = scene->host.Gl();
   session.host->frameTime = 1.0f / 60;
-  for (auto _ : state) {
+  auto frame = [&] {
     app->RunFrame();
     scene->host.BeginDrawing();
     try {
       PaintThrough(*app, *scene->painter, gl, 1080, 2400);
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
-      break;
+      return false;
     }
     scene->host.EndDrawing(false);
+    return true;
+  };
+  if (!frame()) return;
+  glFinish();
+  for (auto _ : state) {
+    if (!frame()) break;
     state.PauseTiming();
     glFinish();
     state.ResumeTiming();
@@ -151,17 +153,12 @@ BENCHMARK(GameFloorFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* display = std::getenv("DISPLAY");
-  if ((!display || !*display) && !std::getenv("TARRAGON_BENCH_NESTED")) {
-    setenv("TARRAGON_BENCH_NESTED", "1", 1);
-    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                               const_cast<char*>("-s"),
-                               const_cast<char*>("-screen 0 1280x1024x24")};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    execvp("xvfb-run", args.data());
-  }
+  bench::EnsureDisplay(argc, argv);
   Scene s;
+  if (!s.ok) {
+    std::fprintf(stderr, "no display, GL context or atlas\n");
+    return 1;
+  }
   scene = &s;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,7 @@
 
 #include "bench/full_room.h"
 #include "model/cafe.h"
+#include "model/json_nesting.h"
 #include "model/record_json.h"
 #include "platform/desktop/prefs_file.h"
 
@@ -52,6 +53,19 @@ void BM_SaveText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SaveText(c));
 }
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
+
+// What a save adds before it copies the first key into the backup: the nesting bound, the read
+// and both checks of the record that key holds.
+void BM_BackupCheck(benchmark::State& state) {
+  std::string text = SaveText(BusyRecord());
+  for (auto _ : state) {
+    Cafe c;
+    std::string error;
+    bool ok = NestingWithin(text) && ReadRecord(text, c, error) && c.Valid() && c.CampaignValid();
+    benchmark::DoNotOptimize(ok);
+  }
+}
+BENCHMARK(BM_BackupCheck)->Unit(benchmark::kMicrosecond);
 
 // Arg 0: written on the main thread; arg 1: handed to the store's writer thread, as the game does.
 void BM_DesktopSave(benchmark::State& state) {

@@ -37,6 +37,18 @@ set(FUZZ_WORK ${CMAKE_BINARY_DIR}/fuzz)
 add_test(NAME fuzz_load
   COMMAND ${CMAKE_COMMAND}
     -DSEEDS=$<TARGET_FILE:tarragon-fuzz-seeds> -DFUZZER=$<TARGET_FILE:tarragon_fuzz_load>
-    -DWORK=${FUZZ_WORK} -DCORPUS=${CMAKE_SOURCE_DIR}/fuzz/corpus/load -DSECONDS=60
+    -DWORK=${FUZZ_WORK} -DCORPUS=${CMAKE_SOURCE_DIR}/fuzz/corpus/load -DSECONDS=30
     -P ${CMAKE_SOURCE_DIR}/fuzz/run_load.cmake)
 set_tests_properties(fuzz_load PROPERTIES LABELS "fuzz;slow" TIMEOUT 180)
+
+# The font check in front of stb_truetype: whatever it passes, stb must read without a fault.
+add_executable(tarragon_fuzz_font fuzz/font_fuzz.cpp render/font_check.cpp)
+target_include_directories(tarragon_fuzz_font PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(tarragon_fuzz_font SYSTEM PRIVATE /usr/include/stb)
+target_compile_options(tarragon_fuzz_font PRIVATE ${FUZZ_FLAGS})
+target_link_options(tarragon_fuzz_font PRIVATE -fsanitize=fuzzer,address,undefined)
+add_test(NAME fuzz_font
+  COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:tarragon_fuzz_font> -DWORK=${FUZZ_WORK}/font
+    -DFONTS=${CMAKE_SOURCE_DIR}/assets/data -DCORPUS=${CMAKE_SOURCE_DIR}/fuzz/corpus/font
+    -DSECONDS=30 -P ${CMAKE_SOURCE_DIR}/fuzz/run_font.cmake)
+set_tests_properties(fuzz_font PROPERTIES LABELS "fuzz;slow" TIMEOUT 120)

@@ -14,5 +14,10 @@ target_compile_options(tarragon_fuzz_locale PRIVATE ${TARRAGON_WARNINGS} ${LOCAL
 target_compile_definitions(tarragon_fuzz_locale PRIVATE TARRAGON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_options(tarragon_fuzz_locale PRIVATE ${LOCALE_FUZZ_FLAGS})
 
-add_test(NAME fuzz_locale COMMAND tarragon_fuzz_locale -max_total_time=30 -max_len=512)
+# New inputs go to the build tree; the committed corpus is only read.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz/locale)
+add_test(NAME fuzz_locale
+  COMMAND tarragon_fuzz_locale -max_total_time=30 -max_len=512
+          -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/locale- ${CMAKE_BINARY_DIR}/fuzz/locale
+          ${CMAKE_SOURCE_DIR}/fuzz/corpus/locale)
 set_tests_properties(fuzz_locale PROPERTIES LABELS "fuzz;slow" TIMEOUT 90)

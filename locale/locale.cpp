@@ -100,6 +100,71 @@ void ReadForms(Tables& t, std::string_view letters) {
   }
 }
 
+// The whole number written just before position p, spaces skipped; -1 for none or a fraction.
+long long NumberBefore(const std::u16string& text, size_t p) {
+  size_t q = p;
+  while (q > 0 && text[q - 1] == u' ') --q;
+  long long value = 0, place = 1;
+  bool any = false;
+  for (; q > 0; --q) {
+    const int digit = DigitValue(text[q - 1]);
+    if (digit < 0) break;
+    // Only the last digits decide the form; larger places cannot overflow.
+    if (place <= 100000000000000LL) value += digit * place;
+    place *= 10;
+    any = true;
+  }
+  if (!any) return -1;
+  if (q > 1 && (text[q - 1] == u'.' || text[q - 1] == u'\u066B') && DigitValue(text[q - 2]) >= 0)
+    return -1;
+  return value;
+}
+
+// The form of a counted word that agrees with the number before it; a cell without "|" is one
+// form for every number.
+std::u16string_view Agree(const std::u16string& cell, int lang, long long n) {
+  if (cell.find(u'|') == std::u16string::npos) return cell;
+  int want = Locale::Plural(lang, n);
+  std::u16string_view rest = cell;
+  for (;;) {
+    const size_t bar = rest.find(u'|');
+    if (want == 0 || bar == std::u16string_view::npos) return rest.substr(0, bar);
+    rest.remove_prefix(bar + 1);
+    --want;
+  }
+}
+
+// A text of numbers split by slashes and nothing else ("12 / 21", "1/2"): a figure the player
+// reads without words.
+bool Fraction(const std::u16string& text) {
+  bool slash = false, digit = false;
+  for (char16_t c : text) {
+    if (c == u'/') {
+      slash = true;
+    } else if (DigitValue(c) >= 0) {
+      digit = true;
+    } else if (c != u' ' && c != u'.' && c != u'\u066B' && c != u'\u066C' && c != u',') {
+      return false;
+    }
+  }
+  return slash && digit;
+}
+
+// The numbers of a fraction in right-to-left reading order: the first one ends up on the right,
+// each number still written left to right.
+std::u16string RightToLeftFraction(const std::u16string& text) {
+  std::vector<std::u16string> parts;
+  for (char16_t c : text) {
+    const bool separator = c == u'/' || c == u' ';
+    if (parts.empty() || (separator != (parts.back()[0] == u'/' || parts.back()[0] == u' ')))
+      parts.emplace_back();
+    parts.back().push_back(c);
+  }
+  std::u16string out;
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) out += *part;
+  return out;
+}
+
 bool Contains(const std::u16string& text, std::u16string_view part) {
   return text.find(part) != std::u16string::npos;
 }
@@ -126,7 +191,8 @@ void Locale::Init(std::string_view dictionary, std::string_view letters) {
 std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
   lang = Language(lang);
   const Tables& t = State();
-  if (const auto row = t.rows.find(text); row != t.rows.end()) return row->second.units[lang + 1];
+  if (const auto row = t.rows.find(text); row != t.rows.end())
+    return std::u16string(Agree(row->second.units[lang + 1], lang, -1));
   if ((!text.empty() && text[0] == u'@') || lang == 0) return text;
 
   std::u16string out;
@@ -150,7 +216,7 @@ std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
       }
     }
     if (taken) {
-      out += t.rows.find(*taken)->second.units[lang + 1];
+      out += Agree(t.rows.find(*taken)->second.units[lang + 1], lang, NumberBefore(text, p));
       p += taken->size();
     } else {
       out.push_back(text[p]);
@@ -158,6 +224,23 @@ std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
     }
   }
   return out;
+}
+
+int Locale::Plural(int lang, long long n) {
+  switch (Language(lang)) {
+    case 1:
+      return n == 1 ? 0 : 1;
+    case 3: {
+      if (n < 0 || n == 0) return 2;
+      if (n == 2) return 1;
+      const long long tens = n % 100;
+      if (tens >= 3 && tens <= 10) return 2;
+      if (tens >= 11) return 3;
+      return 0;
+    }
+    default:
+      return 0;
+  }
 }
 
 std::string Locale::Translate(std::string_view text, int lang) {
@@ -187,6 +270,7 @@ std::string Locale::Display(const std::string& key, int lang) {
       c = u'%';
     }
   }
+  if (!arabic && (lang == 0 || lang == 3) && Fraction(text)) text = RightToLeftFraction(text);
   std::string done = ToUtf8(arabic ? ShapeUnits(text) : text);
   t.cache.emplace(key, done);
   return done;

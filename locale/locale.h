@@ -32,13 +32,22 @@ class Locale {
   static void Init(std::string_view dictionary, std::string_view letters);
 
   // The finished text to draw for `key` in language `lang`: translated, digits converted and,
-  // when it holds Arabic-script letters, shaped. Repeated calls cost one hash lookup. Texts that
-  // carry the game's title are returned as translated, unconverted and uncached.
+  // when it holds Arabic-script letters, shaped. In Persian and Arabic a fraction without words
+  // ("12 / 21") comes out with its numbers in right-to-left reading order. Repeated calls cost one
+  // hash lookup. Texts that carry the game's title are returned as translated, unconverted and
+  // uncached.
   static std::string Display(const std::string& key, int lang);
 
   // The dictionary row's text for `text`, else (outside Persian, for a text that is no "@" key)
   // the text with its known phrases replaced.
   static std::string Translate(std::string_view text, int lang);
+
+  // Which form of a counted word goes with the number n in language `lang`: 0 for Persian and
+  // Turkish, which keep the singular after a number; English 0 singular (1) or 1 plural; Arabic
+  // 0 singular (1, and 100, 101, 102 ...), 1 dual (2), 2 plural (0 and n % 100 from 3 to 10),
+  // 3 singular accusative (n % 100 from 11 to 99). A negative n (no whole number) takes the
+  // plural. A dictionary cell holds the forms of a counted word in this order, split by "|".
+  static int Plural(int lang, long long n);
 
   // Contextual forms, lam-alef ligatures, dropped marks and joiners, in visual order with number
   // groups kept left to right. The input is in logical order.

@@ -19,6 +19,26 @@ std::string_view Trim(std::string_view s) {
   return s.substr(a, b - a + 1);
 }
 
+// The start of a damaged line (about 60 characters), each byte outside printable ASCII as \xNN:
+// a log line stays one readable line whatever the file holds.
+std::string Printable(std::string_view s) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  size_t i = 0;
+  for (; i < s.size() && out.size() < 60; ++i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  if (i < s.size()) out += "...";
+  return out;
+}
+
 // A whole field as a decimal integer; the atlas packer writes nothing else.
 bool ParseInt(std::string_view field, int& out) {
   if (field.empty() || field.size() > 9) return false;
@@ -98,10 +118,13 @@ void CanvasPainter::ClearAtlas() {
 
 CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
     : surface(s), loadText(std::move(loader)), warn(std::move(warner)) {
-  atlas = surface.LoadTexture("Art/atlas");
-  extras = surface.LoadTexture("Art/extras");
+  atlas = Checked(surface.LoadTexture("Art/atlas"), "Art/atlas");
+  extras = Checked(surface.LoadTexture("Art/extras"), "Art/extras");
   arabic = surface.LoadFont("moon");
   latin = surface.LoadFont("Latin");
+  // A font that is missing or damaged (the surface has said why): the other draws all the text.
+  if (!arabic) arabic = latin;
+  if (!latin) latin = arabic;
   ReadAtlas("map", 4096);
   ReadAtlas("extras", 2048);
   ReadPictures();
@@ -115,6 +138,8 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     if (warn) warn("atlas coordinates Art/" + file + " not found");
     return;
   }
+  int malformed = 0, read = 0;
+  std::string first;
   std::string_view all = Trim(text);
   while (!all.empty()) {
     size_t nl = all.find('\n');
@@ -134,11 +159,13 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     bool ok = count == 5 && !fields[0].empty();
     for (int k = 0; ok && k < 4; ++k) ok = ParseInt(fields[k + 1], v[k]);
     if (!ok || v[3] <= 0) {
-      if (warn) warn("Art/" + file + ": malformed line '" + std::string(whole) + "'");
+      if (malformed++ == 0) first = Printable(whole);
       continue;
     }
     std::string id(fields[0]);
-    if (uv.count(id) && warn) warn("Art/" + file + ": image id '" + id + "' listed twice");
+    if (uv.count(id) && warn) {
+      warn("Art/" + file + ": image id '" + Printable(id) + "' listed twice");
+    }
     float x = static_cast<float>(v[0]), y = static_cast<float>(v[1]);
     float w = static_cast<float>(v[2]), h = static_cast<float>(v[3]);
     float fh = static_cast<float>(height);
@@ -152,6 +179,15 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
       r.ratio = w / h;
       r.source = height == 2048 ? Source::Extras : Source::Atlas;
     }
+    read++;
+  }
+  // One line for the whole file: a damaged one would otherwise fill the log with its bytes.
+  if (malformed > 0 && warn) {
+    warn("atlas coordinates Art/" + file + ": " + std::to_string(malformed) + " malformed line" +
+         (malformed == 1 ? "" : "s") + " skipped (" + std::to_string(read) +
+         " images read), the first: '" + first + "'");
+  } else if (read == 0 && warn) {
+    warn("atlas coordinates Art/" + file + " list no image");
   }
 }
 
@@ -161,6 +197,8 @@ void CanvasPainter::ReadPictures() {
     if (warn) warn("picture list Art/pictures not found");
     return;
   }
+  int malformed = 0;
+  std::string first;
   std::string_view all = Trim(text);
   while (!all.empty()) {
     size_t nl = all.find('\n');
@@ -172,17 +210,21 @@ void CanvasPainter::ReadPictures() {
     int w = 0, h = 0;
     if (b == std::string_view::npos || a == 0 || !ParseInt(line.substr(a + 1, b - a - 1), w) ||
         !ParseInt(Trim(line.substr(b + 1)), h) || w <= 0 || h <= 0) {
-      if (warn) warn("Art/pictures: malformed line '" + std::string(line) + "'");
+      if (malformed++ == 0) first = Printable(line);
       continue;
     }
     std::string id(line.substr(0, a));
     if ((uv.count(id) || pictureIds.count(id)) && warn)
-      warn("Art/pictures: image id '" + id + "' listed twice");
+      warn("Art/pictures: image id '" + Printable(id) + "' listed twice");
     pictureIds.insert(id);
     ratio[id] = static_cast<float>(w) / static_cast<float>(h);
     Resolved& r = Upsert(id);
     r.ratio = ratio[id];
     r.source = Source::Picture;
+  }
+  if (malformed > 0 && warn) {
+    warn("picture list Art/pictures: " + std::to_string(malformed) + " malformed line" +
+         (malformed == 1 ? "" : "s") + " skipped, the first: '" + first + "'");
   }
 }
 
@@ -196,7 +238,7 @@ TextureHandle CanvasPainter::Picture(const std::string& id) {
   Held& slot = held[held[0].id.empty() ? 0 : held[1].id.empty() ? 1 : 1 - lastHeld];
   if (slot.texture) surface.ReleaseTexture(slot.texture);
   slot.id = id;
-  slot.texture = surface.LoadTexture("Art/" + id);
+  slot.texture = Checked(surface.LoadTexture("Art/" + id), "Art/" + id);
   lastHeld = static_cast<size_t>(&slot - held.data());
   return slot.texture;
 }
@@ -205,9 +247,19 @@ Rgba CanvasPainter::Tint(int rgb, float alpha) {
   return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
 }
 
+// A damaged coordinate file must not take every frame with it: an id it failed to list draws
+// nothing, and the rest of the screen (with its buttons) is still drawn.
 void CanvasPainter::Unknown(const std::string& id) {
-  if (reported.insert(id).second && warn) warn("unknown image id '" + id + "'");
-  throw std::out_of_range("unknown image id: " + id);
+  if (reported.insert(id).second && warn) {
+    warn("unknown image id '" + Printable(id) + "': nothing is drawn for it");
+  }
+}
+
+TextureHandle CanvasPainter::Checked(TextureHandle texture, const std::string& name) {
+  if (!texture && reported.insert(name).second && warn) {
+    warn("picture " + name + " is missing or cannot be decoded: nothing is drawn for it");
+  }
+  return texture;
 }
 
 void CanvasPainter::Image(const std::string& id, float x, float y, float w, float h, int color) {
@@ -216,7 +268,7 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
     if (id != roomId) {
       if (room) surface.ReleaseTexture(room);
       roomId = id;
-      room = surface.LoadTexture("Art/" + id);
+      room = Checked(surface.LoadTexture("Art/" + id), "Art/" + id);
     }
     surface.DrawTexture(room, x, y, w, h);
     return;
@@ -238,7 +290,10 @@ void CanvasPainter::Box(float x, float y, float w, float h, int color, float rad
 
 float CanvasPainter::Ratio(const std::string& id) {
   const Resolved* r = Find(id);
-  if (!r) Unknown(id);
+  if (!r) {
+    Unknown(id);
+    return 1;
+  }
   return r->ratio;
 }
 
@@ -298,7 +353,8 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
 void CanvasPainter::Backdrop(int zone, bool dim, float screenWidth, float screenHeight) {
   if (zone != skyZone) {
     if (sky) surface.ReleaseTexture(sky);
-    sky = surface.LoadTexture("Art/sky" + std::to_string(zone));
+    sky = Checked(surface.LoadTexture("Art/sky" + std::to_string(zone)),
+                  "Art/sky" + std::to_string(zone));
     skyZone = zone;
   }
   surface.SetTint(dim ? Rgba{0.48f, 0.48f, 0.48f, 1} : Rgba{});

@@ -130,7 +130,10 @@ class CanvasPainter : public Painter {
   // Measures the runs of `value` in `spans` at the current size, keeping each run's width.
   float MeasureSpans(const std::string& value);
   std::vector<RunSpan> spans;
-  [[noreturn]] void Unknown(const std::string& id);
+  // Warns once for an id that no coordinate file or picture list names.
+  void Unknown(const std::string& id);
+  // Warns once when a texture could not be loaded: missing or damaged, it draws nothing.
+  TextureHandle Checked(TextureHandle texture, const std::string& name);
   TextureHandle Picture(const std::string& id);
   std::unordered_set<std::string> reported;
 };

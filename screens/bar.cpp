@@ -34,10 +34,22 @@ void Diner::Tools() {
     Rect(523, 147, 78, 70, Night, 21, 0.94f);
     Pic("gift", 562, 181, 53);
     if (!game.claimed && game.fast >= game.Quest()) Pic("disc", 590, 158, 21, Mint);
+    // The strip answers to its three thirds, as the keys meet.
+    using namespace floor_layout;
+    const float y = (StripTop + StripBottom) / 2, h = StripBottom - StripTop;
+    if (Held(ExpandKeyEnd / 2, y, ExpandKeyEnd, h)) Dim(14, 147, 178, 70, 22);
+    if (Held((ExpandKeyEnd + DifficultyKeyEnd) / 2, y, DifficultyKeyEnd - ExpandKeyEnd, h))
+      Dim(211, 147, 294, 70, 22);
+    if (Held((DifficultyKeyEnd + ChallengeKeyEnd) / 2, y, ChallengeKeyEnd - DifficultyKeyEnd, h))
+      Dim(523, 147, 78, 70, 21);
   }
 
   Rect(618, 147, 84, 70, Night, 21, 0.94f);
   Pic(zoom > 1 ? "minus" : "plus", floor_layout::ZoomKey.x, floor_layout::ZoomKey.y - 1, 53);
+  if ((page == Screen::Floor || page == Screen::Place) &&
+      Held(floor_layout::ZoomKey.x, floor_layout::ZoomKey.y, floor_layout::ZoomKey.w,
+           floor_layout::ZoomKey.h))
+    Dim(618, 147, 84, 70, 21);
 
   if (celebrate > 0) {
     for (int j = 0; j < 23; ++j) {
@@ -67,6 +79,10 @@ void Diner::DrawCard(int slot) {
   Rect(x0 + 15, 1116, 162, 171, frame, 22);
   pen->Image(PicId("card", slot), x0 + 21, 1122 + offset, 150, 159, locked ? LockedCard : White);
   if (locked) {
+    if (page == Screen::Floor &&
+        Held(x0 + 97.5f, (floor_layout::CardsTop + floor_layout::KeyRowTop) / 2,
+             floor_layout::CardWidth, floor_layout::KeyRowTop - floor_layout::CardsTop))
+      Dim(x0 + 15, 1116, 162, 171, 22);
     Pic(Food[dish], x0 + 91, 1180, 124, LockedDish);
     Pic("lock", x0 + 96, 1181, 54);
     // The word and the number trade places so that left-to-right readers meet the word first.
@@ -80,6 +96,10 @@ void Diner::DrawCard(int slot) {
   N(ready, x0 + 143, 1148, 26, Mint);
   if (ready < cooking + game.stock[dish]) Pic("flame", x0 + 43, 1149, 34);
   Label(MenuName(dish), x0 + 96, 1250, 23, Ink, 137);
+  if (page == Screen::Floor &&
+      Held(x0 + 97.5f, (floor_layout::CardsTop + floor_layout::KeyRowTop) / 2,
+           floor_layout::CardWidth, floor_layout::KeyRowTop - floor_layout::CardsTop))
+    Dim(x0 + 15, 1116, 162, 171, 22);
 }
 
 void Diner::Placement() {

@@ -56,7 +56,7 @@ void Diner::Crew() {
         lined ? 2 : 0, 21);
     const bool resting = book.rest[i];
     Btn(
-        260, r - 75, 137, 55, resting ? "بازگشت" : "استراحت",
+        260, r - 75, 137, 55, resting ? "بازگشت به کار" : "استراحت",
         [this, i, resting] {
           game.book.rest[i] = !resting;
           Toast(resting ? "به کار برگشت" : "در زمان بازی انرژی می‌گیرد");
@@ -92,9 +92,11 @@ void Diner::Market() {
   Label("دستور ویژهٔ " + Content::Realms[z][0], 436, 343, 26, Gold, 432);
   Label("برگر سه‌مرحله‌ای • ۹ سکه بیشتر", 444, 398, 21, Cream, 402);
   const bool owned = book.licenses[z];
+  const int licence = 175 * z + 140;
+  const bool dear = !owned && game.coins < licence;
   Btn(
-      447, 469, 385, 61, owned ? "دستور باز شده" : "خرید دستور  " + Num(175 * z + 140),
-      [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : 2, 23);
+      447, 469, 385, 61, owned ? "دستور باز شده" : "خرید دستور  " + Num(licence),
+      [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : (dear ? 0 : 2), 23, dear ? TooDear : -1);
   Label("کیفیت غذا  •  هر سطح ۲ سکه انعام بیشتر", 360, 590, 26, Cream, 640);
 
   for (int d = 0; d < DishCount; ++d) {
@@ -108,8 +110,9 @@ void Diner::Market() {
     Pic(Food[d], fx + 91, fy, 89, White);
     Label(MenuName(d), fx - 40, fy - 31, 20, Cream, 189);
     Stars(X - 43, Y + 1, q, 19);
-    Label(q == 3 ? std::string("تکمیل شد") : Num((30 * d + 90) * (q + 1)) + " سکه", fx - 41,
-          fy + 36, 21, Mint, 180);
+    const int price = (30 * d + 90) * (q + 1);
+    Label(q == 3 ? std::string("تکمیل شد") : Num(price) + " سکه", fx - 41, fy + 36, 21,
+          q < 3 && game.coins < price ? TooDear : Mint, 180);
     LinkAt(fx, fy, 307, 125, [this, d] { Deal(game.Improve(d)); });
   }
 

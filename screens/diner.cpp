@@ -41,6 +41,7 @@ Diner::Diner(Cafe& state, int language)
   paid = [this](int seat, int amount, int staff) { Paid(seat, amount, staff); };
   ready = [this](int dish) { Ready(dish); };
   left = [this](int seat) { Left(seat); };
+  shown = page;
 }
 
 bool Diner::IsJourney() const {
@@ -59,6 +60,10 @@ void Diner::Save() {
 void Diner::Tell(const std::string& key) {
   message = key;
   notice = 1.6f;
+  // The refusals of a tap: the message now tells the player more than the coach can.
+  static const char* const Wrong[] = {"unlock", "full", "busy", "need", "waiting", "bothNeeded"};
+  for (const char* w : Wrong)
+    if (key == w) coachOff = true;
 }
 
 void Diner::Toast(const std::string& s) {
@@ -109,7 +114,15 @@ void Diner::Ready(int d) {
   }
 }
 
+void Diner::Settle() {
+  if (page == shown) return;
+  shown = page;
+  ++openings;
+  openedAt = tick;
+}
+
 void Diner::Update(float delta) {
+  Settle();
   tick += delta;
   toastTime -= delta;
   celebrate -= delta;
@@ -132,6 +145,7 @@ void Diner::Update(float delta) {
     page = Screen::Results;
     Play(game.Won() ? Sound::Success : Sound::Failure);
     Save();
+    Settle();
   }
 }
 
@@ -190,6 +204,7 @@ void Diner::Go(int n, int kind) {
   zone = game.scene;
   history.clear();
   Clean();
+  coachOff = false;
   toastTime = 0;
   age = 0;
   foodPage = 0;
@@ -216,11 +231,11 @@ void Diner::Suspend() {
 void Diner::Resize(int extraHeight) {
   extra = extraHeight < 0 ? 0 : extraHeight;
   links.clear();
-  dragging = panning = down = false;
+  dragging = panning = down = stale = false;
 }
 
 void Diner::CancelPointer() {
-  dragging = panning = down = false;
+  dragging = panning = down = stale = false;
 }
 
 }  // namespace tarragon

@@ -90,6 +90,7 @@ class Diner {
   std::vector<int> sorted;
   std::vector<Screen> history;
   std::vector<Link> links;
+  int sunkLink = -1;  // the link of a button drawn sunk in this frame, -1 for none
   Screen layoutPage = Screen::Floor;
   int zone = 0;
   int manual = 0;
@@ -103,6 +104,12 @@ class Diner {
   std::function<void(int)> languageChanged;
   std::function<void(const std::string&, bool)> contact;
   std::vector<int> routeY;
+  // Taps that carry across screens: the page the last press was made on and when it opened.
+  Screen shown = Screen::Map;
+  int openings = 0;
+  float openedAt = 0;
+  int pressOpening = -1;
+  bool stale = false;
 
   Diner(Cafe& state, int language);
   Diner(const Diner&) = delete;
@@ -121,6 +128,10 @@ class Diner {
   void Resize(int extraHeight);
   void CancelPointer();
   void Open(Screen next);
+  // Notes a page change since the last call: a press made before it must not act on the new page.
+  void Settle();
+  // How long the results and briefing screens ignore presses after they open.
+  static constexpr float Settling = 0.6f;
 
   int Today() const { return date ? date() : 0; }
   // A run entered from a screen: a daily challenge without a day of its own is today's.
@@ -207,6 +218,8 @@ class Diner {
   static constexpr int Mint = 0x9ED49B;
   static constexpr int Night = 0x0D1616;
   static constexpr int White = 0xFFFFFF;
+  // A price the player cannot pay now, on the shop and the market alike.
+  static constexpr int TooDear = 0xD4A5B2;
   static constexpr const char* Food[8] = {"food0", "food1", "food2", "food3",
                                           "food4", "food5", "food6", "food7"};
   static constexpr const char* Pals[5] = {"pal0", "pal1", "pal2", "pal3", "pal4"};
@@ -227,6 +240,11 @@ class Diner {
   void Button(const std::string& key, float cy, int col, int w);
   void Pad(const std::string& key, float x, float y, float width, int color, float size);
   void Meter(float x, float y, float w, float h, float f, int col);
+  // The finger rests, unmoved, on the tap rectangle (centre and size in the page's own units).
+  bool Held(float cx, float cy, float w, float h) const;
+  // Darkens a held button's drawn rectangle; the tap itself fires on release.
+  void Dim(float left, float top, float w, float h, float r);
+  static int Darker(int col);
   float Wave(float speed, float phase) const;
   // ---- end helpers ----
 
@@ -275,8 +293,9 @@ class Diner {
   bool DrawJourney();
   void Panel(float x, float y, float w, float h, int color, int edge, float radius);
   void Frame(float x, float y, float w, float h);  // a Panel in the standard frame
+  // `ink` replaces the style's label colour when it is not negative.
   void Btn(int x, int y, int w, int h, const std::string& title, std::function<void()> action,
-           int style, int size);
+           int style, int size, int ink = -1);
   void Stars(int x, int y, int n, int w);
   void Top(const std::string& title);
   void Bottom();
@@ -319,6 +338,20 @@ class Diner {
   void StoveBadges();
   void PrepDialog();
   // ---- end hud ----
+
+  // ---- first-night coach (screens/coach.cpp) ----
+  struct CoachStep {
+    std::string key;     // caption display key; empty when there is nothing to point at
+    float x = 0, y = 0;  // the spot to tap, design units
+    float band = 0.5f;   // the share of `extra` its band is shifted by
+  };
+  bool coached = false;   // dismissed for good (kept by the shell in the preferences)
+  bool coachOff = false;  // sent away for this shift by a wrong tap's message
+  std::function<void()> coachDismissed;
+  bool Coaching() const;
+  CoachStep NextStep() const;
+  void Coach();
+  // ---- end coach ----
 
   // ---- language and credits (screens/language.cpp) ----
   // Where the credits screen sends the player. The shipped values live in the resource

@@ -56,10 +56,12 @@ void Diner::Draw(Painter& p) {
   KeyRow();
   ChefFlight();
   offset = e / 2;
-  if (page == Screen::Floor)
+  if (page == Screen::Floor) {
     ShiftHud();
-  else
+    Coach();
+  } else {
     Overlay();
+  }
 }
 
 bool Diner::Intact() const {
@@ -80,7 +82,10 @@ void Diner::TopBar() {
   int goal = game.Goal();
   N(std::to_string(game.served) + Key("/", goal), rtl ? 411.0f : 538.0f, 39, 27, Mint);
   Meter(357, 73, 239, 21, goal > 0 ? static_cast<float>(game.served) / goal : 0.0f, Mint);
-  if (page == Screen::Floor) Pic("pause", PauseKey.x - 3, PauseKey.y - 2, 53);
+  if (page == Screen::Floor) {
+    Pic("pause", PauseKey.x - 3, PauseKey.y - 2, 53);
+    if (Held(PauseKey.x, PauseKey.y, PauseKey.w, PauseKey.h)) Dim(630, 31, 64, 64, 20);
+  }
 }
 
 void Diner::Kitchen() {
@@ -146,7 +151,8 @@ void Diner::Kitchen() {
     Pic("kettle", 549, 970, 124);
     int c = armed ? Gold : game.cooldown > 0 ? Lavender : Mint;
     Rect(585, 949, 124, 78, c, 20);
-    Rect(589, 953, 116, 70, Ink, 16);
+    Rect(589, 953, 116, 70, Held(ChefPlate.x, ChefPlate.y, ChefPlate.w, ChefPlate.h) ? Purple : Ink,
+         16);
     if (game.cooldown <= 0) {
       T(armed ? "cancelSkill" : "flash", 647, 986, 23, c, 108);
       Pic("spark", 595, 953, 22 + 6 * Wave(5, 0));
@@ -165,7 +171,8 @@ void Diner::Kitchen() {
     }
   } else {
     Rect(509, 958, 195, 68, Gold, 20);
-    Rect(513, 962, 187, 60, Ink, 17);
+    Rect(513, 962, 187, 60, Held(ChefPlate.x, ChefPlate.y, ChefPlate.w, ChefPlate.h) ? Purple : Ink,
+         17);
     Pic("lock", 541, 991, 36);
     T("hireBtn", 628, 990, 22, Cream, 126);
   }
@@ -191,6 +198,13 @@ void Diner::MenuLine() {
 
   Pic("foodPrev", 43, 1080, 49, foodPage == 1 ? White : Faded);
   Pic("foodNext", 677, 1080, 49, foodPage == 1 ? Faded : White);
+  if (page == Screen::Floor) {
+    if (foodPage == 1 && Held(PrevPageEnd / 2, 1080, PrevPageEnd, CardsTop - MenuLineTop))
+      Dim(15, 1052, 56, 56, 28);
+    if (foodPage == 0 &&
+        Held((NextPageStart + 720) / 2, 1080, 720 - NextPageStart, CardsTop - MenuLineTop))
+      Dim(649, 1052, 56, 56, 28);
+  }
   // A spark on the arrow when a dish on the hidden page is wanted and nothing covers it.
   int from = foodPage == 0 ? 4 : 0;
   for (int d = from; d < from + 4; ++d) {
@@ -222,6 +236,14 @@ void Diner::KeyRow() {
   }
   pen->Image("key2", 566, e + 1301, 141, 86, White);
   T("help", 636, 1339, 25, Cream, 640);
+  if (page != Screen::Floor) return;
+  // The four keys answer to the whole strip below 1294, split where the keys meet.
+  static constexpr float Edge[5] = {0, StoreKeyEnd, LabKeyEnd, MoonKeyEnd, 720};
+  static constexpr float Left[4] = {12, 215, 371, 566}, Width[4] = {192, 144, 183, 141};
+  for (int k = 0; k < 4; ++k)
+    if (Held((Edge[k] + Edge[k + 1]) / 2, (KeyRowTop + 1400) / 2, Edge[k + 1] - Edge[k],
+             1400 - KeyRowTop))
+      Dim(Left[k], 1301, Width[k], 86, 18);
 }
 
 void Diner::ChefFlight() {

@@ -86,19 +86,36 @@ void Diner::N(int value, float x, float y, float size, int col) {
   N(std::to_string(value), x, y, size, col);
 }
 
+bool Diner::Held(float cx, float cy, float w, float h) const {
+  if (!down || stale || moved || dragging) return false;
+  return Hit(startX, startY, cx, IsJourney() ? cy + offset : cy, w, h);
+}
+
+void Diner::Dim(float left, float top, float w, float h, float r) {
+  Rect(left, top, w, h, Night, r, 0.34f);
+}
+
+int Diner::Darker(int col) {
+  int r = (col >> 16) & 0xFF, g = (col >> 8) & 0xFF, b = col & 0xFF;
+  return (r * 4 / 5) << 16 | (g * 4 / 5) << 8 | (b * 4 / 5);
+}
+
 void Diner::Button(const std::string& key, float cy, int col, int w) {
   float left = static_cast<float>(360 - w / 2);
   float c = cy;
+  // Sunk onto its shadow while held.
+  float sink = Held(360, c, static_cast<float>(w) + 30, 96) ? 5.0f : 0.0f;
   Rect(left, c - 39, static_cast<float>(w), 91, Night, 24, 1);
-  Rect(left, c - 45, static_cast<float>(w), 88, col, 24, 1);
-  T(key, 360, c - 3, 32, Ink, static_cast<float>(w - 24));
+  Rect(left, c - 45 + sink, static_cast<float>(w), 88, sink > 0 ? Darker(col) : col, 24, 1);
+  T(key, 360, c - 3 + sink, 32, Ink, static_cast<float>(w - 24));
 }
 
 void Diner::Pad(const std::string& key, float x, float y, float width, int color, float size) {
   float left = x - width / 2;
+  float sink = Held(x, y, width, 80) ? 4.0f : 0.0f;
   Rect(left, y - 35, width, 76, Night, 17, 1);
-  Rect(left, y - 40, width, 74, color, 17, 1);
-  T(key, x, y - 3, size, color == Purple ? Cream : Ink, width - 15);
+  Rect(left, y - 40 + sink, width, 74, sink > 0 ? Darker(color) : color, 17, 1);
+  T(key, x, y - 3 + sink, size, color == Purple ? Cream : Ink, width - 15);
 }
 
 void Diner::Meter(float x, float y, float w, float h, float f, int col) {

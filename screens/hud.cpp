@@ -163,11 +163,11 @@ void Diner::PrepDialog() {
   Pic(Food[dish], 360, 514, 143, White);
   Label(MenuName(dish), 360, 619, 35, Gold, 640);
   Label("بعد از پخت، سس روی اجاق را لمس کن", 360, 686, 24, Cream, 604);
-  const std::string first = done ? "آماده شد" : dish == 3 ? "۱. خمیر" : "۱. نان";
+  const std::string first = done ? "آماده شد" : dish == 3 ? "۱- خمیر" : "۱- نان";
   Btn(
       209, 793, 276, 96, first, [this] { step = true; }, done ? 4 : 1, 29);
   Btn(
-      508, 793, 276, 96, dish == 3 ? "۲. پنیر" : "۲. مغز",
+      508, 793, 276, 96, dish == 3 ? "۲- پنیر" : "۲- مغز",
       [this, dish, done] {
         if (!done) return;
         const int r = game.Cook(dish, true);

@@ -16,11 +16,17 @@ constexpr int Cat = Piece::PlaceOf(Piece::Cat);
 }  // namespace
 
 void Diner::Press(float x, float y) {
+  Settle();
   float yy = InputY(y);
   prevX = startX = x;
   prevY = startY = yy;
   down = true;
   moved = dragging = panning = false;
+  pressOpening = openings;
+  // A tap meant for the last moment of a shift or for the screen before must not start the next
+  // night unseen: the results and the briefing wait a moment before they take a press.
+  stale = (page == Screen::Results || page == Screen::Brief) && tick - openedAt < Settling;
+  if (stale) return;
   if (yy < RoomTop || yy > RoomBottom) return;
 
   if (page == Screen::Place && Intact()) {
@@ -56,7 +62,7 @@ void Diner::Press(float x, float y) {
 }
 
 void Diner::Drag(float x, float y) {
-  if (!down) return;
+  if (!down || stale) return;
   float yy = InputY(y);
   if (std::abs(x - startX) + std::abs(yy - startY) > Slop)
     moved = true;
@@ -81,6 +87,12 @@ void Diner::Drag(float x, float y) {
 
 void Diner::Release(float x, float y) {
   if (!down) return;
+  Settle();
+  if (stale || pressOpening != openings) {
+    // The press belongs to a page that is no longer showing.
+    down = dragging = panning = stale = false;
+    return;
+  }
   Drag(x, y);
   down = false;
   if (dragging) {

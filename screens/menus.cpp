@@ -287,13 +287,20 @@ void Diner::Results() {
       Num(game.lost),
       Num(game.Bonus() + game.questCoins + game.extraPay),
   };
+  // What lost the shift: the rows that failed turn rose, and the first reason is named with a
+  // tip from the guide that answers it.
+  const bool lost = !endless && !won;
+  const bool rival = lost && game.foe >= 1;
+  const bool burnt = lost && game.failed;
+  const bool guests = lost && game.boss == 0 && game.LossCap() >= 0 && game.lost > game.LossCap();
+  const bool shortGoal = lost && game.served < game.GoalFor(game.mode);
+  const bool failedRow[5] = {shortGoal, false, burnt, guests, false};
   for (int k = 0; k < 5; ++k) {
     const float y = static_cast<float>(638 + 80 * k);
-    Rect(82, y - 33, 555, 65, 0x30392F, 16, 1);
+    Rect(82, y - 33, 555, 65, failedRow[k] ? 0x4A2F2B : 0x30392F, 16, 1);
     Label(names[k], 488, y, 25, Cream, 235);
-    Label(values[k], 219, y, 26, Gold, 217);
+    Label(values[k], 219, y, 26, failedRow[k] ? Rose : Gold, 217);
   }
-
   const int n = game.night;
   std::string note;
   if (kind == Run::Daily && game.extraPay > 0)
@@ -307,9 +314,25 @@ void Diner::Results() {
   else if (kind == Run::Story && won)
     note =
         "بهترین نتیجه  " + Num(n >= 1 && n <= Cafe::Nights ? game.book.stars[n - 1] : 0) + " ستاره";
-  else
+  else if (!lost)
     note = "خریدها و سکه‌ها ذخیره شدند";
-  Label(note, 360, 1060, 24, Lavender, 592);
+  if (lost) {
+    const char* reason = burnt    ? "غذاهای سوخته از حد گذشت"
+                         : guests ? "مهمان‌های زیادی بی‌غذا رفتند"
+                         : shortGoal && !rival ? "به هدف تحویل نرسیدی"
+                                               : "";
+    const char* tip = rival ? "در نبرد، خودت کارت سفارش باس را لمس کن."
+                      : burnt ? "با لمس اجاق، غذا را به موجودی امن منتقل کن."
+                      : guests
+                          ? "چند غذا را با هم به یک مشتری تحویل بده."
+                          : "با ۶ تحویل، نیروی ماهتاب شارژ می‌شود.";
+    if (*reason) Label(reason, 360, 1016, 25, Rose, 600);
+    Label(tip, 360, *reason ? 1060.0f : 1030.0f, 21, Cream, 600);
+    Label(note.empty() ? std::string("خریدها و سکه‌ها ذخیره شدند") : note,
+          360, 1104, 20, Lavender, 592);
+  } else if (!note.empty()) {
+    Label(note, 360, 1060, 24, Lavender, 592);
+  }
 
   offset = static_cast<float>(extra);
   if (kind != Run::Story || !won) {

@@ -11,7 +11,6 @@ using namespace floor_layout;
 
 namespace {
 constexpr int FrameEdgeColor = 0xF6B562;
-constexpr int ShopTooDear = 0xD4A5B2;
 constexpr int StoreTooDear = 0xD9A5A1;
 constexpr int SoldOut = 0x685367;
 constexpr int CurrentWing = 0x385451;
@@ -33,13 +32,15 @@ void Diner::Overlay() {
       for (int j = 0; j < PerkCount; ++j) {
         float t = ShopRow(j).y - 68;
         int p = game.Cost(j);
-        Rect(61, t, 598, 136, Purple, 20);
+        Rect(61, t, 598, 136,
+             Held(ShopRow(j).x, ShopRow(j).y, ShopRow(j).w, ShopRow(j).h) ? Darker(Purple) : Purple,
+             20);
         Pic(Goods[j], 598, t + 68, j == Perk::Stove ? 93.0f : 84.0f);
         T(Key("upgrade", j), 380, t + 45, 27, Cream, 299);
         // The chef's row describes the skill at its present level.
         T(j != Perk::Chef ? Key("tip", j) : Key("skill", game.perks[Perk::Chef]), 380, t + 92, 20,
           Lavender, 335);
-        Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? ShopTooDear : Gold, 18);
+        Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? Diner::TooDear : Gold, 18);
         if (p < 0) {
           T("max", 140, t + 68, 24, Ink, 640);
         } else {
@@ -68,6 +69,8 @@ void Diner::Overlay() {
         bool chosen = i == game.pendingMode;
         Rect(69, t, 582, 176, chosen ? c : Purple, 27);
         Rect(74, t + 5, 572, 166, chosen ? Purple : Night, 24);
+        if (Held(DifficultyRow(i).x, DifficultyRow(i).y, DifficultyRow(i).w, DifficultyRow(i).h))
+          Dim(74, t + 5, 572, 166, 24);
         T(Key("level", i), 490, t + 54, 34, c, 158);
         if (chosen) Pic("gem", 594, t + 54, 59);
         // Left-to-right readers meet the word before its number, as in the top bar.
@@ -96,7 +99,10 @@ void Diner::Furniture() {
     int k = i + 6 * shelf + 1;
     float x = CatalogueCard(i).x;
     float t = CatalogueCard(i).y - 100;
-    Rect(x - 146, t, 292, 200, Purple, 21);
+    Rect(x - 146, t, 292, 200,
+         Held(x, CatalogueCard(i).y, CatalogueCard(i).w, CatalogueCard(i).h) ? Darker(Purple)
+                                                                             : Purple,
+         21);
     if (k == 11 || k == 12) {
       Pic(k == 11 ? "plan" : "gift", x, t + 75, 100);
       T(k == 11 ? "renovate" : "mission", x, t + 154, 26, Gold, 640);

@@ -1,7 +1,9 @@
 // The dining room in room units: the room picture and its weather, furniture and guests in depth
 // order, the walking guests and waiters, and the order bubbles with their pop-ups.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "content/content.h"
@@ -74,11 +76,16 @@ void Diner::DiningRoom() {
     for (int j = 0; j <= 10; ++j)
       Pic("disc", tx + 0.1f * j * (ax - tx), ty + 0.1f * j * (ay - ty), 7, c);
   }
-  for (int n = 0; n < count; ++n) DrawPiece(sorted[n]);
-  if (!arranging) NameTags();
-
+  // Guests walking in or out stand on the floor among the pieces: each is drawn in the depth
+  // order of its feet, so the tables in front of it cover it.
+  struct Walker {
+    float x, y, depth;
+    int seat;
+  };
+  std::array<Walker, 2 * SeatCount> walkers;
+  int walking = 0;
+  int seats = std::clamp(game.capacity, 0, SeatCount);
   if (!arranging) {
-    int seats = std::clamp(game.capacity, 0, SeatCount);
     for (int j = 0; j < seats; ++j) {
       float times[2] = {game.arrivals[j],
                         game.departing[j] > 0 ? 1 - game.departing[j] / 1.15f : 0};
@@ -86,14 +93,35 @@ void Diner::DiningRoom() {
       for (int m = 0; m < 2; ++m) {
         if (!on[m]) continue;
         float t = times[m];
-        float px = 646 * t + (1 - t) * X(j);
-        float py = 459 * t + (1 - t) * (Y(j) - 38);
-        Pic("sparkle", px, py + 43, 79);
-        Pic(Walk(std::clamp(game.heads[j], 0, 4), Wave(21, static_cast<float>(j)) > 0), px,
-            py + 4 * Wave(21, static_cast<float>(j)), 113);
+        Walker k{646 * t + (1 - t) * X(j), 459 * t + (1 - t) * (Y(j) - 38), 0, j};
+        k.depth = k.y + 43;
+        int at = walking++;
+        while (at > 0 && walkers[at - 1].depth > k.depth) {
+          walkers[at] = walkers[at - 1];
+          --at;
+        }
+        walkers[at] = k;
       }
     }
+  }
+  int next = 0;
+  auto walkTo = [&](float depth) {
+    for (; next < walking && walkers[next].depth <= depth; ++next) {
+      const Walker& k = walkers[next];
+      float phase = static_cast<float>(k.seat);
+      Pic("sparkle", k.x, k.y + 43, 79);
+      Pic(Walk(std::clamp(game.heads[k.seat], 0, 4), Wave(21, phase) > 0), k.x,
+          k.y + 4 * Wave(21, phase), 113);
+    }
+  };
+  for (int n = 0; n < count; ++n) {
+    walkTo(FY(sorted[n]));
+    DrawPiece(sorted[n]);
+  }
+  walkTo(std::numeric_limits<float>::infinity());
+  if (!arranging) NameTags();
 
+  if (!arranging) {
     int waiters = std::min(2, game.Waiters());
     float wx[2] = {0, 0}, wy[2] = {0, 0}, wc[2] = {0, 0};
     float left = 360 - w / 2, right = 360 + w / 2;

@@ -1,5 +1,6 @@
 // The vocabulary of the journey screens: tap regions, framed panels, styled buttons, stars, the
 // title bar, the foot button, the language bar, and the dispatch from page to screen.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,7 @@ void Diner::LinkAt(float x, float y, float w, float h, std::function<void()> act
 }
 
 bool Diner::DrawJourney() {
+  sunkLink = -1;
   switch (page) {
     case Screen::Pause:
       Pause();
@@ -79,6 +81,19 @@ bool Diner::DrawJourney() {
     // Registered last so that it is tested first: a tap on the toast only dismisses it.
     LinkAt(360, 1226, 642, 68, [this] { toastTime = 0; });
   }
+  // A link that is no button of its own (a map node, a crew card, a mode panel) darkens while
+  // held; the one a tap would take is the last registered under the finger.
+  if (down && !stale && !moved) {
+    for (int n = static_cast<int>(links.size()) - 1; n >= 0; --n) {
+      const Link& l = links[n];
+      if (!Hit(startX, startY, l.x, l.y, l.w, l.h)) continue;
+      if (n != sunkLink) {
+        float r = std::min({l.w, l.h, 48.0f}) / 4;
+        pen->Box(l.x - l.w / 2, l.y - l.h / 2, l.w, l.h, Night, r, 0.3f);
+      }
+      break;
+    }
+  }
   return true;
 }
 
@@ -95,12 +110,23 @@ void Diner::Frame(float x, float y, float w, float h) {
 }
 
 void Diner::Btn(int x, int y, int w, int h, const std::string& title, std::function<void()> action,
-                int style, int size) {
+                int style, int size, int ink) {
   if (style < 0 || style > 4) style = 0;
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  Panel(fx, fy, fw, fh, Fill[style], Border[style], 12);
-  Label(title, fx, fy, static_cast<float>(size), StyleText[style], fw - 18);
+  bool held = action && Held(fx, fy, fw, fh);
+  if (held) {
+    // Pressed onto its shadow, a shade darker; the tap fires on release.
+    float left = fx - fw / 2, top = fy - fh / 2 + 4;
+    Rect(left, top + 1, fw, fh, 0x09100E, 12, 0.85f);
+    Rect(left, top, fw, fh, Darker(Border[style]), 12, 1);
+    Rect(left + 3, top + 3, fw - 6, fh - 6, Darker(Fill[style]), 10, 1);
+    sunkLink = static_cast<int>(links.size());
+  } else {
+    Panel(fx, fy, fw, fh, Fill[style], Border[style], 12);
+  }
+  Label(title, fx, fy + (held ? 4.0f : 0.0f), static_cast<float>(size),
+        ink >= 0 ? ink : StyleText[style], fw - 18);
   LinkAt(fx, fy, fw, fh, std::move(action));
 }
 

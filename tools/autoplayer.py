@@ -202,6 +202,10 @@ class Player:
         spot = self.find(word, links)
         if spot is None:
             return False
+        if self.page in ("Results", "Brief"):
+            # Read first: these screens take no press in their first 0.6 s.
+            for _ in range(4):
+                self.frame(0.2)
         self.tap(*spot)
         self.frame(0.0)
         return True

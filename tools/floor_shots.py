@@ -28,6 +28,7 @@ def enter(lang, w, h, e):
         {"op": "start", "screen": [w, h], "prefs": {"tarragon.language": lang}},
         {"op": "frame", "dt": 0},
         {"op": "tap", "x": 360, "y": 1167 + e},  # the map's "enter night 1"
+        *[{"op": "frame", "dt": 0.2} for _ in range(4)],  # the briefing waits before it takes a press
         {"op": "tap", "x": 360, "y": 1199 + e},  # the briefing's start
         {"op": "frame", "dt": 0.05},
     ]

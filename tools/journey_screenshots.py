@@ -45,6 +45,11 @@ def frame(dt=0.0, **kw):
     return op("frame", dt=dt, **kw)
 
 
+def read():
+    """The moment a player takes to read the briefing or the results, which ignore earlier presses."""
+    return [frame(0.2) for _ in range(4)]
+
+
 def map_y(y, e):
     return y + e * (y - 240) // 800
 
@@ -89,7 +94,7 @@ def scripts(e):
     s["guide"] = base + [tap(617, 1307 + e), frame()]
     s["language"] = base + [tap(342, 68), frame()]
     s["credits"] = base + [tap(565, 68), frame()]
-    s["brief"] = base + [node(7, e), frame()]
+    s["brief"] = base + [node(7, e), frame()] + read()
     s["floor"] = s["brief"] + [tap(360, 1199 + e), frame()] + floor_state()
     # The two-step burger of a licensed realm opens the preparation dialog over the shift.
     s["prepare"] = s["floor"] + [setv("book.licenses.0", True), frame(),
@@ -100,7 +105,7 @@ def scripts(e):
                                  setv("income", 420), setv("burns", 1), op("call", name="Finish"),
                                  frame(0.016), frame()]
     boss = campaign(30, 3) + to_realm(2)
-    s["briefBoss"] = boss + [node(30, e), frame()]
+    s["briefBoss"] = boss + [node(30, e), frame()] + read()
     s["battle"] = s["briefBoss"] + [tap(360, 1199 + e), frame(), tap(360, 700), frame(),
                                     setv("queue", [-1, 4, 6]), setv("stock", [0, 0, 0, 0, 0, 0, 1, 0]),
                                     setv("foe", 0.42), setv("curse", 5.2), frame(0.016), frame()]

@@ -1,6 +1,6 @@
 // tarragon: the game in a desktop window (SDL2, OpenGL ES 2, OpenAL).
 //
-//   tarragon [--data DIR]
+//   tarragon [--data DIR] [--data-dir DIR]
 //   tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]   (tarragon-pictures)
 //   tarragon --gallery OUT.png                                                (tarragon-pictures)
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,9 +26,13 @@
 namespace {
 
 void Usage() {
-  std::cout << "tarragon [--data DIR]\n"
+  std::cout << "tarragon [--data DIR] [--data-dir DIR]\n"
                "tarragon --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]\n"
                "tarragon --gallery OUT.png\n"
+               "  --data DIR      the game's resources (default: beside the program)\n"
+               "  --data-dir DIR  the folder of the saves (prefs.json), created when missing;\n"
+               "                  also TARRAGON_DATA_DIR=DIR, the option wins (default: the\n"
+               "                  per-user data folder)\n"
                "Mouse or touch plays; Escape goes back; F11 toggles fullscreen.\n"
                "Screenshots and the gallery are drawn by tarragon-pictures beside this program.\n";
 }
@@ -49,7 +54,19 @@ int HandOverToPictures(char** argv) {
   return 1;
 }
 
-int Play(const std::string& data) {
+// The store's file in the chosen folder, which is created when missing. A folder that cannot be
+// made or written still plays: the store's first write fails and the game tells the player.
+std::string PrefsIn(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::cerr << "tarragon: the save folder " << folder << " could not be made: " << error.message()
+              << "\n";
+  }
+  return (std::filesystem::path(folder) / "prefs.json").string();
+}
+
+int Play(const std::string& data, const std::string& saves) {
 #ifdef __GLIBC__
   // The decoded pixels are tens of megabytes, freed once uploaded: mapped on their own, they go
   // back to the system at once instead of staying in the worker threads' heaps.
@@ -66,6 +83,7 @@ int Play(const std::string& data) {
   tarragon::DesktopOptions options;
   options.data = data;
   options.preload = &preload;
+  if (!saves.empty()) options.prefsPath = PrefsIn(saves);
   std::string error;
   if (!host.Open(options, error)) {
     std::cerr << "tarragon: " << error << "\n";
@@ -116,7 +134,7 @@ int Play(const std::string& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data;
+  std::string data, saves;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -126,11 +144,16 @@ int main(int argc, char** argv) {
       return HandOverToPictures(argv);
     } else if (arg == "--data" && i + 1 < argc) {
       data = argv[++i];
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      saves = argv[++i];
     } else {
       std::cerr << "tarragon: unknown argument " << arg << " (see --help)\n";
       return 2;
     }
   }
   if (data.empty()) data = tarragon::DefaultDataFolder();
-  return Play(data);
+  if (saves.empty()) {
+    if (const char* env = std::getenv("TARRAGON_DATA_DIR"); env && *env) saves = env;
+  }
+  return Play(data, saves);
 }

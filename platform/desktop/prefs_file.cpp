@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -19,23 +20,35 @@ namespace tarragon {
 namespace {
 
 // The whole file replaced atomically: a temporary beside it, synced, then renamed over it.
-bool WriteFile(const std::string& path, const std::string& text, const PrefsFile::Warner& warn) {
+// Returns 0 or the errno of the step that failed.
+int WriteFile(const std::string& path, const std::string& text) {
   std::string temp = path + ".tmp";
+  errno = 0;
   std::FILE* out = std::fopen(temp.c_str(), "wb");
   bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
             std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-  if (out && std::fclose(out) != 0) ok = false;
-  if (!ok) {
-    if (warn) warn("could not write preferences to " + temp);
-    std::remove(temp.c_str());
-    return false;
+  int error = errno;
+  if (out && std::fclose(out) != 0 && ok) {
+    ok = false;
+    error = errno;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    if (warn) warn("could not replace preferences file " + path);
-    std::remove(temp.c_str());
-    return false;
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
   }
-  return true;
+  if (ok) return 0;
+  std::remove(temp.c_str());
+  return error != 0 ? error : EIO;
+}
+
+// A full or read-only disk fails every autosave the same way: said once, and again only when the
+// reason changes or the writing recovers.
+void Report(int error, int& last, const std::string& path, const PrefsFile::Warner& warn) {
+  if (error != last && warn) {
+    warn(error != 0 ? "could not write preferences to " + path + ": " + std::strerror(error)
+                    : "preferences written to " + path + " again");
+  }
+  last = error;
 }
 
 // Moves the file to the first free name of path.unreadable, path.unreadable.2, ... and returns
@@ -69,7 +82,7 @@ struct PrefsFile::Writer {
   std::optional<std::string> pending;  // the newest text not yet taken by the thread
   bool busy = false;
   bool stop = false;
-  bool lastOk = true;
+  int lastError = 0;
   std::thread thread;
 
   Writer(std::string p, Warner w) : path(std::move(p)), warn(std::move(w)) {
@@ -96,7 +109,12 @@ struct PrefsFile::Writer {
   bool Settle() {
     std::unique_lock<std::mutex> hold(lock);
     wake.wait(hold, [this] { return !pending && !busy; });
-    return lastOk;
+    return lastError == 0;
+  }
+
+  int Error() {
+    std::lock_guard<std::mutex> hold(lock);
+    return lastError;
   }
 
   void Run() {
@@ -108,10 +126,10 @@ struct PrefsFile::Writer {
       pending.reset();
       busy = true;
       hold.unlock();
-      bool ok = WriteFile(path, text, warn);
+      int error = WriteFile(path, text);
       hold.lock();
       busy = false;
-      lastOk = ok;
+      Report(error, lastError, path, warn);
       wake.notify_all();
     }
   }
@@ -190,9 +208,15 @@ bool PrefsFile::Flush() {
     dirty = false;
     return true;
   }
-  if (!WriteFile(path, text, warn)) return false;
+  Report(WriteFile(path, text), syncError, path, warn);
+  if (syncError != 0) return false;
   dirty = false;
   return true;
+}
+
+int PrefsFile::LastError() const {
+  if (refused != 0) return refused;
+  return writer ? writer->Error() : syncError;
 }
 
 }  // namespace tarragon

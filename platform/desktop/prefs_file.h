@@ -3,7 +3,8 @@
 //
 // Implements: string and integer values with defaults, Flush written atomically (a temporary
 // file, then rename), so a crash mid-write never leaves half a save behind. A file that cannot
-// be parsed is kept beside under ".unreadable" and the store starts empty, with a warning.
+// be parsed (or nests too deep) is kept beside under a name of its own (".unreadable",
+// ".unreadable.2", ...) and the store starts empty, with a warning naming it.
 // With WriteInBackground, Flush serialises on the calling thread and a writer thread of the store
 // puts the text on disk: one write at a time, the newest text replacing one still waiting, and the
 // destructor waits for the last one, so nothing flushed is lost at quit.
@@ -36,6 +37,9 @@ class PrefsFile {
   void WriteInBackground();
   // Waits until every flushed text is on disk; false when the last write failed.
   bool Settle();
+  // The errno of the latest write (of the background writer's, once done), 0 when it reached the
+  // disk. A failure is warned once and again only when the reason changes.
+  int LastError() const;
 
   const std::string& Path() const { return path; }
 
@@ -44,6 +48,8 @@ class PrefsFile {
   Warner warn;
   nlohmann::json values = nlohmann::json::object();
   bool dirty = false;
+  int syncError = 0;
+  int refused = 0;  // the file could not be kept aside: nothing is ever written over it
   struct Writer;
   std::unique_ptr<Writer> writer;
 };

@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_host.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -8,6 +9,18 @@
 #include "app/tarragon_app.h"
 
 namespace tarragon {
+
+void FirstWindowSize(int usableW, int usableH, int& w, int& h) {
+  usableW = std::max(usableW, 180);
+  usableH = std::max(usableH, 300);
+  h = std::min(std::max(480, usableH * 9 / 10), usableH);
+  w = h * 720 / 1400;
+  int widest = usableW * 9 / 10;
+  if (w > widest) {
+    w = widest;
+    h = w * 1400 / 720;
+  }
+}
 
 namespace {
 
@@ -78,8 +91,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   if (w <= 0 || h <= 0) {
     SDL_Rect usable{0, 0, 720, 1400};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1400};
-    h = std::max(480, usable.h * 9 / 10);
-    w = h * 720 / 1400;
+    FirstWindowSize(usable.w, usable.h, w, h);
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (opts.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -100,6 +112,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   files = std::make_unique<DataFolder>(opts.data, opts.preload);
   surface = std::make_unique<GlSurface>(*files);
+  surface->warn = [this](const std::string& m) { WarnOnce(m); };
   if (!surface->Ready()) {
     error = "the OpenGL ES 2.0 shaders could not be built";
     return false;
@@ -115,6 +128,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
         SDL_free(dir);
       } else {
         Warn("no folder for saves; progress is kept only while the game runs");
+        noFolder = true;
       }
     }
   }
@@ -343,6 +357,24 @@ ClipHandle SdlHost::LoadClip(const std::string& name) {
 
 void SdlHost::Flush() {
   if (prefs) prefs->Flush();
+}
+
+StoreTrouble SdlHost::SaveTrouble() {
+  if (noFolder) return StoreTrouble::Failed;
+  int error = prefs ? prefs->LastError() : 0;
+  switch (error) {
+    case 0:
+      return StoreTrouble::None;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return StoreTrouble::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+      return StoreTrouble::Full;
+    default:
+      return StoreTrouble::Failed;
+  }
 }
 
 int SdlHost::LocalDate() {

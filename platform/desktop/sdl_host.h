@@ -29,6 +29,11 @@ namespace tarragon {
 
 class TarragonApp;
 
+// The first size of a portrait window on a display whose usable area is `usableW` x `usableH`:
+// the canvas proportions at nine tenths of the height, narrowed to nine tenths of the width when
+// that is the tighter side, and never more than the area itself.
+void FirstWindowSize(int usableW, int usableH, int& w, int& h);
+
 struct DesktopOptions {
   std::string data;           // the resource folder
   std::string prefsPath;      // empty: SDL's per-user folder
@@ -105,6 +110,7 @@ class SdlHost : public Host {
   int GetInt(const std::string& key, int fallback) override { return prefs->GetInt(key, fallback); }
   void SetInt(const std::string& key, int value) override { prefs->SetInt(key, value); }
   void Flush() override;
+  StoreTrouble SaveTrouble() override;
 
   int LocalDate() override;
   void SetClipboard(const std::string& text) override;
@@ -129,6 +135,7 @@ class SdlHost : public Host {
   std::unique_ptr<GlSurface> surface;
   std::unique_ptr<AlAudio> audio;
   std::unique_ptr<PrefsFile> prefs;
+  bool noFolder = false;  // no per-user folder: the store lives in memory only
   int drawableW = 1, drawableH = 1;
   int offscreenW = 0, offscreenH = 0;
   bool paused = false;

@@ -496,8 +496,11 @@ FontHandle GlSurface::LoadFont(const std::string& name) {
   auto it = fontByName.find(name);
   if (it != fontByName.end()) return it->second;
   std::vector<unsigned char> bytes;
-  int font = source.FontBytes(name, bytes) ? glyphs.Load(std::move(bytes)) : 0;
+  std::string problem = "missing";
+  int font = source.FontBytes(name, bytes) ? glyphs.Load(std::move(bytes), &problem) : 0;
   if (font) fontByName[name] = font;
+  if (!font && warn)
+    warn("font " + name + " cannot be used (" + problem + "); the other font draws its text");
   return font;
 }
 

@@ -15,6 +15,7 @@
 // offscreen picture, file paths, threads.
 #include <GLES2/gl2.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +73,8 @@ class GlSurface : public Surface {
 
   // A picture the source said was coming is there now: the handles given out for it fill.
   void Arrived(const std::string& name);
+  // Told why a font could not be used (the painter then draws its text with the other font).
+  std::function<void(const std::string&)> warn;
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
   void ForgetAhead();
 

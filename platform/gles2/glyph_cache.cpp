@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "render/font_check.h"
+
 namespace tarragon {
 
 const Font::Metric& Font::Get(char32_t c) {
@@ -22,12 +24,19 @@ const Font::Metric& Font::Get(char32_t c) {
 
 GlyphCache::GlyphCache() : bitmap(static_cast<size_t>(Size) * Size, 0) {}
 
-int GlyphCache::Load(std::vector<unsigned char> bytes) {
+int GlyphCache::Load(std::vector<unsigned char> bytes, std::string* problem) {
+  std::string ignored;
+  std::string& why = problem ? *problem : ignored;
   Font font;
   font.data = std::move(bytes);
-  if (font.data.empty()) return 0;
+  // stb_truetype trusts every offset in the file: a damaged font is stopped before it.
+  why = FontProblem(font.data.data(), font.data.size());
+  if (!why.empty()) return 0;
   int offset = stbtt_GetFontOffsetForIndex(font.data.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&font.info, font.data.data(), offset)) return 0;
+  if (offset < 0 || !stbtt_InitFont(&font.info, font.data.data(), offset)) {
+    why = "not a font that can be read";
+    return 0;
+  }
   int gap = 0;
   stbtt_GetFontVMetrics(&font.info, &font.ascent, &font.descent, &gap);
   fonts.push_back(std::move(font));

@@ -38,8 +38,8 @@ class GlyphCache {
   static constexpr int Size = 2048;
   GlyphCache();
 
-  // The bytes of a font file; 0 when they are not a font.
-  int Load(std::vector<unsigned char> bytes);
+  // The bytes of a font file; 0 when they are not a font or damaged, with the reason in `problem`.
+  int Load(std::vector<unsigned char> bytes, std::string* problem = nullptr);
   Font* Get(int font);
   // Pixels per font unit for a size in pixels per em.
   float Scale(int font, float pixels);

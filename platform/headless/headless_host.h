@@ -91,6 +91,7 @@ class HeadlessHost : public Host {
   int GetInt(const std::string& key, int fallback) override;
   void SetInt(const std::string& key, int value) override { prefs[key] = value; }
   void Flush() override { flushes++; }
+  StoreTrouble SaveTrouble() override { return trouble; }
 
   int LocalDate() override { return date; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
@@ -121,6 +122,7 @@ class HeadlessHost : public Host {
 
   std::map<std::string, PrefValue> prefs;
   int flushes = 0;
+  StoreTrouble trouble = StoreTrouble::None;  // what the next SaveTrouble reports
   int date = 20260101;
   std::string clipboard;
   std::vector<std::string> opened;

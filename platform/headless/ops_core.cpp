@@ -17,7 +17,8 @@ Json* Walk(Json& root, const std::string& path, std::string* topKey) {
   bool top = true;
   while (true) {
     size_t dot = path.find('.', start);
-    std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    std::string part =
+        path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     if (part.empty()) throw ProtocolError("bad path: " + path);
     if (top && topKey) *topKey = part;
     top = false;
@@ -110,7 +111,8 @@ static Registrar coreOps([] {
   });
 
   RegisterOp("load", [](Session& s, const Json& line) {
-    const Json& record = line.contains("record") ? line.at("record") : throw ProtocolError("missing record");
+    const Json& record =
+        line.contains("record") ? line.at("record") : throw ProtocolError("missing record");
     if (!record.is_object()) throw ProtocolError("record must be an object");
     bool legacy = line.contains("legacy") ? BoolField(line, "legacy") : false;
     Cafe cafe;
@@ -153,7 +155,10 @@ static Registrar coreOps([] {
     float dt = FloatField(line, "dt");
     Json paid = Json::array(), ready = Json::array(), left = Json::array();
     s.Record().Tick(
-        dt, [&](int seat, int amount, int staff) { paid.push_back(Json::array({seat, amount, staff})); },
+        dt,
+        [&](int seat, int amount, int staff) {
+          paid.push_back(Json::array({seat, amount, staff}));
+        },
         [&](int dish) { ready.push_back(dish); }, [&](int seat) { left.push_back(seat); });
     return Json{{"paid", paid}, {"ready", ready}, {"left", left}};
   });
@@ -164,7 +169,8 @@ static Registrar coreOps([] {
     if (auto it = line.find("screen"); it != line.end()) {
       h.screenWidth = Int(*it, 0);
       h.screenHeight = Int(*it, 1);
-      if (h.screenWidth < 1 || h.screenHeight < 1 || h.screenWidth > 100000 || h.screenHeight > 100000) {
+      if (h.screenWidth < 1 || h.screenHeight < 1 || h.screenWidth > 100000 ||
+          h.screenHeight > 100000) {
         throw ProtocolError("screen out of range");
       }
     }
@@ -244,7 +250,8 @@ static Registrar coreOps([] {
     TarragonApp& app = Running(s);
     Json history = Json::array();
     for (Screen p : app.view->history) history.push_back(ScreenName(p));
-    return Json{{"page", ScreenName(app.view->page)}, {"history", history}, {"lang", app.view->lang}};
+    return Json{
+        {"page", ScreenName(app.view->page)}, {"history", history}, {"lang", app.view->lang}};
   });
 
   RegisterOp("links", [](Session& s, const Json&) {
@@ -281,6 +288,23 @@ static Registrar coreOps([] {
                 {"playing", h.musicPlaying && !h.musicPaused && h.musicClip != 0}};
   });
 
+  // What the store reports about its writes from now on, as a read-only or full disk would.
+  RegisterOp("store", [](Session& s, const Json& line) {
+    static const std::pair<const char*, StoreTrouble> names[] = {
+        {"none", StoreTrouble::None},
+        {"readOnly", StoreTrouble::ReadOnly},
+        {"full", StoreTrouble::Full},
+        {"failed", StoreTrouble::Failed}};
+    std::string name = StrField(line, "trouble");
+    for (const auto& [n, t] : names) {
+      if (name == n) {
+        s.host->trouble = t;
+        return Ok();
+      }
+    }
+    throw ProtocolError("trouble must be none, readOnly, full or failed");
+  });
+
   RegisterOp("prefs", [](Session& s, const Json&) {
     Json out = Json::object();
     for (const auto& [k, v] : s.host->prefs) {
@@ -307,13 +331,17 @@ static Registrar coreOps([] {
     float w = FloatField(line, "width"), h = FloatField(line, "height");
     if (!(w >= 1) || !(h >= 1)) throw ProtocolError("width and height must be at least 1");
     PortraitLayout l(FloatField(line, "x"), FloatField(line, "y"), w, h);
-    return Json{{"Left", Num(l.Left)}, {"Top", Num(l.Top)}, {"Scale", Num(l.Scale)},
-                {"Extra", l.Extra}, {"Height", Num(l.Height())}};
+    return Json{{"Left", Num(l.Left)},
+                {"Top", Num(l.Top)},
+                {"Scale", Num(l.Scale)},
+                {"Extra", l.Extra},
+                {"Height", Num(l.Height())}};
   });
 
   RegisterOp("mapY", [](Session&, const Json& line) {
     int y = IntField(line, "y"), extra = IntField(line, "extra");
-    if (y < -1000000 || y > 1000000 || extra < 0 || extra > 1000000) throw ProtocolError("out of range");
+    if (y < -1000000 || y > 1000000 || extra < 0 || extra > 1000000)
+      throw ProtocolError("out of range");
     return Json{{"value", PortraitLayout::MapY(y, extra)}};
   });
 
@@ -327,7 +355,8 @@ static Registrar coreOps([] {
     float length = FloatField(line, "length");
     if (!(length >= 0) || length > 10) throw ProtocolError("length must be 0..10 seconds");
     TarragonApp scratch(*s.host);
-    std::vector<float> samples = scratch.Tone(FloatField(line, "f"), FloatField(line, "end"), length);
+    std::vector<float> samples =
+        scratch.Tone(FloatField(line, "f"), FloatField(line, "end"), length);
     Json out = Json::array();
     for (float v : samples) out.push_back(Num(v));
     return Json{{"samples", out}};
@@ -349,9 +378,8 @@ static Registrar recordCalls([] {
   RegisterCall("Width", [](Cafe& c, const Json&) { return Json(c.Width()); });
   RegisterCall("Bottom", [](Cafe& c, const Json&) { return Json(c.Bottom()); });
   RegisterCall("Dishes", [](Cafe& c, const Json&) { return Json(c.Dishes()); });
-  RegisterCall("Stoves", [](Cafe& c, const Json&) {
-    return Json(c.perks.size() > 2 ? c.Stoves() : 0);
-  });
+  RegisterCall("Stoves",
+               [](Cafe& c, const Json&) { return Json(c.perks.size() > 2 ? c.Stoves() : 0); });
   RegisterCall("Valid", [](Cafe& c, const Json&) { return Json(c.Valid()); });
   RegisterCall("CampaignValid", [](Cafe& c, const Json&) { return Json(c.CampaignValid()); });
   RegisterCall("ImportLegacy", [](Cafe& c, const Json&) {

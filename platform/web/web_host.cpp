@@ -141,6 +141,7 @@ bool WebHost::Open(std::string& error) {
   }
   emscripten_webgl_make_context_current(context);
   surface = std::make_unique<GlSurface>(files);
+  surface->warn = [this](const std::string& m) { WarnOnce(m); };
   if (!surface->Ready()) {
     error = "the WebGL shaders could not be built";
     return false;

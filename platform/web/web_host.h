@@ -101,6 +101,11 @@ class WebHost : public Host {
   void SetInt(const std::string& key, int value) override;
   // Every write is durable once it returns: nothing waits for a flush.
   void Flush() override {}
+  StoreTrouble SaveTrouble() override {
+    return store.MemoryOnly() ? StoreTrouble::Failed
+           : store.Full()     ? StoreTrouble::Full
+                              : StoreTrouble::None;
+  }
 
   int LocalDate() override;
   void SetClipboard(const std::string& text) override;

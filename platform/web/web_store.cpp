@@ -93,6 +93,7 @@ std::optional<std::string> WebStore::Get(const std::string& key) {
 bool WebStore::Set(const std::string& key, const std::string& value) {
   if (!memoryOnly) {
     int r = JsStoreSet((Prefix + key).c_str(), value.c_str());
+    full = r == 0;
     if (r == 1) return true;
     if (r == 0) {
       if (warn && !warnedFull) warn("the browser's storage is full: the game was not saved");

@@ -37,11 +37,16 @@ class WebStore {
       const std::function<bool(const std::string& key, const std::string& value)>& readable);
 
   Warner warn;
+  // The latest write was refused for want of room (cleared by the next one that succeeds).
+  bool Full() const { return full; }
+  // The browser keeps no storage for this page: nothing outlives the visit.
+  bool MemoryOnly() const { return memoryOnly; }
 
  private:
   bool memoryOnly = false;
   std::map<std::string, std::string> memory;
   bool warnedFull = false;
+  bool full = false;
 };
 
 // A stored integer as the store writes it: optional sign and decimal digits, within int.

@@ -7,6 +7,7 @@
 #include "app/tarragon_app.h"
 #include "model/record_json.h"
 #include "platform/headless/headless_host.h"
+#include "tests/support/recording_painter.h"
 
 using namespace tarragon;
 
@@ -139,7 +140,8 @@ TEST_F(Saves, TwoSavesInARowKeepOneGeneration) {
 // that text over the one good generation. Once the first key holds a sound record again, the
 // backup follows as usual.
 TEST_F(Saves, FallbackStartThenSaveKeepsTheGoodBackup) {
-  for (const std::string& bad : {Rejected(), std::string("{\"night\":"), std::string(9, '[')}) {
+  for (const std::string& bad : {Rejected(), std::string("{\"night\":"), std::string(9, '['),
+                                 std::string(100000, '[') + std::string(100000, ']')}) {
     WatchedHost h;
     TarragonApp a{h};
     std::string good = Record(4, 12);
@@ -207,4 +209,66 @@ TEST_F(Saves, AutosavePausesOffTheFloorWithoutReset) {
   app.RunFrame();
   EXPECT_TRUE(host.HasKey(TarragonApp::Key)) << "4 s of a running shift";
   EXPECT_LT(app.autosave, 0.01f);
+}
+
+// A store that cannot be written is told once on screen, in the player's language, for a few
+// seconds; the same trouble again says nothing, a new one (or a relapse after a recovery) is told.
+TEST_F(Saves, TheNoticeNamesTheTroubleOnceUntilItChanges) {
+  test_support::RecordingPainter pen;
+  app.drawThrough = &pen;
+  host.prefs[TarragonApp::LanguageKey] = 1;
+  app.StartUp();
+  auto shown = [&] {
+    pen.calls.clear();
+    app.PaintFrame(true);
+    for (const auto& c : pen.calls) {
+      if (c.op == 'T' && c.s.rfind("Progress is not being saved", 0) == 0) return c.s;
+    }
+    return std::string();
+  };
+  auto run = [&](float seconds) {
+    host.frameTime = 0.1f;
+    for (float t = 0; t < seconds; t += 0.1f) app.RunFrame();
+  };
+  run(1);
+  EXPECT_EQ(shown(), "");
+  host.trouble = StoreTrouble::ReadOnly;
+  run(0.1f);
+  EXPECT_EQ(shown(), "Progress is not being saved: the save folder is read-only");
+  run(7);
+  EXPECT_EQ(shown(), "") << "the notice goes away while the saves keep trying";
+  app.Save();
+  run(1);
+  EXPECT_EQ(shown(), "");
+  host.trouble = StoreTrouble::Full;
+  run(0.1f);
+  EXPECT_EQ(shown(), "Progress is not being saved: the disk is full");
+  host.trouble = StoreTrouble::None;
+  run(0.1f);
+  EXPECT_EQ(shown(), "") << "saving again";
+  host.trouble = StoreTrouble::Full;
+  run(0.1f);
+  EXPECT_NE(shown(), "");
+}
+
+// Every notice reads in all four languages: none falls back to its key.
+TEST(SaveNotice, EveryTroubleHasItsTextInEveryLanguage) {
+  WatchedHost host;
+  TarragonApp app{host};
+  test_support::RecordingPainter pen;
+  app.drawThrough = &pen;
+  app.StartUp();
+  for (StoreTrouble t : {StoreTrouble::ReadOnly, StoreTrouble::Full, StoreTrouble::Failed}) {
+    for (int lang = 0; lang < 4; lang++) {
+      app.view->lang = lang;
+      app.told = t;
+      app.troubleTime = 1;
+      pen.calls.clear();
+      app.PaintFrame(true);
+      const auto& text = pen.calls.back();
+      ASSERT_EQ(text.op, 'T');
+      EXPECT_EQ(text.s.rfind("Progress", 0) == 0, lang == 1) << text.s;
+      EXPECT_EQ(text.s.find('@'), std::string::npos) << text.s;
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "locale/locale.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/prefs_file.h"
+#include "platform/desktop/sdl_host.h"
 #include "platform/gles2/glyph_cache.h"
 #include "platform/openal/al_audio.h"
 #include "render/text_runs.h"
@@ -90,6 +92,11 @@ TEST(Fonts, AMissingOrBrokenFileIsNoFont) {
   EXPECT_EQ(cache.Load({}), 0);
   std::string junk = "not a font at all";
   EXPECT_EQ(cache.Load({junk.begin(), junk.end()}), 0);
+  // A cut font is refused, with the reason, before the rasteriser reads past its end.
+  std::string moon = Slurp(DataDir() + "/moon.ttf");
+  std::string problem;
+  EXPECT_EQ(cache.Load({moon.begin(), moon.begin() + 28949}, &problem), 0);
+  EXPECT_NE(problem.find("past the end"), std::string::npos) << problem;
   EXPECT_EQ(cache.Get(1), nullptr);
   DataFolder folder("/nonexistent", nullptr);
   std::vector<unsigned char> bytes;
@@ -158,12 +165,20 @@ TEST_F(Prefs, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   ASSERT_FALSE(warnings.empty());
 }
 
-TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithAWarning) {
+// Every autosave retries; the log hears of the failure once and of the recovery once.
+TEST_F(Prefs, AnUnwritableFolderFailsTheFlushWithOneWarning) {
   PrefsFile p((dir / "missing" / "prefs.json").string(), warn);
-  p.SetInt("k", 1);
-  EXPECT_FALSE(p.Flush());
+  for (int i = 0; i < 3; i++) {
+    p.SetInt("k", i);
+    EXPECT_FALSE(p.Flush());
+    EXPECT_EQ(p.LastError(), ENOENT);
+  }
   EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(p.GetInt("k", 0), 1) << "the value stays in memory";
+  EXPECT_EQ(p.GetInt("k", 0), 2) << "the value stays in memory";
+  fs::create_directories(dir / "missing");
+  EXPECT_TRUE(p.Flush());
+  EXPECT_EQ(p.LastError(), 0);
+  EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST(Audio, WithoutADeviceEverythingStillAnswers) {
@@ -235,4 +250,22 @@ TEST(Audio, OneShotsAndMusicReachTheDevice) {
   for (size_t i = 100; i < bytes.size(); ++i) loud += bytes[i] != 0;
   EXPECT_GT(loud, bytes.size() / 4) << "the file holds sound, not silence";
   fs::remove_all(dir);
+}
+
+// The first window fits the display both ways, in the canvas proportions where it can.
+TEST(DesktopWindow, TheFirstSizeFitsTheDisplayBothWays) {
+  struct Case {
+    int uw, uh;
+  } cases[] = {{1920, 1040}, {1080, 2340}, {1080, 1920}, {720, 1400}, {600, 500}, {200, 320}};
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    FirstWindowSize(c.uw, c.uh, w, h);
+    EXPECT_LE(w, c.uw) << c.uw << "x" << c.uh;
+    EXPECT_LE(h, c.uh) << c.uw << "x" << c.uh;
+    EXPECT_GT(w, 0);
+    EXPECT_NEAR(static_cast<float>(w) / h, 720.0f / 1400, 0.01f) << c.uw << "x" << c.uh;
+  }
+  int w = 0, h = 0;
+  FirstWindowSize(1920, 1040, w, h);
+  EXPECT_EQ(h, 936) << "a landscape display: nine tenths of its height";
 }

@@ -79,7 +79,7 @@ struct Player {
     static const int NodeY[10] = {340, 368, 408, 576, 529, 697, 735, 781, 946, 943};
     ASSERT_EQ(Tap(static_cast<float>(NodeX[j]), static_cast<float>(NodeY[j])), "Brief");
     ASSERT_EQ(Get("night"), n);
-    Frame(0);
+    for (int k = 0; k < 4; ++k) Frame(0.2f);  // the briefing takes no press in its first moment
     ASSERT_EQ(Tap(360, 1199), "Floor");
     ASSERT_TRUE(Get("started").get<bool>());
     Frame(0);

@@ -138,6 +138,24 @@ struct PlayedByTaps : ::testing::Test {
     return y + e;
   }
 
+  // From a start with these preferences to the floor of night 1.
+  void EnterNightOne(const Json& prefs) {
+    s.Ask({{"op", "start"}, {"screen", {Width, Height}}, {"prefs", prefs}});
+    Frame(0);
+    ASSERT_TRUE(TapText("ورود به شب 1", 1));
+    for (int k = 0; k < 4; ++k) Frame(0.2f);
+    ASSERT_TRUE(TapText("شروع بازی", 1));
+    Frame(0);
+    ASSERT_EQ(Page(), "Floor");
+  }
+  // The first night's coach is drawn: its hand is in the last frame.
+  bool CoachShown() {
+    Json draws = s.Ask({{"op", "draws"}})["draws"];
+    for (const Json& d : draws)
+      if (d[0] == "Image" && d[1] == "hand") return true;
+    return false;
+  }
+
   // Buys catalogue card `card`, drags the new piece a little towards the middle of the room and
   // puts it down there; `x`, `y` return where it was dropped, in room units (seen at zoom 1).
   void Furnish(int card, bool pair, float& x, float& y) {
@@ -170,6 +188,7 @@ TEST_F(PlayedByTaps, FirstNight) {
   ASSERT_EQ(Page(), "Map");
   ASSERT_TRUE(TapText("ورود به شب 1", 1));
   ASSERT_EQ(Page(), "Brief");
+  for (int k = 0; k < 4; ++k) Frame(0.2f);  // the briefing takes no press in its first moment
   ASSERT_TRUE(TapText("شروع بازی", 1));
   ASSERT_EQ(Page(), "Floor");
 
@@ -251,6 +270,71 @@ TEST_F(PlayedByTaps, FirstNight) {
   EXPECT_GT(cooks, 0);
   EXPECT_GT(lifts, 0);
   EXPECT_GE(serves, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// A finger that is still on the last dish card when the shift ends, and quick taps after it, do
+// not start the next night unseen: the results and the briefing each want a moment first.
+TEST_F(PlayedByTaps, TapsDoNotCarryThroughTheEndOfAShift) {
+  s.Ask({{"op", "start"}, {"screen", {Width, Height}}, {"prefs", {{"tarragon.language", 1}}}});
+  Frame(0);
+  ASSERT_TRUE(TapText("ورود به شب 1", 1));
+  ASSERT_EQ(Page(), "Brief");
+  ASSERT_TRUE(TapText("شروع بازی", 1));
+  EXPECT_EQ(Page(), "Brief") << "a press at once after the briefing opened";
+  for (int k = 0; k < 4; ++k) Frame(0.2f);
+  ASSERT_TRUE(TapText("شروع بازی", 1));
+  ASSERT_EQ(Page(), "Floor");
+
+  // A won shift with a third of a second left.
+  s.Ask({{"op", "set"}, {"path", "started"}, {"value", true}});
+  s.Ask({{"op", "set"}, {"path", "served"}, {"value", 99}});
+  s.Ask({{"op", "set"}, {"path", "income"}, {"value", 9999}});
+  s.Ask({{"op", "set"}, {"path", "time"}, {"value", 0.3}});
+  Json finger = {{"x", left + 96 * scale}, {"y", Height - (top + Band(1200) * scale)}};
+  auto touch = [&](const char* phase, float dt) {
+    Json t = finger;
+    t["phase"] = phase;
+    return s.Ask({{"op", "frame"}, {"dt", dt}, {"touch", Json::array({t})}})["page"];
+  };
+  touch("began", 0.2f);
+  for (int k = 0; k < 3 && Page() == "Floor"; ++k) touch("stationary", 0.2f);
+  ASSERT_EQ(Page(), "Results");
+  ASSERT_TRUE(Call("Won").get<bool>());
+  touch("ended", 0);
+  EXPECT_EQ(Page(), "Results") << "a press from the floor let go on the results";
+
+  Frame(0);
+  ASSERT_TRUE(TapText("شب بعد", 1));
+  EXPECT_EQ(Page(), "Results") << "a press in the first moment of the results";
+  for (int k = 0; k < 4; ++k) Frame(0.2f);
+  ASSERT_TRUE(TapText("شب بعد", 1));
+  ASSERT_EQ(Page(), "Brief");
+  EXPECT_EQ(s.Ask({{"op", "get"}, {"path", "night"}})["value"], 2);
+  ASSERT_TRUE(TapText("شروع بازی", 1));
+  EXPECT_EQ(Page(), "Brief");
+}
+
+}  // namespace
+
+namespace {
+
+// The coach's close key is kept in the preferences, and a start with it set shows no coach.
+TEST_F(PlayedByTaps, TheCoachsCloseKeyIsKeptInThePreferences) {
+  EnterNightOne({{"tarragon.language", 1}});
+  ASSERT_TRUE(CoachShown());
+  Tap(600, Band(1080));
+  Frame(0);
+  EXPECT_FALSE(CoachShown());
+  EXPECT_EQ(s.Ask({{"op", "prefs"}})["prefs"]["tarragon.coach"], 1);
+}
+
+TEST_F(PlayedByTaps, AStartWithTheCoachClosedShowsNone) {
+  EnterNightOne({{"tarragon.language", 1}, {"tarragon.coach", 1}});
+  EXPECT_FALSE(CoachShown());
 }
 
 }  // namespace

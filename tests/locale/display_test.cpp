@@ -70,6 +70,65 @@ TEST_F(LocaleTest, WordKeysReplaceWholeWordsOnly) {
   for (const Case& c : cases) EXPECT_EQ(Locale::Translate(c.text, 1), c.english) << c.text;
 }
 
+// A counted word agrees with the number before it: English singular and plural, the four Arabic
+// forms, and one form in Persian and Turkish.
+TEST(LocalePlural, CountedWordsAgreeWithTheirNumber) {
+  Locale::Init(
+      "فروش \tفروش \tEarn \tKazanç: \tاكسب \n"
+      " سکه\t سکه\t coin| coins\t altın\t عملة| عملتان| عملات| عملةً\n"
+      " ثانیه\t ثانیه\t s\t sn\t ثانية| ثانيتان| ثوانٍ| ثانيةً\n",
+      Forms());
+  struct Case {
+    const char* text;
+    int lang;
+    const char* want;
+  } cases[] = {
+      {"فروش 1 سکه", 1, "Earn 1 coin"},
+      {"فروش 2 سکه", 1, "Earn 2 coins"},
+      {"فروش 0 سکه", 1, "Earn 0 coins"},
+      {"فروش 11 سکه", 1, "Earn 11 coins"},
+      {"فروش ۱ سکه", 1, "Earn ۱ coin"},  // Persian digits count too
+      {"فروش 1.5 سکه", 1, "Earn 1.5 coins"},
+      {"فروش 21 سکه", 1, "Earn 21 coins"},
+      {"سکه", 1, "سکه"},
+      {"1 سکه", 2, "1 altın"},
+      {"40 سکه", 2, "40 altın"},
+      {"1 سکه", 3, "1 عملة"},
+      {"2 سکه", 3, "2 عملتان"},
+      {"3 سکه", 3, "3 عملات"},
+      {"10 سکه", 3, "10 عملات"},
+      {"11 سکه", 3, "11 عملةً"},
+      {"99 سکه", 3, "99 عملةً"},
+      {"100 سکه", 3, "100 عملة"},
+      {"105 سکه", 3, "105 عملات"},
+      {"0 سکه", 3, "0 عملات"},
+      {"2 ثانیه", 3, "2 ثانيتان"},
+      {"5 ثانیه", 3, "5 ثوانٍ"},
+      {"15 ثانیه", 3, "15 ثانيةً"},
+      {"5 ثانیه", 1, "5 s"},  // one form for every number
+      {"5 ثانیه", 0, "5 ثانیه"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Locale::Translate(c.text, c.lang), c.want) << c.text << " in " << c.lang;
+  EXPECT_EQ(Locale::Translate(" سکه", 1), " coins") << "no number: the plural";
+}
+
+// A fraction without words reads from the right in Persian and Arabic: the first number is drawn
+// rightmost, each number still left to right; clocks, lone numbers and left-to-right languages
+// keep their order.
+TEST_F(LocaleTest, FractionsReadFromTheRightInRightToLeftLanguages) {
+  struct Case {
+    const char* text;
+    int lang;
+    const char* want;
+  } cases[] = {
+      {"12 / 21", 0, "۲۱ / ۱۲"}, {"12 / 21", 3, "٢١ / ١٢"}, {"12 / 21", 1, "12 / 21"},
+      {"12 / 21", 2, "12 / 21"}, {"1/2", 0, "۲/۱"},         {"4 / 108", 3, "١٠٨ / ٤"},
+      {"1:30", 0, "۱:۳۰"},       {"250", 3, "٢٥٠"},         {"/", 0, "/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Locale::Display(c.text, c.lang), c.want) << c.text;
+}
+
 TEST_F(LocaleTest, DigitsFollowTheLanguage) {
   EXPECT_EQ(Locale::Display("12:30", 0), "۱۲:۳۰");
   EXPECT_EQ(Locale::Display("12:30", 3), "١٢:٣٠");

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "music/score.h"
+#include "tools/loudness.h"
+
 TEST(BaseSong, DecodesAtTheGameRateAndLoopsWithoutAClick) {
   const char* data = std::getenv("TARRAGON_DATA");
   ASSERT_NE(data, nullptr);
@@ -29,4 +32,32 @@ TEST(BaseSong, DecodesAtTheGameRateAndLoopsWithoutAClick) {
   int p999 = steps[steps.size() * 999 / 1000];
   int seam = std::abs(song.front() - song.back());
   EXPECT_LE(seam, p999) << "the loop point clicks";
+}
+
+// The song plays in realm 0 where every other realm plays a procedural tune, through the same
+// music volume: it must sit at their loudness, and in the range a phone's speaker plays.
+TEST(BaseSong, AsLoudAsTheTunesAndInThePhoneSpeakersRange) {
+  const char* data = std::getenv("TARRAGON_DATA");
+  ASSERT_NE(data, nullptr);
+  int channels = 0, rate = 0;
+  short* pcm = nullptr;
+  int frames = stb_vorbis_decode_filename((std::string(data) + "/VuzaVizuz.ogg").c_str(), &channels,
+                                          &rate, &pcm);
+  ASSERT_GT(frames, 0);
+  std::vector<float> song(static_cast<size_t>(frames));
+  for (size_t i = 0; i < song.size(); i++) song[i] = pcm[i * channels] / 32768.0f;
+  std::free(pcm);
+  const double level = tarragon::loudness::Measure(song, rate, true).integrated;
+  for (int zone = 0; zone < 6; zone++) {
+    for (int boss = 0; boss <= 12; boss++) {
+      if (zone == 0 && boss == 0) continue;
+      auto tune = tarragon::Score::Render(zone, boss);
+      double tuneLevel = tarragon::loudness::Measure(tune, tarragon::Score::Rate, true).integrated;
+      EXPECT_NEAR(level, tuneLevel, 2.0) << "realm " << zone << " boss " << boss;
+    }
+  }
+  auto bands = tarragon::loudness::Bands(song, rate);
+  EXPECT_LT(bands[0], 0.1) << "energy under 120 Hz";
+  EXPECT_GT(bands[2] + bands[3], 0.75) << "energy in 200 Hz - 4 kHz";
+  EXPECT_GT(bands[3], 0.1) << "energy in 1 - 4 kHz";
 }

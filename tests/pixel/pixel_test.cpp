@@ -218,7 +218,7 @@ TEST_F(Gpu, AtlasImagesDrawTheirOwnPixelsAndTintMultiplies) {
   EXPECT_PIXEL(At(136, 16), (255 + 13) / 2, (255 + 22) / 2, (255 + 22) / 2);
   EXPECT_PIXEL(At(176, 16), 255, 255, 0) << "an extras id draws from the extras sheet";
   EXPECT_PIXEL(At(216, 16), 40, 80, 160) << "a room is its own picture, stretched";
-  EXPECT_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF), std::out_of_range);
+  EXPECT_NO_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF));
 }
 
 // What a browser's lost and restored context asks for: every GL object made anew under the same

@@ -72,13 +72,41 @@ TEST_F(Painted, CoordinateFilesGiveBottomLeftUvRatiosAndTheirAtlas) {
   EXPECT_EQ(surface.parts[1].first, 2) << "the extras atlas";
 }
 
-TEST_F(Painted, UnknownIdsThrowAndAreToldOnce) {
-  EXPECT_THROW(p->Image("nothing", 0, 0, 1, 1, 0), std::out_of_range);
-  EXPECT_THROW(p->Image("nothing", 0, 0, 1, 1, 0), std::out_of_range);
-  EXPECT_THROW(p->Ratio("Stove"), std::out_of_range) << "ids are case-sensitive";
+// An id that no coordinate file lists (a damaged file, a renamed picture) draws nothing and is told
+// once; the frame goes on, so the rest of the screen and its buttons are still there.
+TEST_F(Painted, UnknownIdsDrawNothingAndAreToldOnce) {
+  p->Image("nothing", 0, 0, 1, 1, 0);
+  p->Image("nothing", 0, 0, 1, 1, 0);
+  EXPECT_FLOAT_EQ(p->Ratio("Stove"), 1) << "ids are case-sensitive";
+  EXPECT_TRUE(surface.parts.empty());
   size_t told = 0;
   for (auto& w : warnings) told += w.find("'nothing'") != std::string::npos;
   EXPECT_EQ(told, 1u);
+  p->Image("stove", 0, 0, 10, 10, 0xFFFFFF);
+  EXPECT_EQ(surface.parts.size(), 1u);
+}
+
+// Binary garbage in a coordinate file and a picture that cannot be loaded: one printable line for
+// each, naming the file; what is still sound draws as before.
+TEST_F(Painted, DamagedResourcesAreToldOnceInPrintableWords) {
+  std::string garbage;
+  for (int i = 0; i < 3000; i++) garbage += static_cast<char>((i * 37 + 11) % 256);
+  files["Art/map"] = garbage + "\nstove 0 128 256 512\n" + garbage;
+  surface.known.erase("Art/atlas");
+  warnings.clear();
+  SetUp();
+  // The atlas picture, then one line for each of the three files with broken lines.
+  ASSERT_EQ(warnings.size(), 4u);
+  for (const std::string& w : warnings) {
+    for (unsigned char c : w) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << w;
+    EXPECT_LT(w.size(), 200u) << w;
+  }
+  EXPECT_NE(warnings[0].find("Art/atlas"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("Art/map"), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[1].find("1 images read"), std::string::npos) << warnings[1];
+  EXPECT_FLOAT_EQ(p->Ratio("stove"), 0.5f);
+  p->Image("boss1", 0, 0, 10, 10, 0xFFFFFF);
+  EXPECT_EQ(surface.parts.size(), 1u) << "the extras sheet still draws";
 }
 
 TEST_F(Painted, OneRoomPictureAtATime) {
@@ -178,8 +206,10 @@ TEST_F(Painted, ManyIdsEachFindTheirOwnEntry) {
   }
   p->Image("pic1x", 0, 0, 1, 1, 0xFFFFFF);
   EXPECT_EQ(surface.parts.back().first, p->extras);
-  EXPECT_THROW(p->Ratio("pic300"), std::out_of_range);
-  EXPECT_THROW(p->Image("pic", 0, 0, 1, 1, 0), std::out_of_range);
+  size_t drawn = surface.parts.size();
+  EXPECT_FLOAT_EQ(p->Ratio("pic300"), 1.0f) << "an id no file names";
+  p->Image("pic", 0, 0, 1, 1, 0);
+  EXPECT_EQ(surface.parts.size(), drawn) << "a prefix of a listed id is not that id";
 }
 
 TEST(Utf8, MalformedInputNeverReadsPastTheEnd) {

@@ -53,7 +53,9 @@ TEST_F(CrewScreens, RestingMemberComesBack) {
   Hire(2);
   cafe.book.rest[2] = true;
   Show(Screen::Crew);
-  TapText("بازگشت");  // the rest button, not the foot button: it is drawn first
+  // Its own words, not the screens' "Back".
+  EXPECT_EQ(CountText("بازگشت"), 1);
+  TapText("بازگشت به کار");
   EXPECT_FALSE(cafe.book.rest[2]);
   EXPECT_EQ(d->toast, "به کار برگشت");
   EXPECT_EQ(d->page, Screen::Crew);

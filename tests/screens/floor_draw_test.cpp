@@ -571,3 +571,69 @@ TEST_F(FloorDraw, DamagedRecordIsNeitherDrawnNorTapped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixed keys of the floor show the press too: a held dish card is shaded until the finger
+// lifts, and the dish starts on the release.
+TEST_F(FloorFixture, AHeldDishCardIsShadedUntilTheRelease) {
+  d->extra = 200;
+  auto shades = [&] {
+    int n = 0;
+    for (const Call& c : pen.calls)
+      if (c.op == 'B' && c.color == Diner::Night && c.opacity > 0.3f && c.opacity < 0.4f &&
+          c.x == 15 && c.w == 162)
+        n++;
+    return n;
+  };
+  Paint();
+  EXPECT_EQ(shades(), 0);
+  d->Press(96, CanvasY(1200));
+  Paint();
+  EXPECT_EQ(shades(), 1);
+  EXPECT_EQ(cafe.pans[0], -1) << "nothing cooks before the release";
+  d->Release(96, CanvasY(1200));
+  Paint();
+  EXPECT_EQ(shades(), 0);
+  EXPECT_EQ(cafe.pans[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A guest on the way in or out is drawn in the depth order of its feet: the tables nearer the
+// front cover it, the ones behind it do not.
+TEST_F(FloorFixture, WalkingGuestsAreDrawnAmongTheTablesByDepth) {
+  cafe.capacity = 6;
+  for (int i = 0; i < 6; ++i) {
+    cafe.layout[i] = 1;
+    cafe.layout[i + 15] = 11;
+  }
+  Make();
+  for (float left : {0.2f, 0.6f, 1.1f}) {
+    cafe.departing[2] = left;
+    cafe.arrivals[4] = left;
+    Paint();
+    float s = d->Scale();
+    int walkers = 0;
+    for (size_t w = 0; w < pen.calls.size(); ++w) {
+      const Call& g = pen.calls[w];
+      if (g.op != 'I' || g.s.rfind("walk", 0) != 0) continue;
+      walkers++;
+      float feet = g.cy() + 43 * s;
+      for (size_t k = 0; k < pen.calls.size(); ++k) {
+        const Call& t = pen.calls[k];
+        if (t.op != 'I' || t.s.rfind("desk", 0) != 0) continue;
+        float ground = t.cy() + 34 * s;
+        if (k < w)
+          EXPECT_LE(ground, feet + 5 * s) << "a table in front drawn under the guest, " << left;
+        else
+          EXPECT_GT(ground, feet - 5 * s) << "a table behind drawn over the guest, " << left;
+      }
+    }
+    EXPECT_EQ(walkers, 2);
+  }
+}
+
+}  // namespace

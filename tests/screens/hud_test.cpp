@@ -264,8 +264,8 @@ TEST_F(Hud, PreparationDialogSwallowsTheRoom) {
   d->step = false;
   PaintHud();
   ASSERT_EQ(d->links.size(), 4u) << "two steps, cancel and the pause corner";
-  EXPECT_NE(TextOf("۱. خمیر"), nullptr);
-  EXPECT_NE(TextOf("۲. پنیر"), nullptr);
+  EXPECT_NE(TextOf("۱- خمیر"), nullptr);
+  EXPECT_NE(TextOf("۲- پنیر"), nullptr);
   EXPECT_NE(TextOf(d->MenuName(3)), nullptr);
   Tap(360, 400);  // the room under the shade
   EXPECT_EQ(d->prep, 3);
@@ -292,7 +292,7 @@ TEST_F(Hud, PreparationRefusals) {
   d->prep = 4;
   d->step = true;
   PaintHud();
-  EXPECT_NE(TextOf("۲. مغز"), nullptr);
+  EXPECT_NE(TextOf("۲- مغز"), nullptr);
   Tap(508, 793);
   EXPECT_EQ(d->prep, -1);
   EXPECT_EQ(cafe.flashText, "ابتدا یک اجاق خالی و تمیز لازم است");
@@ -311,7 +311,7 @@ TEST_F(Hud, DialogCancelAndPauseCorner) {
   cafe.started = true;
   d->prep = 5;
   PaintHud();
-  EXPECT_NE(TextOf("۱. نان"), nullptr);
+  EXPECT_NE(TextOf("۱- نان"), nullptr);
   Tap(360, 920);
   EXPECT_EQ(d->prep, -1);
   EXPECT_EQ(d->page, Screen::Floor);

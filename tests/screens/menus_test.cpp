@@ -339,3 +339,50 @@ TEST_F(Menus, DailyResultsMessages) {
   Paint();
   EXPECT_NE(TextOf("جایزهٔ روزانه دریافت شد"), nullptr);
 }
+
+// A lost shift names what lost it, with a tip from the guide, and marks the failed rows; a won
+// one names nothing.
+TEST_F(Menus, ALostShiftSaysWhyWithATip) {
+  const std::string goal = "به هدف تحویل نرسیدی",
+                    guests = "مهمان‌های زیادی بی‌غذا رفتند",
+                    burnt = "غذاهای سوخته از حد گذشت";
+  struct Case {
+    int night, mode, served, lost;
+    bool failed, rival;
+    std::string reason, tip;
+  } cases[] = {
+      {3, 0, 1, 0, false, false, goal,
+       "با ۶ تحویل، نیروی ماهتاب شارژ می‌شود."},
+      {3, 1, 99, 4, false, false, guests, "چند غذا را با هم به یک مشتری تحویل بده."},
+      {3, 1, 1, 4, false, false, guests, "چند غذا را با هم به یک مشتری تحویل بده."},
+      {35, 0, 1, 0, true, false, burnt, "با لمس اجاق، غذا را به موجودی امن منتقل کن."},
+      {35, 0, 99, 0, false, true, "", "در نبرد، خودت کارت سفارش باس را لمس کن."},
+      {3, 1, 99, 3, false, false, "", ""},  // three lost guests are allowed on Hard
+  };
+  for (const Case& c : cases) {
+    cafe = Cafe();
+    cafe.book.frontier = c.night;
+    cafe.book.venues = 6;
+    cafe.pendingMode = c.mode;
+    ASSERT_TRUE(cafe.Enter(c.night, 0, 0));
+    cafe.served = c.served;
+    cafe.income = 9999;
+    cafe.lost = c.lost;
+    cafe.failed = c.failed;
+    cafe.foe = c.rival ? 1.0f : 0.0f;
+    cafe.done = true;
+    d->page = Screen::Results;
+    Paint();
+    const std::string where = "night " + std::to_string(c.night) + ", served " +
+                              std::to_string(c.served) + ", lost " + std::to_string(c.lost);
+    EXPECT_EQ(cafe.Won(), c.tip.empty()) << where;
+    for (const std::string& r : {goal, guests, burnt})
+      EXPECT_EQ(TextOf(r) != nullptr, r == c.reason) << r << " at " << where;
+    if (!c.tip.empty()) {
+      EXPECT_NE(TextOf(c.tip), nullptr) << where;
+    }
+    const Call* served = TextOf(std::to_string(c.served) + " / " + std::to_string(cafe.Goal()));
+    ASSERT_NE(served, nullptr) << where;
+    EXPECT_EQ(served->color == Diner::Rose, c.served < cafe.Goal()) << where;
+  }
+}

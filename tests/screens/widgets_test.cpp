@@ -202,3 +202,42 @@ TEST_F(Widgets, LanguageBarOpensLanguageAndCredits) {
   EXPECT_EQ(d->page, Screen::Credits);
   EXPECT_EQ(d->history.back(), Screen::Pause);
 }
+
+// While the finger rests on a button it is drawn pressed; moving off it or letting go draws it
+// plain again, and the tap still fires on the release.
+TEST_F(Widgets, AHeldButtonIsDrawnPressedAndFiresOnRelease) {
+  Make();
+  d->page = Screen::Pause;
+  d->history = {Screen::Floor};
+  Paint();
+  const std::vector<Call> plain = pen.calls;
+  const Call* label = TextOf("ترک این دور");
+  ASSERT_NE(label, nullptr);
+  float x = label->x, y = label->y;
+
+  d->Press(x, y);
+  Paint();
+  ASSERT_EQ(d->page, Screen::Pause) << "a press alone does nothing";
+  const Call* sunk = TextOf("ترک این دور");
+  ASSERT_NE(sunk, nullptr);
+  EXPECT_GT(sunk->y, y) << "the label sinks with its button";
+  EXPECT_NE(pen.calls.size(), 0u);
+  int changed = 0;
+  for (size_t i = 0; i < std::min(plain.size(), pen.calls.size()); ++i)
+    if (plain[i].op == 'B' &&
+        (plain[i].y != pen.calls[i].y || plain[i].color != pen.calls[i].color))
+      changed++;
+  EXPECT_GE(changed, 2) << "the face and the rim of the held button";
+  EXPECT_LE(changed, 3) << "only the held button";
+
+  d->Drag(x + 40, y);  // slides off: no longer a tap
+  Paint();
+  EXPECT_EQ(TextOf("ترک این دور")->y, y);
+  d->Release(x + 40, y);
+  EXPECT_EQ(d->page, Screen::Pause);
+
+  Paint();
+  d->Press(x, y);
+  d->Release(x, y);
+  EXPECT_EQ(d->page, Screen::Confirm);
+}

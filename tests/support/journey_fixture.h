@@ -56,7 +56,13 @@ struct Screens : ::testing::Test {
   }
 
   // A press and a release at a canvas point, then the next frame, as the shell does it.
+  // On the results and the briefing the player has read the screen first: those take no press
+  // in their first moment.
   void Tap(float x, float y) {
+    if (d->page == Screen::Results || d->page == Screen::Brief) {
+      d->Settle();
+      if (d->tick - d->openedAt < Diner::Settling) d->Update(Diner::Settling + 0.05f);
+    }
     d->Press(x, y);
     d->Release(x, y);
   }

@@ -70,8 +70,14 @@ class Game {
   }
 
   // Taps the text `source` (a Persian source text or an "@" key) where the last frame drew it.
+  // The briefing and the results take no press in their first 0.6 s: a player reads them first.
+  async reading(page) {
+    if (page === 'Brief' || page === 'Results') await new Promise((r) => setTimeout(r, 700));
+  }
+
   async tapText(source, lang) {
     const shown = await this.display(source, lang);
+    await this.reading((await this.inspect()).page);
     const { draws } = await this.inspect();
     const d = draws.find((e) => e[0] === 'Text' && e[1] === shown);
     if (!d) return false;
@@ -82,6 +88,7 @@ class Game {
   // Taps the button whose label is `word` (English, any case), or failing that one whose label
   // holds it; later buttons first, as the game's own hit test takes them.
   async press(word) {
+    await this.reading((await this.inspect()).page);
     const { links, draws } = await this.inspect();
     const texts = draws.filter((d) => d[0] === 'Text');
     const labelled = links.map(([x, y, w, h]) => [x, y, texts

@@ -18,6 +18,7 @@ import folk  # noqa: E402,F401
 import furniture  # noqa: E402,F401
 import bosses  # noqa: E402,F401
 import backdrops  # noqa: E402,F401
+import coach  # noqa: E402,F401
 import catalogue  # noqa: E402
 
 ROOT = os.path.join(HERE, '..', '..')
