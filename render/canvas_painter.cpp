@@ -274,7 +274,7 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
     return;
   }
   const Resolved* r = Find(id);
-  if (!r) Unknown(id);
+  if (!r) return Unknown(id);
   if (r->source == Source::Picture) {
     surface.DrawTexture(Picture(id), x, y, w, h);
     return;
