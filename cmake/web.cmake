@@ -42,7 +42,7 @@ target_link_options(tarragon_page PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -lopenal
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
   -sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=1 -sMINIFY_HTML=0
   --post-js ${WEB_SOURCE}/hooks.js)
 set_property(TARGET tarragon_page APPEND PROPERTY LINK_DEPENDS ${WEB_SOURCE}/hooks.js)

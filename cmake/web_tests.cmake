@@ -33,14 +33,17 @@ target_compile_definitions(tarragon_wasm_tests PRIVATE
   TARRAGON_HEADLESS="/nonexistent/tarragon-headless")
 # Node's own file system (the tests read the source tree and the built resources in place), an
 # environment taken from the process (TARRAGON_DATA), room to grow for the long scripted shifts.
+# Linked at -O1: binaryen's -O3 passes over a module of this size take minutes of every test run
+# (each file is still compiled at the tree's own level).
 target_link_options(tarragon_wasm_tests PRIVATE
-  -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
+  -O1 -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
   -sEXIT_RUNTIME=1 --pre-js ${CMAKE_SOURCE_DIR}/tests/web/node_env.js)
 set_property(TARGET tarragon_wasm_tests APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/tests/web/node_env.js)
 
 # Tests that start tarragon-headless as a process (popen, fork): a wasm program under Node cannot
-# start one. What they check in process is covered by the same suites' in-process tests.
+# start one. The boss battles play in process first and replay through the binary at the end, so
+# they go whole; the other tests of these files run.
 set(WASM_TESTS_THAT_SPAWN
   "CampaignScript.*"                                       # the story night through the binary
   "Headless.FramingAnswersEveryLineAndSurvivesBadInput"   # the framing of the binary's stdin

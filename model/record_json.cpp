@@ -36,10 +36,27 @@ double Shortest(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
   char buf[32];
 #ifdef __EMSCRIPTEN__
-  // Emscripten's libc++ has no floating-point to_chars: the fewest digits that read back as the
-  // same float are the same digits, each count rounded correctly by printf.
+  // Emscripten's libc++ has no floating-point to_chars, and its printf and strtod work in
+  // software 128-bit floats (a page drawing with its painter calls recorded spent most of each
+  // frame there). The fewest significant digits that read back as the same float: each count
+  // rounded in double, where the integer and the power of ten are exact, so the quotient is the
+  // double nearest that decimal, as strtod would give it.
+  static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  double v = static_cast<double>(value);
+  if (v == 0) return v;
+  int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
   for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+    int k = digits - 1 - magnitude;
+    if (k > 22 || k < -22) break;
+    double candidate = k >= 0 ? std::round(v * Powers[k]) / Powers[k]
+                              : std::round(v / Powers[-k]) * Powers[-k];
+    if (static_cast<float>(candidate) == value) return candidate;
+  }
+  // Far from 1 (never in a save): the slow way.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
     if (std::strtof(buf, nullptr) == value) break;
   }
 #else

@@ -125,8 +125,8 @@ CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
   // A font that is missing or damaged (the surface has said why): the other draws all the text.
   if (!arabic) arabic = latin;
   if (!latin) latin = arabic;
-  ReadAtlas("map", 4096);
-  ReadAtlas("extras", 2048);
+  ReadAtlas("map", AtlasHeight);
+  ReadAtlas("extras", ExtrasHeight);
   ReadPictures();
 }
 
@@ -171,13 +171,13 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     float fh = static_cast<float>(height);
     uv[id] = UvRect{x / 2048.0f, 1.0f - (y + h) / fh, w / 2048.0f, h / fh};
     ratio[id] = w / h;
-    if (height == 2048) extraIds.insert(id);
+    if (file == "extras") extraIds.insert(id);
     Resolved& r = Upsert(id);
     // A picture of its own keeps being drawn as one, as the lookup order always had it.
     if (r.source != Source::Picture) {
       r.uv = uv[id];
       r.ratio = w / h;
-      r.source = height == 2048 ? Source::Extras : Source::Atlas;
+      r.source = file == "extras" ? Source::Extras : Source::Atlas;
     }
     read++;
   }

@@ -42,6 +42,9 @@ class CanvasPainter : public Painter {
   void Backdrop(int zone, bool dim, float screenWidth, float screenHeight);
   static Rgba Tint(int rgb, float alpha);
 
+  // The atlases' heights, as the art build packs them (both are 2048 wide).
+  static constexpr int AtlasHeight = 4096;
+  static constexpr int ExtrasHeight = 1024;
   // Reads the coordinate file "Art/" + file, for a texture 2048 wide and `height` high.
   void ReadAtlas(const std::string& file, int height);
   // Reads "Art/pictures": the pictures kept out of the atlases, one "id width height" a line.

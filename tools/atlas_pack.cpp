@@ -6,7 +6,7 @@
 // Pictures named after --extras go on the extras atlas; the others go on the main atlas, and
 // those it has no room for overflow onto extras.
 // Each picture's id is its file name without ".png". The main atlas is 2048 x 4096 and is
-// described by map.txt, the extras atlas is 2048 x 2048 and is described by extras.txt; each
+// described by map.txt, the extras atlas is 2048 x 1024 and is described by extras.txt; each
 // line is "id x y w h" in pixels from the top-left corner. Pictures named after --pictures stay
 // textures of their own (the game loads them when it first draws them); pictures.txt lists them
 // as "id w h", so the game knows their shapes before loading any. Pictures are kept apart by a
@@ -39,6 +39,9 @@
 
 namespace {
 
+// The extras atlas holds the wide top bar and what the main atlas has no room for; its height is
+// the one the game's painter reads it with (CanvasPainter::ExtrasHeight).
+constexpr int ExtrasHeight = 1024;
 constexpr int Gutter = 4;  // pixels between pictures
 constexpr int Bleed = 2;   // of which the inner ones copy the edge
 // Coverage from which a pixel on the border counts as cut: below it, a fading glow or the last
@@ -260,7 +263,7 @@ int main(int argc, char** argv) {
   for (int a : ways) {
     for (int e : ways) {
       Sheet big("atlas.png", "map.txt", 2048, 4096, a);
-      Sheet side("extras.png", "extras.txt", 2048, 2048, e);
+      Sheet side("extras.png", "extras.txt", 2048, ExtrasHeight, e);
       rest = side.Place(extras);
       std::vector<Picture> over = big.Place(atlas);
       for (Picture& p : over) rest.push_back(std::move(p));

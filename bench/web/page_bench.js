@@ -4,7 +4,8 @@
 //   navigation start to the first drawn game frame (median of three first visits);
 //   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1;
 //   wasm memory after each of ten nights played by taps (it must stay flat).
-// Usage: node bench/web/page_bench.js [--nights N]   (make bench-web builds the page first)
+// Usage: node bench/web/page_bench.js [--nights N] [--only load|frame|memory]
+// (make bench-web builds the page first)
 'use strict';
 
 const path = require('node:path');
@@ -18,6 +19,8 @@ const SAVE = 'tarragon/tarragon.ember.chronicle10';
 const LANGUAGE = 'tarragon/tarragon.language';
 const nightsArg = process.argv.indexOf('--nights');
 const NIGHTS = nightsArg > 0 ? Number(process.argv[nightsArg + 1]) : 10;
+const onlyArg = process.argv.indexOf('--only');
+const wanted = (name) => onlyArg < 0 || process.argv[onlyArg + 1] === name;
 
 // Notes, in the page, the moment the first game frame is drawn and what had arrived by then.
 function markFirstFrame() {
@@ -96,14 +99,19 @@ async function busiestFrame(browser, server) {
   return { frameMs: perf.frameMs, draws: floor.draws.length, page: floor.page };
 }
 
-async function tenNights(browser, server) {
+async function tenNights(browser, server, report) {
   const ctx = await harness.phoneContext(browser, { width: 360, height: 740, dpr: 1 });
   const page = await ctx.newPage();
   const game = await Game.open(page);
   await page.goto(server.url);
   await game.ready();
   const memory = () => game.read('tarragon.perf().memory');
-  const samples = [{ after: 'start', bytes: await memory() }];
+  const samples = [];
+  const sample = async (after) => {
+    samples.push({ after, bytes: await memory() });
+    report(samples[samples.length - 1]);
+  };
+  await sample('start');
   await game.tapText('English', 0);
   await game.waitPage('Map');
   for (let n = 0; n < NIGHTS; n++) {
@@ -112,12 +120,17 @@ async function tenNights(browser, server) {
     await game.waitPage('Brief');
     await game.tapText('شروع بازی', 1);
     await game.waitPage('Floor');
-    await playShift(game);
-    await game.waitPage('Results', 30000);
+    const seen = await playShift(game, { steps: 3000 });
+    const end = await game.inspect();
+    if (end.page !== 'Results') {
+      const texts = end.draws.filter((d) => d[0] === 'Text').map((d) => d[1]).slice(0, 12);
+      console.log(`night ${night} did not end: on ${end.page} (${JSON.stringify(seen)}): ${texts}`);
+      break;
+    }
     const won = await game.call('Won');
     if (!(await game.press('map'))) throw new Error('no way from the results to the map');
     await game.waitPage('Map');
-    samples.push({ after: `night ${night} ${won ? 'won' : 'lost'}`, bytes: await memory() });
+    await sample(`night ${night} ${won ? 'won' : 'lost'}`);
   }
   await ctx.close();
   return samples;
@@ -128,19 +141,29 @@ async function main() {
   const plain = await harness.serve();
   const gzip = await harness.serve(harness.PAGE_DIR, { gzip: true });
   try {
-    const visits = [];
-    for (let i = 0; i < 3; i++) visits.push(await firstVisit(browser, plain));
-    const zipped = await firstVisit(browser, gzip);
     const mb = (b) => (b / 1e6).toFixed(2) + ' MB';
-    console.log(`bytes before the first frame: ${mb(visits[0].bytes)} as served, ` +
-      `${mb(zipped.bytes)} with gzip (${visits[0].files} files)`);
-    console.log(`navigation to the first game frame: ${median(visits.map((v) => v.ms)).toFixed(0)} ms` +
-      ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
-    const busy = await busiestFrame(browser, plain);
-    console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
-      `(${busy.draws} painter calls, page ${busy.page})`);
-    const samples = await tenNights(browser, plain);
-    for (const s of samples) console.log(`wasm memory after ${s.after}: ${mb(s.bytes)}`);
+    if (wanted('load')) {
+      const visits = [];
+      for (let i = 0; i < 3; i++) visits.push(await firstVisit(browser, plain));
+      const zipped = await firstVisit(browser, gzip);
+      console.log(`bytes before the first frame: ${mb(visits[0].bytes)} as served, ` +
+        `${mb(zipped.bytes)} with gzip (${visits[0].files} files)`);
+      console.log(`navigation to the first game frame: ${median(visits.map((v) => v.ms)).toFixed(0)} ms` +
+        ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
+    }
+    if (wanted('frame')) {
+      const busy = await busiestFrame(browser, plain);
+      console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
+        `(${busy.draws} painter calls, page ${busy.page})`);
+    }
+    if (wanted('memory')) {
+      const samples = await tenNights(browser, plain,
+        (s) => console.log(`wasm memory after ${s.after}: ${mb(s.bytes)}`));
+      if (samples.length > 2) {
+        const growth = samples[samples.length - 1].bytes - samples[1].bytes;
+        console.log(`wasm memory growth from the first night's end to the last: ${mb(growth)}`);
+      }
+    }
   } finally {
     await browser.close();
     await plain.close();

@@ -345,7 +345,9 @@ void GlSurface::Specify(const DecodedImage& image, bool replace) {
 
 bool GlSurface::Fill(const std::string& name, Texture& tex) {
   bool levels = false;
+  tex.levelsLater = false;
   if (source.FillBound(name, tex.width, tex.height, levels)) {
+    tex.levelsLater = !levels && PowerOfTwo(tex.width) && PowerOfTwo(tex.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     levels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -459,6 +461,20 @@ TextureHandle GlSurface::LoadTexture(const std::string& name) {
   int handle = nextTexture++;
   textures[handle] = tex;
   return handle;
+}
+
+bool GlSurface::MakeLevels() {
+  for (auto& [handle, tex] : textures) {
+    if (!tex.levelsLater || tex.width <= 0) continue;
+    Flush();
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    tex.levelsLater = false;
+    RestoreBindings();
+    return true;
+  }
+  return false;
 }
 
 void GlSurface::Arrived(const std::string& name) {

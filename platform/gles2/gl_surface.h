@@ -71,6 +71,10 @@ class GlSurface : public Surface {
                  int size, const Rgba& color) override;
   float MeasureLabel(FontHandle font, const std::string& text, int size) override;
 
+  // Makes the smaller levels of one picture that came without them (a power-of-two size filled
+  // by the source itself); false when none is left. Spread over frames after the first, so the
+  // first frame does not wait for them.
+  bool MakeLevels();
   // A picture the source said was coming is there now: the handles given out for it fill.
   void Arrived(const std::string& name);
   // Told why a font could not be used (the painter then draws its text with the other font).
@@ -88,6 +92,7 @@ class GlSurface : public Surface {
     GLuint id = 0;
     int width = 0, height = 0;
     std::string name;  // what it was loaded as, to ask for it again after a lost context
+    bool levelsLater = false;
   };
   struct Clip {
     int x0, y0, x1, y1;  // pixels, y down

@@ -55,6 +55,8 @@ void Frame() {
     }
     host.EndDrawing();
     page->frames++;
+    // After the first frames, one picture a frame gets its smaller levels.
+    if (page->frames > 2) host.Gl().MakeLevels();
   }
   page->frameMs[static_cast<size_t>(page->measured++ % 60)] = emscripten_get_now() - start;
 }

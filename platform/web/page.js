@@ -152,7 +152,7 @@
     }
   }
 
-  async function keep(entry, data) {
+  function keep(entry, data) {
     const name = pictureName(entry.path);
     if (name) {
       blobs.set(name, new Blob([data], { type: 'image/webp' }));
@@ -206,6 +206,7 @@
 
   function onStarted() {
     started = true;
+    performance.mark('tarragon-started');
     measureInset();
     // The phone's back button: each press comes back as a popstate and goes to the game.
     history.pushState({ tarragon: true }, '');
@@ -244,16 +245,40 @@
     const total = first.reduce((sum, f) => sum + f.size, 0) || 1;
     let received = 0;
     const counted = (n) => showProgress(Math.min(received += n, total) / total);
-    let script = null, wasm = null;
+    // The game's code is compiled while the pictures decode; it starts once both are done.
+    let script = null, wasm = null, firstScreen;
+    const firstScreenIn = new Promise((resolve) => (firstScreen = resolve));
+    const launch = () => {
+      if (!script || !wasm || window.Module) return;
+      window.Module = {
+        canvas,
+        wasmBinary: wasm.buffer,
+        tarragonFiles,
+        tarragonSafeArea: () => inset,
+        tarragonStarted: onStarted,
+        tarragonFailed: fail,
+        print: (t) => console.log(t),
+        printErr: (t) => console.warn(t),
+        preRun: [() => {
+          Module.addRunDependency('tarragon-first-screen');
+          firstScreenIn.then(() => Module.removeRunDependency('tarragon-first-screen'));
+        }],
+      };
+      const element = document.createElement('script');
+      element.src = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+      document.body.appendChild(element);
+    };
     try {
       await Promise.all(first.map(async (f) => {
         const data = await fetchFile(f, counted);
         if (f.path === 'tarragon.js') script = data;
         else if (f.path === 'tarragon.wasm') wasm = data;
-        else await keep(f, data);
+        else keep(f, data);
+        launch();
+        // The first screen's pictures are decoded before the game starts, so it draws at once.
+        const name = pictureName(f.path);
+        if (name && !(await decode(name))) throw new Error(f.path + ' does not decode');
       }));
-      // The first screen's pictures are decoded before the game starts, so it draws at once.
-      await Promise.all(first.map((f) => pictureName(f.path)).filter((n) => n).map(decode));
     } catch (e) {
       fail('The game could not be downloaded. Check the connection and reload.');
       console.error(e);
@@ -261,20 +286,8 @@
     }
     showProgress(1);
     tarragon.loaded = true;
-
-    window.Module = {
-      canvas,
-      wasmBinary: wasm.buffer,
-      tarragonFiles,
-      tarragonSafeArea: () => inset,
-      tarragonStarted: onStarted,
-      tarragonFailed: fail,
-      print: (t) => console.log(t),
-      printErr: (t) => console.warn(t),
-    };
-    const element = document.createElement('script');
-    element.src = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
-    document.body.appendChild(element);
+    performance.mark('tarragon-loaded');
+    firstScreen();
   }
 
   start();

@@ -28,18 +28,17 @@ EM_JS(unsigned char*, JsFileBytes, (const char* name, int* length), {
   return p;
 });
 
-// Uploads a decoded picture into the bound texture; 0 when it is not decoded (yet).
+// Uploads a decoded picture into the bound texture; 0 when it is not decoded (yet). Its smaller
+// levels are made later by the drawing layer (GlSurface::MakeLevels), after the first frames.
 EM_JS(int, JsFillBound, (const char* name, int* size), {
   const picture = Module.tarragonFiles.takePicture(UTF8ToString(name));
   if (!picture) return 0;
   GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, picture);
   const w = picture.width, h = picture.height;
   if (picture.close) picture.close();
-  const pot = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
-  if (pot) GLctx.generateMipmap(GLctx.TEXTURE_2D);
   HEAP32[size >> 2] = w;
   HEAP32[(size >> 2) + 1] = h;
-  return pot ? 2 : 1;
+  return 1;
 });
 
 EM_JS(int, JsComing, (const char* name),
@@ -86,11 +85,10 @@ DecodedImage WebFiles::TakeTexture(const std::string&) {
 
 bool WebFiles::FillBound(const std::string& name, int& width, int& height, bool& levels) {
   int size[2] = {0, 0};
-  int r = JsFillBound(name.c_str(), size);
-  if (!r) return false;
+  if (!JsFillBound(name.c_str(), size)) return false;
   width = size[0];
   height = size[1];
-  levels = r == 2;
+  levels = false;
   return true;
 }
 

@@ -120,3 +120,24 @@ TEST(Record, MouseFollowsItsFigureOfEight) {
   EXPECT_FLOAT_EQ(m.X(0), 100 + static_cast<float>(40 * std::sin(1.5)));
   EXPECT_FLOAT_EQ(m.Y(2), 200 + static_cast<float>(24 * std::cos(4 + 1.5)));
 }
+
+// Saved floats are the double of the shortest decimal that reads back as the same float, on every
+// compiler (the browser build has no floating-point to_chars and rounds its own way).
+TEST(Record, FloatsAreSavedAsTheirShortestDecimal) {
+  struct Case {
+    float value;
+    double saved;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {0.1f, 0.1},
+           {1.0f / 3, 0.33333334},
+           {2.5f, 2.5},
+           {-7.25f, -7.25},
+           {1e-7f, 1e-07},
+           {123456.7f, 123456.7},
+           {16777216.0f, 16777216.0},
+           {3.4028235e38f, 3.4028235e38},  // beyond the fast path's powers of ten
+           {0.0f, 0.0},
+       })
+    EXPECT_EQ(Shortest(c.value), c.saved) << c.value;
+}

@@ -103,7 +103,7 @@ TEST_F(Art, AtlasTexturesHaveTheirSizes) {
   EXPECT_EQ(atlas->w, 2048);
   EXPECT_EQ(atlas->h, 4096);
   EXPECT_EQ(extras->w, 2048);
-  EXPECT_EQ(extras->h, 2048);
+  EXPECT_EQ(extras->h, CanvasPainter::ExtrasHeight);
 }
 
 TEST_F(Art, PainterFindsEveryListedIdOnceAndOnTheRightSheet) {
@@ -160,7 +160,8 @@ TEST_F(Art, PainterFindsEveryListedIdOnceAndOnTheRightSheet) {
 }
 
 TEST_F(Art, RectanglesLieInsideTheirAtlasAndApart) {
-  for (auto [file, height] : {std::pair{"map", 4096}, std::pair{"extras", 2048}}) {
+  for (auto [file, height] :
+       {std::pair{"map", 4096}, std::pair{"extras", int(CanvasPainter::ExtrasHeight)}}) {
     std::vector<Rect> rects = Lines(file);
     ASSERT_FALSE(rects.empty()) << file;
     for (const Rect& r : rects) {
@@ -205,14 +206,17 @@ TEST_F(Art, SkiesAndRoomsLoad) {
   for (const std::string& id : whole) {
     Image img = Load(id);
     ASSERT_FALSE(img.rgba.empty()) << id;
+    // Never enlarged on a 1440 x 3200 phone, and within the 4096-pixel texture limit of one.
+    EXPECT_LE(std::max(img.w, img.h), 4096) << id;
     if (id.rfind("sky", 0) == 0) {
-      // A portrait backdrop, sharp enough for a tall phone.
-      EXPECT_GE(img.h, 2000) << id;
+      // A portrait backdrop scaled to cover the screen.
+      EXPECT_GE(std::min(img.w / 1440.0f, img.h / 3200.0f), 1.0f) << id;
       EXPECT_LT(img.w, img.h) << id;
     } else {
-      // Stretched over 1296 x 1512 room units, so its shape must be that one.
+      // Stretched over 1296 x 1512 room units, so its shape must be that one; the smallest room
+      // shows 720 of them across the screen's 1440 pixels.
       EXPECT_NEAR(float(img.w) / img.h, 1296.0f / 1512.0f, 0.005f) << id;
-      EXPECT_GE(img.w, 1944) << id;
+      EXPECT_GE(img.w, 2 * 1296) << id;
     }
   }
 }

@@ -60,7 +60,7 @@ TEST_F(Painted, CoordinateFilesGiveBottomLeftUvRatiosAndTheirAtlas) {
   EXPECT_FLOAT_EQ(s.w, 0.125f);
   EXPECT_FLOAT_EQ(s.h, 0.125f);
   EXPECT_FLOAT_EQ(p->Ratio("stove"), 0.5f);
-  EXPECT_FLOAT_EQ(p->uv.at("boss1").v, 0.75f) << "extras are 2048 high";
+  EXPECT_FLOAT_EQ(p->uv.at("boss1").v, 0.5f) << "extras are 1024 high";
   EXPECT_EQ(p->extraIds, std::unordered_set<std::string>{"boss1"});
   EXPECT_EQ(p->uv.count("broken"), 0u) << "a line of four fields is skipped";
   EXPECT_EQ(warnings.size(), 2u) << "one broken line in each of two files";

@@ -69,6 +69,13 @@ class Game {
     await this.waitFrames(3);
   }
 
+  // The back key (Escape, as a desktop browser sends it; a phone's back button reaches the game
+  // the same way through history).
+  async back() {
+    await this.page.keyboard.press('Escape');
+    await this.waitFrames(3);
+  }
+
   // Taps the text `source` (a Persian source text or an "@" key) where the last frame drew it.
   // The briefing and the results take no press in their first 0.6 s: a player reads them first.
   async reading(page) {

@@ -192,6 +192,45 @@ test('a damaged stored save is kept aside and the game starts fresh', { timeout:
   clean(issues);
 });
 
+test('a full storage quota keeps the previous save and the game running', { timeout: 90000 }, async () => {
+  const ctx = await phoneContext(browser, { width: 360, height: 740, dpr: 1 });
+  const p = await ctx.newPage();
+  const issues = watch(p);
+  const warnings = [];
+  p.on('console', (m) => m.type() === 'warning' && warnings.push(m.text()));
+  const g = await Game.open(p);
+  await p.goto(server.url);
+  await g.ready();
+  assert.ok(await g.tapText('English', 0));
+  await g.waitPage('Map');
+  await until(g.read, `localStorage.getItem(${JSON.stringify(SAVE)})`, { what: 'a first save' });
+  const before = await g.read(`localStorage.getItem(${JSON.stringify(SAVE)})`);
+  const warned = warnings.length;
+  // The store refuses every write as a full one does (filling it for real is no test: a record
+  // of the same length replaces the old one within the quota).
+  await g.read(`window.__setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function () {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    }, true`);
+  // A shift started and a dish on the stove: every one of these changes asks for a save.
+  assert.ok(await g.tapText('ورود به شب 1', ENGLISH));
+  await g.waitPage('Brief');
+  assert.ok(await g.tapText('شروع بازی', ENGLISH));
+  await g.waitPage('Floor');
+  await g.tap(96, band(1200, await g.extra()));
+  await g.waitFrames(10);
+  assert.equal(await g.read(`localStorage.getItem(${JSON.stringify(SAVE)})`), before,
+    'the previous save stays whole');
+  assert.equal((await g.inspect()).record.started, true, 'the game goes on');
+  assert.ok(warnings.length > warned, 'the failed write is reported as a warning');
+  // Room again: the next save (the running shift's autosave at the latest) gets through.
+  await g.read('Storage.prototype.setItem = window.__setItem, true');
+  await until(g.read, `JSON.parse(localStorage.getItem(${JSON.stringify(SAVE)})).started`,
+    { timeout: 15000, what: 'a save after the quota cleared' });
+  await ctx.close();
+  clean(issues);
+});
+
 test('no console error and no failed request in the whole story', () => {
   clean();
 });

@@ -1,6 +1,7 @@
 // A shift played by a finger on the page: the same choices as the headless first-night script
 // (wash or lift at a stove, the moon power when charged, serve a guest whose order is complete,
-// cook what the room still asks for), each made from the record and each done by a tap.
+// cook what the room still asks for), each made from the record and each done by a tap; a menu
+// that opens over the room is left the way a player leaves it.
 'use strict';
 
 // Canvas y of a design y of the Floor page's bands.
@@ -13,10 +14,17 @@ function band(y, e) {
 
 async function playShift(game, { steps = 4000 } = {}) {
   const e = await game.extra();
-  const seen = { washed: false, moon: false, serves: 0, lifts: 0, cooks: 0 };
+  const seen = { washed: false, moon: false, serves: 0, lifts: 0, cooks: 0, menus: {} };
   for (let step = 0; step < steps; step++) {
     const { page, record } = await game.inspect();
-    if (page !== 'Floor') break;
+    if (page === 'Results') break;
+    if (page !== 'Floor') {
+      seen.menus[page] = (seen.menus[page] || 0) + 1;
+      // A menu over the room (the pause menu, a question, a shop): back to the shift.
+      if (!((page === 'Pause' || page === 'Confirm') && (await game.press('Continue'))))
+        await game.back();
+      continue;
+    }
     const stoves = await game.call('Stoves');
     let acted = false;
 

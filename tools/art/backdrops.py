@@ -6,7 +6,13 @@ point (x, y) sits at (x + 288, y - 130) in the view box.
 import random
 from lib import *
 
-SKY_W, SKY_H = 576, 1024  # view box; the raster is twice that
+SKY_W, SKY_H = 576, 1024  # view box
+# Rasters sized for the largest phones the game aims at, 1440 x 3200 pixels: a sky covers that
+# screen without being enlarged, and a room (1296 room units wide, one design unit per room unit
+# in the smallest room, 720 design units across 1440 pixels) gets two pixels a unit. Both stay
+# within 4096 pixels, the texture limit of such phones.
+SKY_PX = 1800
+ROOM_PX = 2592
 
 
 def gradient(p, stops, vertical=True, x1=0, y1=0, x2=0, y2=1):
@@ -34,27 +40,16 @@ def silhouette(p, pts, col, opacity=1):
 
 def sky(realm):
     a, b = REALMS[realm]
-    p = register(Pic('sky%d' % realm, SKY_W, SKY_H, SKY_W * 2, sheet='backdrops', sw=3))
+    p = register(Pic('sky%d' % realm, SKY_W, SKY_H, SKY_PX, sheet='backdrops', sw=3))
     rnd = random.Random(100 + realm)
     top = mix(a, '#05040c', 0.72)
     mid = mix(a, '#0a0a14', 0.35)
     low = mix(b, a, 0.45)
     p.raw('<rect width="%d" height="%d" fill="%s"/>' % (SKY_W, SKY_H, gradient(
         p, [(0, top), (0.55, mid), (0.85, low), (1, mix(low, '#000000', 0.3))])))
-    stars(p, rnd, 160, 0, 0, SKY_W, 620)
-    cx, cy = 288, 300
-    if realm == 5:
-        p.glow(cx, 760, 420, 300, '#ffbb63', 0.55)
-    else:
-        moon_col = {2: '#ff6a6a', 1: '#d8fff0', 3: '#d8f6ff', 4: '#f0ffd0'}.get(realm, '#fff1c0')
-        p.glow(cx, cy, 190, 190, moon_col, 0.35)
-        p.shape(circle(cx, cy, 92), moon_col, shade=mix(moon_col, a, 0.35), hl=False, sw=0, rim=10)
-        for x, y, r in ((-30, -20, 16), (28, 24, 22), (-8, 42, 10), (40, -34, 9)):
-            p.fill(circle(cx + x, cy + y, r), mix(moon_col, a, 0.3), 0.55)
-    # clouds drifting across the moon
-    for y, x, w in ((380, 120, 260), (250, 420, 200), (470, 360, 240)):
-        p.fill(smooth([(x - w / 2, y), (x - w / 4, y - 26), (x, y - 38), (x + w / 4, y - 24),
-                       (x + w / 2, y), (x, y + 10)]), mix(mid, b, 0.25), 0.55)
+    if realm != 3:  # the laboratory's storm hides every star
+        stars(p, rnd, (160, 60, 120, 0, 40, 0)[realm], 0, 0, SKY_W, 620)
+    sky_light(p, realm, rnd, mid)
     far = mix(a, '#05040c', 0.55)
     near = mix(a, '#020205', 0.82)
     if realm == 0:  # rooftops of the midnight alleys with warm windows
@@ -178,6 +173,72 @@ def sky(realm):
             p.fill(circle(x, y, rnd.uniform(1, 2.6)), rnd.choice(('#ffbb63', '#ff6a1a', '#ffe066')), 0.85)
 
 
+def cloud(p, x, y, w, h, col, opacity):
+    p.fill(smooth([(x - w / 2, y), (x - w * 0.3, y - h * 0.7), (x - w * 0.05, y - h),
+                   (x + w * 0.2, y - h * 0.75), (x + w / 2, y), (x, y + h * 0.25)]), col, opacity)
+
+
+def sky_light(p, realm, rnd, mid):
+    """Each realm's own light in the sky: its moon (or none) and its own clouds."""
+    a, b = REALMS[realm]
+    if realm == 0:  # a big full moon with its face of craters, thin streaks of cloud across it
+        cx, cy, r, col = 300, 290, 100, '#fff1c0'
+        p.glow(cx, cy, 210, 210, col, 0.35)
+        p.shape(circle(cx, cy, r), col, shade=mix(col, a, 0.35), hl=False, sw=0, rim=10)
+        for x, y, rr in ((-30, -20, 16), (28, 24, 22), (-8, 42, 10), (40, -34, 9)):
+            p.fill(circle(cx + x, cy + y, rr), mix(col, a, 0.3), 0.55)
+        for y, x, w in ((330, 250, 300), (360, 380, 220), (200, 120, 180)):
+            p.fill(smooth([(x - w / 2, y), (x - w / 6, y - 7), (x + w / 3, y - 5), (x + w / 2, y),
+                           (x + w / 6, y + 5), (x - w / 3, y + 4)]), mix(mid, b, 0.3), 0.45)
+    elif realm == 1:  # a thin pale crescent low over the graves, fog banks instead of clouds
+        cx, cy = 150, 470
+        p.glow(cx, cy, 110, 110, '#d8fff0', 0.3)
+        p.fill(path('M%s,%s a44,44 0 1 0 30,72 a36,36 0 1 1 -30,-72Z' % (f(cx - 6), f(cy - 40)),
+                    (cx - 50, cy - 40, cx + 30, cy + 40)), '#e8fff4')
+        for y, o in ((380, 0.18), (520, 0.22), (610, 0.28)):
+            p.fill(smooth([(-40, y), (120, y - 30), (300, y - 10), (460, y - 34), (620, y), (300, y + 26)]),
+                   b, o)
+    elif realm == 2:  # a huge blood-red moon rising right behind the castle, bats across it
+        cx, cy, r, col = 288, 560, 190, '#ff6a6a'
+        p.glow(cx, cy, 300, 300, '#ff4a4a', 0.4)
+        p.shape(circle(cx, cy, r), col, shade='#c8243c', hl=False, sw=0, rim=22)
+        for x, y, rr in ((-60, -50, 30), (70, 40, 40), (-20, 90, 18), (90, -90, 16)):
+            p.fill(circle(cx + x, cy + y, rr), '#d8344a', 0.5)
+        for bx, by, s in ((150, 300, 1.0), (420, 260, 0.8), (360, 420, 0.6), (200, 450, 0.5)):
+            p.fill(path('M%s,%s q%s,-%s %s,-%s q-%s,%s -%s,%s q-%s,-%s -%s,-%s q%s,%s %s,%sZ' % (
+                f(bx - 24 * s), f(by), f(8 * s), f(14 * s), f(18 * s), f(6 * s), f(4 * s), f(6 * s), f(6 * s),
+                f(8 * s), f(2 * s), f(8 * s), f(6 * s), f(2 * s), f(4 * s), f(-6 * s), f(18 * s), f(-6 * s)),
+                (bx - 24 * s, by - 14 * s, bx + 24 * s, by + 8 * s)), '#1c0a14')
+    elif realm == 3:  # no moon: heavy storm clouds roll over the top, lit from within
+        dark = mix(a, '#05040c', 0.6)
+        for i in range(9):
+            x = -40 + i * 80 + rnd.uniform(-20, 20)
+            y = 60 + (i % 3) * 50 + rnd.uniform(-10, 10)
+            cloud(p, x, y + 60, 200, 90, dark, 0.95)
+            cloud(p, x + 20, y + 40, 150, 50, mix(dark, b, 0.25), 0.5)
+        p.glow(300, 160, 160, 90, b, 0.45)
+    elif realm == 4:  # a small green moon peeking through a canopy of leaves along the top
+        cx, cy, r, col = 380, 250, 46, '#f0ffd0'
+        p.glow(cx, cy, 120, 120, b, 0.35)
+        p.shape(circle(cx, cy, r), col, shade=mix(col, a, 0.3), hl=False, sw=0, rim=6)
+        canopy = mix(a, '#020205', 0.8)
+        for i in range(16):
+            x = i * 40 - 10
+            y = 40 + 40 * abs(math.sin(i * 1.7)) + (110 if i < 3 or i > 13 else 0)
+            p.fill(ellipse(x, y, 46, 34 + 10 * (i % 3), rot=20 * (i % 4) - 30), canopy)
+        p.fill(rrect(-10, -10, SKY_W + 20, 50, 0), canopy)
+        for _ in range(24):
+            x, y = rnd.uniform(0, SKY_W), rnd.uniform(20, 160)
+            p.fill(ellipse(x, y, 10, 5, rot=rnd.uniform(-60, 60)), mix(canopy, b, 0.25), 0.8)
+    else:  # hell: no moon, a sky of smoke plumes lit orange from below
+        p.glow(288, 760, 420, 300, '#ffbb63', 0.55)
+        for x, w in ((80, 120), (250, 160), (470, 140)):
+            for k in range(5):
+                y = 560 - k * 110
+                cloud(p, x + 20 * math.sin(k * 1.3), y, w + k * 30, 70 + k * 8, mix('#2a0a08', b, 0.2 - k * 0.03),
+                      0.7 - k * 0.1)
+
+
 # --------------------------------------------------------------------------------------------
 # Rooms
 
@@ -209,81 +270,252 @@ def wall_base(d):
     return 430 + 0.49 * d
 
 
-def room(realm):
-    T = THEMES[realm]
+LINE = 4  # the one outline width of every room
+
+
+def ceiling(d):
+    return 232 - 0.22 * d
+
+
+def wall_pt(x, t):
+    """A point of the wall above x, t = 0 at the ceiling and 1 at the top of the wainscot."""
+    d = abs(x - 360)
+    top, low = ceiling(d), wall_base(d) - 110
+    return R(x, top + t * (low - top))
+
+
+def wall_quad(x0, x1, t0, t1):
+    """A patch of wall between room x0 and x1 (on one side of the corner) and heights t0, t1."""
+    return poly([wall_pt(x0, t0), wall_pt(x1, t0), wall_pt(x1, t1), wall_pt(x0, t1)])
+
+
+def wall_runs(x0, x1):
+    """Splits a wall span at the corner, so every patch lies on one plane."""
+    if x0 < 360 < x1:
+        return [(x0, 360), (360, x1)]
+    return [(x0, x1)]
+
+
+def walls(p, realm, T, rnd):
+    """Each realm's own wall: star paper, stone blocks, damask panels, tiles, logs or bricks."""
     a, b = REALMS[realm]
-    p = register(Pic('room%d' % realm, ROOM_W, ROOM_H, int(ROOM_W * 1.5), sheet='backdrops', sw=4))
-    rnd = random.Random(7 + realm)
     L, Rx = -288, 1008
-    # walls: left plane, right plane and the chamfered corner with the kitchen hatch
-    p.raw('<rect width="%d" height="%d" fill="%s"/>' % (ROOM_W, ROOM_H, T['wall']))
-    ceiling = lambda d: 232 - 0.22 * d  # noqa: E731
-    # wallpaper pattern: little realm motifs in rows
-    for row in range(0, 12):
-        for col in range(-14, 16):
-            x = 360 + col * 60 + (30 if row % 2 else 0)
-            d = abs(x - 360)
-            y = ceiling(d) + 30 + row * 40 + 0.0
-            if y > wall_base(d) - 90:
-                continue
-            cx, cy = R(x, y)
-            if realm in (0, 4):
+    if realm == 0:  # star paper in rows with faint stripes
+        for col in range(-24, 26):
+            x = 360 + col * 30
+            p.fill(poly([wall_pt(x - 4, 0), wall_pt(x + 4, 0), wall_pt(x + 4, 1), wall_pt(x - 4, 1)]),
+                   T['pat'], 0.35)
+        for row in range(10):
+            for col in range(-14, 16):
+                x = 360 + col * 60 + (30 if row % 2 else 0)
+                cx, cy = wall_pt(x, 0.08 + row * 0.1)
+                if row * 0.1 + 0.08 > 0.95:
+                    continue
                 p.fill(path('M%s,%s l3,8 8,1 -6,5 2,8 -7,-4 -7,4 2,-8 -6,-5 8,-1Z' % (f(cx), f(cy - 10)),
                             (cx - 8, cy - 10, cx + 8, cy + 8)), T['pat'])
-            elif realm == 2:
+    elif realm == 1:  # big uneven stone blocks with dark joints and creeping moss
+        rows = 6
+        for row in range(rows):
+            t0, t1 = row / rows, (row + 1) / rows
+            x = L - (40 if row % 2 else 0)
+            while x < Rx:
+                w = rnd.uniform(80, 130)
+                for u0, u1 in wall_runs(x, min(x + w, Rx)):
+                    tone = mix(T['wall'], rnd.choice(('#6a8a86', '#1a2a2c', '#4a6460')), rnd.uniform(0.1, 0.3))
+                    q = wall_quad(u0 + 3, u1 - 3, t0 + 0.012, t1 - 0.012)
+                    p.flat(q, tone, sw=2, line=mix(T['wall'], '#000000', 0.5))
+                    if rnd.random() < 0.3:
+                        mx, my = wall_pt((u0 + u1) / 2, t1 - 0.02)
+                        p.fill(ellipse(mx, my, 16, 5), '#4a7a4a', 0.7)
+                x += w
+    elif realm == 2:  # damask in gold-framed panels
+        for row in range(12):
+            for col in range(-14, 16):
+                x = 360 + col * 60 + (30 if row % 2 else 0)
+                t = 0.06 + row * 0.08
+                if t > 0.95:
+                    continue
+                cx, cy = wall_pt(x, t)
                 p.fill(smooth([(cx, cy - 12), (cx + 7, cy), (cx, cy + 12), (cx - 7, cy)]), T['pat'])
-            elif realm == 1:
-                p.fill(rrect(cx - 26, cy - 16, 52, 30, 3), T['pat'])
-            elif realm == 3:
-                p.fill(rrect(cx - 27, cy - 17, 54, 34, 4), T['pat'])
-            else:
-                p.fill(rrect(cx - 26, cy - 16, 52, 30, 2), T['pat'])
-    # ceiling band and cornice
-    top_pts = [R(L, ceiling(648)), R(360, ceiling(0)), R(Rx, ceiling(648))]
-    p.fill(poly([R(L, 130), R(Rx, 130)] + top_pts[::-1]), mix(T['wall'], '#000000', 0.45))
-    for i in range(-6, 8):
-        x = 360 + i * 110
-        p.stroke([R(x, 130), R(360 + (x - 360) * 1.0, ceiling(abs(x - 360)))], 14,
-                 mix(T['wain'], '#000000', 0.3), curve=False)
-    p.stroke(top_pts, 16, T['trim'], curve=False)
-    p.stroke(top_pts, 5, INK, curve=False, opacity=0.6)
-    # wainscot along the foot of both walls
+                p.fill(circle(cx + 15, cy, 2.2), T['pat'])
+        for x0 in range(-270, 1000, 180):
+            for u0, u1 in wall_runs(x0, x0 + 150):
+                if u1 - u0 < 40:
+                    continue
+                q = wall_quad(u0 + 6, u1 - 6, 0.08, 0.92)
+                p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="3" opacity="0.7"/>' % (q.d, T['trim']))
+    elif realm == 3:  # square white-blue tiles with a hazard stripe at the wainscot
+        rows = 9
+        for row in range(rows):
+            t0, t1 = row / rows, (row + 1) / rows
+            for x in range(L, Rx, 36):
+                for u0, u1 in wall_runs(x, x + 36):
+                    tone = T['pat'] if (row + x // 36) % 2 else mix(T['pat'], '#bfe8ff', 0.18)
+                    p.fill(wall_quad(u0 + 1.5, u1 - 1.5, t0 + 0.006, t1 - 0.006), tone)
+        for x in range(L, Rx, 40):
+            for u0, u1 in wall_runs(x, x + 20):
+                p.fill(wall_quad(u0, u1, 0.95, 1.0), '#f4d03f')
+    elif realm == 4:  # a wall of round logs laid on each other, their cut ends at the corner
+        rows = 7
+        for row in range(rows):
+            t0, t1 = row / rows, (row + 1) / rows
+            for u0, u1 in ((L, 360), (360, Rx)):
+                tone = mix(T['wall'], rnd.choice(('#7a5634', '#4a321e', '#6a4a2a')), 0.5)
+                q = wall_quad(u0, u1, t0 + 0.01, t1 - 0.01)
+                p.shape(q, tone, shade=mix(tone, '#000000', 0.35), hl=False, sw=2.5, rim=6)
+                for k in range(6):
+                    x = u0 + (u1 - u0) * (k + rnd.uniform(0.1, 0.8)) / 6
+                    xa, ya = wall_pt(x, t0 + (t1 - t0) * 0.45)
+                    xb, yb = wall_pt(x + 50, t0 + (t1 - t0) * 0.5)
+                    p.stroke([(xa, ya), (xb, yb)], 2, mix(tone, '#000000', 0.4), curve=False, opacity=0.7)
+            cx, cy = wall_pt(360, (t0 + t1) / 2)
+            rr = (wall_pt(360, t1)[1] - wall_pt(360, t0)[1]) / 2 - 2
+            p.shape(circle(cx, cy, rr), '#c89a5a', shade='#8a6434', hl=False, sw=2.5, rim=3)
+            for k in (0.65, 0.35):
+                p.raw('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#8a6434" stroke-width="2"/>' % (
+                    f(cx), f(cy), f(rr * k)))
+    else:  # dark bricks with lava glowing in the joints
+        rows = 11
+        for row in range(rows):
+            t0, t1 = row / rows, (row + 1) / rows
+            x = L - (30 if row % 2 else 0)
+            while x < Rx:
+                for u0, u1 in wall_runs(x, min(x + 60, Rx)):
+                    tone = mix(T['pat'], rnd.choice(('#3a0e0c', '#7a2a20', '#5a1a14')), rnd.uniform(0.2, 0.5))
+                    p.fill(wall_quad(u0 + 2.5, u1 - 2.5, t0 + 0.01, t1 - 0.01), tone)
+                x += 60
+        # the joints show the fire behind the wall
+        p.raw('<g opacity="0.35">')
+        for row in range(1, rows):
+            pts = [wall_pt(L, row / rows), wall_pt(360, row / rows), wall_pt(Rx, row / rows)]
+            p.stroke(pts, 2, '#ff8a1e', curve=False)
+        p.raw('</g>')
+
+
+def wainscot(p, realm, T, rnd):
+    """The band along the foot of the walls: panelling, a stone plinth, a metal skirting, roots."""
+    L, Rx = -288, 1008
     wt = [R(L, wall_base(648) - 110), R(360, wall_base(0) - 110), R(Rx, wall_base(648) - 110)]
     wb = [R(L, wall_base(648) + 20), R(360, wall_base(0) + 20), R(Rx, wall_base(648) + 20)]
-    p.fill(poly(wt + wb[::-1]), T['wain'])
+    band = poly(wt + wb[::-1])
+    dark = mix(T['wain'], '#000000', 0.35)
+    if realm == 1:  # a rough plinth of big slabs
+        p.fill(band, T['wain'])
+        for x in range(L, Rx, 150):
+            for u0, u1 in wall_runs(x, x + 150):
+                d0, d1 = abs(u0 - 360), abs(u1 - 360)
+                q = poly([R(u0 + 4, wall_base(d0) - 104), R(u1 - 4, wall_base(d1) - 104),
+                          R(u1 - 4, wall_base(d1) - 6), R(u0 + 4, wall_base(d0) - 6)])
+                p.flat(q, mix(T['wain'], '#6a8a86', rnd.uniform(0.05, 0.25)), sw=2, line=dark)
+    elif realm == 3:  # steel skirting with rivets
+        p.fill(band, '#5e6e7c')
+        for x in range(L + 20, Rx, 48):
+            d = abs(x - 360)
+            for y in (wall_base(d) - 96, wall_base(d) - 16):
+                p.shape(circle(*R(x, y), 4), '#c4d4e0', rim=1, sw=2, hl=False)
+        p.stroke(wt, 8, '#9ad8ee', curve=False)
+        return
+    elif realm == 4:  # roots creeping along the foot of the logs
+        p.fill(band, T['wain'])
+        for k in range(14):
+            x0 = L + k * 95 + rnd.uniform(-20, 20)
+            pts = []
+            for j in range(5):
+                x = x0 + j * 40
+                d = abs(x - 360)
+                pts.append(R(x, wall_base(d) - 100 + 80 * ((j + k) % 2) + rnd.uniform(-10, 10)))
+            p.stroke(pts, 14, '#3a2818')
+            p.stroke(pts, 6, '#6a4a2a')
+        p.stroke(wt, 6, '#5fb84a', curve=False, opacity=0.8)
+        return
+    elif realm == 5:  # an obsidian band split by glowing seams
+        p.fill(band, '#1a1012')
+        for x in range(L, Rx, 90):
+            d = abs(x - 360)
+            p.stroke([R(x, wall_base(d) - 100), R(x + 20, wall_base(d) - 50), R(x + 5, wall_base(d) + 10)],
+                     3, '#ff8a1e', curve=False, opacity=0.7)
+        p.stroke(wt, 8, T['trim'], curve=False)
+        return
+    else:  # wooden panelling (midnight alleys, castle)
+        p.fill(band, T['wain'])
+        for i in range(-11, 13):
+            x = 360 + i * 56
+            d = abs(x - 360)
+            p.stroke([R(x, wall_base(d) - 100), R(x, wall_base(d) - 4)], 3, dark, curve=False)
     p.stroke(wt, 8, T['trim'], curve=False)
-    for i in range(-11, 13):
-        x = 360 + i * 56
-        d = abs(x - 360)
-        p.stroke([R(x, wall_base(d) - 100), R(x, wall_base(d) - 4)], 3, mix(T['wain'], '#000000', 0.35),
-                 curve=False)
-    # the corner line where the two walls meet, hidden behind the hatch panel
-    p.stroke([R(360, ceiling(0)), R(360, wall_base(0))], 6, mix(T['wall'], '#000000', 0.3), curve=False)
-    # floor: diamond tiles following the two walls
-    fl = [R(L, wall_base(648)), R(360, wall_base(0)), R(Rx, wall_base(648)), R(Rx, 1642), R(L, 1642)]
-    p.fill(poly(fl), T['fa'])
+
+
+def lattice_pt(u, v):
+    return R(360 + (u - v), wall_base(0) + 0.49 * (u + v))
+
+
+def floor(p, realm, T, rnd, fl):
+    """Each realm's own floor: planks, flagstones, marble checks, steel plates, moss, obsidian."""
     k = p.uid('c')
     p.defn('<clipPath id="%s"><path d="%s"/></clipPath>' % (k, poly(fl).d))
-    tiles = []
-    step = 86
-    for i in range(-30, 30):
-        for j in range(-30, 30):
-            if (i + j) % 2:
-                continue
-            # tile corners in a lattice whose lines have slopes of +-0.49
-            u0, v0 = i * step, j * step
-            pts = []
-            for du, dv in ((0, 0), (step, 0), (step, step), (0, step)):
-                u, v = u0 + du, v0 + dv
-                x = 360 + (u - v)
-                y = wall_base(0) + 0.49 * (u + v)
-                pts.append(R(x, y))
-            if all(pp[1] < OY + 400 for pp in pts) or min(pp[1] for pp in pts) > ROOM_H + 20:
-                continue
-            if max(pp[0] for pp in pts) < -50 or min(pp[0] for pp in pts) > ROOM_W + 50:
-                continue
-            tiles.append(poly(pts).d)
-    p.raw('<g clip-path="url(#%s)"><path d="%s" fill="%s"/>' % (k, ''.join(tiles), T['fb']))
+    p.raw('<g clip-path="url(#%s)">' % k)
+    p.fill(poly(fl), T['fa'])
+
+    def cells(step, jitter=0.0, skip=None):
+        out = []
+        pts = {}
+        for i in range(-24, 26):
+            for j in range(-24, 26):
+                pts[(i, j)] = (i * step + rnd.uniform(-jitter, jitter), j * step + rnd.uniform(-jitter, jitter))
+        for i in range(-24, 25):
+            for j in range(-24, 25):
+                if skip and skip(i, j):
+                    continue
+                q = [lattice_pt(*pts[c]) for c in ((i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1))]
+                if min(y for _, y in q) > ROOM_H + 20 or max(y for _, y in q) < 250:
+                    continue
+                if max(x for x, _ in q) < -60 or min(x for x, _ in q) > ROOM_W + 60:
+                    continue
+                out.append(q)
+        return out
+
+    if realm == 0:  # wooden planks running towards the door, their joints staggered
+        w = 34
+        for j in range(-40, 40):
+            tone = (T['fa'], T['fb'], mix(T['fa'], T['fb'], 0.5))[j % 3]
+            v0, v1 = j * w, (j + 1) * w
+            p.fill(poly([lattice_pt(-2000, v0), lattice_pt(2000, v0), lattice_pt(2000, v1), lattice_pt(-2000, v1)]),
+                   tone)
+            p.stroke([lattice_pt(-2000, v0), lattice_pt(2000, v0)], 2, mix(T['fb'], '#000000', 0.4), curve=False)
+            off = (j * 97) % 240
+            for u in range(-2000 + off, 2000, 240):
+                p.stroke([lattice_pt(u, v0), lattice_pt(u, v1)], 2, mix(T['fb'], '#000000', 0.4), curve=False)
+    elif realm == 1:  # uneven flagstones with moss in the gaps
+        p.fill(poly(fl), '#2e3a36')
+        for q in cells(110, 18):
+            c = (sum(x for x, _ in q) / 4, sum(y for _, y in q) / 4)
+            inset = [(x + (c[0] - x) * 0.07, y + (c[1] - y) * 0.09) for x, y in q]
+            p.fill(smooth(inset, k=0.4), mix(T['fa'], rnd.choice((T['fb'], '#7a8a84', '#3a4440')), rnd.uniform(0, 0.5)))
+    elif realm == 2:  # black and red marble checks with gold seams
+        tiles = ''.join(poly(q).d for q in cells(86, 0, skip=lambda i, j: (i + j) % 2))
+        p.raw('<path d="%s" fill="%s"/>' % (tiles, T['fb']))
+        for q in cells(86):
+            p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="1.5" opacity="0.45"/>' % (poly(q).d, GOLD))
+    elif realm == 3:  # riveted steel plates
+        for q in cells(120):
+            tone = mix(T['fa'], rnd.choice((T['fb'], '#7e8e9c')), rnd.uniform(0.1, 0.6))
+            p.flat(poly(q), tone, sw=3, line=mix(T['fb'], '#000000', 0.45))
+            c = (sum(x for x, _ in q) / 4, sum(y for _, y in q) / 4)
+            for x, y in q:
+                p.fill(circle(x + (c[0] - x) * 0.14, y + (c[1] - y) * 0.2, 3), '#c4d4e0', 0.8)
+    elif realm == 4:  # a mossy forest floor, patches of darker and lighter moss, leaves
+        for _ in range(260):
+            x, y = rnd.uniform(0, ROOM_W), rnd.uniform(300, ROOM_H)
+            p.fill(ellipse(x, y, rnd.uniform(20, 60), rnd.uniform(8, 22)),
+                   rnd.choice((T['fb'], mix(T['fa'], '#8ac05a', 0.3), mix(T['fb'], '#000000', 0.2))), 0.7)
+        for _ in range(60):
+            x, y = rnd.uniform(0, ROOM_W), rnd.uniform(300, ROOM_H)
+            p.fill(ellipse(x, y, 7, 3, rot=rnd.uniform(0, 180)), rnd.choice(('#c89a3a', '#a0602a', '#6ac45a')), 0.8)
+    else:  # big obsidian slabs split by lava seams
+        for q in cells(150, 30):
+            p.fill(poly(q), mix(T['fa'], rnd.choice((T['fb'], '#120a0c')), rnd.uniform(0, 0.7)))
+            p.raw('<path d="%s" fill="none" stroke="#ff6a1a" stroke-width="4" opacity="0.55"/>' % poly(q).d)
+            p.raw('<path d="%s" fill="none" stroke="#ffe066" stroke-width="1.2" opacity="0.7"/>' % poly(q).d)
     k2 = p.uid('g')
     p.defn('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000000" '
            'stop-opacity="0.45"/><stop offset="0.35" stop-color="#000000" stop-opacity="0.05"/>'
@@ -291,7 +523,187 @@ def room(realm):
     p.raw('<rect width="%d" height="%d" fill="url(#%s)"/>' % (ROOM_W, ROOM_H, k2))
     p.glow(*R(360, 760), 700, 380, T['glow'], 0.12)
     p.raw('</g>')
-    p.stroke([R(L, wall_base(648)), R(360, wall_base(0)), R(Rx, wall_base(648))], 6, INK, curve=False,
+
+
+def rug(p, realm, T):
+    """What lies in the middle of the floor: a round rug, a runner, a floor mat, a fairy ring."""
+    a, b = REALMS[realm]
+    rx, ry = R(360, 720)
+    if realm == 0:  # a round rug in the realm's colours
+        p.fill(ellipse(rx, ry + 12, 360, 170), '#000000', 0.25)
+        p.shape(ellipse(rx, ry, 356, 164), mix(a, T['fa'], 0.35), rim=16, hl=False, sw=LINE)
+        p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="10" opacity="0.8"/>' % (
+            ellipse(rx, ry, 320, 140).d, b))
+        p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-dasharray="14 12" '
+              'opacity="0.6"/>' % (ellipse(rx, ry, 280, 118).d, b))
+    elif realm == 1:  # pale fog lying on the flagstones
+        for dx, dy, w, h, o in ((-200, 30, 300, 70, 0.18), (150, -40, 360, 80, 0.16), (40, 150, 420, 90, 0.2)):
+            p.glow(rx + dx, ry + dy, w, h, b, o * 2)
+    elif realm == 2:  # a long red runner from the door with gold edges
+        q = poly([lattice_pt(-1200, 120), lattice_pt(1200, 120), lattice_pt(1200, 300), lattice_pt(-1200, 300)])
+        p.shape(q, '#a01828', shade='#6a0c1a', hl=False, sw=LINE, rim=8)
+        for v in (138, 282):
+            p.stroke([lattice_pt(-1200, v), lattice_pt(1200, v)], 5, GOLD, curve=False)
+    elif realm == 3:  # a grated mat with hazard stripes
+        q = [lattice_pt(140, 140), lattice_pt(470, 140), lattice_pt(470, 470), lattice_pt(140, 470)]
+        p.shape(poly(q), '#2a3440', hl=False, sw=LINE, rim=4)
+        for k in range(0, 330, 30):
+            p.stroke([lattice_pt(140 + k, 140), lattice_pt(140 + k, 470)], 3, '#5e6e7c', curve=False)
+        for k in range(0, 330, 44):
+            p.stroke([lattice_pt(140 + k, 140), lattice_pt(158 + k, 122)], 8, '#f4d03f', curve=False)
+    elif realm == 4:  # a fairy ring of little mushrooms on the moss
+        for k in range(22):
+            t = 2 * math.pi * k / 22
+            x, y = rx + 330 * math.cos(t), ry + 150 * math.sin(t)
+            s = 0.8 + 0.3 * math.sin(3 * t)
+            p.shape(rrect(x - 3 * s, y - 10 * s, 6 * s, 10 * s, 2), '#f4ead4', rim=1, hl=False)
+            p.shape(path('M%s,%s a%s,%s 0 0 1 %s,0Z' % (f(x - 9 * s), f(y - 9 * s), f(9 * s), f(7 * s), f(18 * s)),
+                         (x - 9 * s, y - 16 * s, x + 9 * s, y - 9 * s)), '#e0483c', rim=2)
+    else:  # a round grill grate glowing with embers
+        p.glow(rx, ry, 380, 180, '#ff6a1a', 0.35)
+        p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (ellipse(rx, ry, 300, 130).d, INK, LINE * 2))
+        p.raw('<path d="%s" fill="none" stroke="#ffbb63" stroke-width="3" opacity="0.8"/>' % ellipse(rx, ry, 300, 130).d)
+
+
+def window(p, realm, T, wx, rnd):
+    """A window at room x wx: its own shape in each realm; the weather shows inside x +-48, y 318-399."""
+    a, b = REALMS[realm]
+    hw = 52
+    x0, y0 = R(wx - hw, 310)
+    x1, y1 = R(wx + hw, 414)
+    top = {0: 40, 1: 56, 2: 70, 3: hw, 4: hw, 5: 0}[realm]
+    if realm in (1, 2):  # pointed arches
+        win = path('M%s,%s V%s Q%s,%s %s,%s Q%s,%s %s,%s V%sZ' % (
+            f(x0), f(y1), f(y0 + top * 0.45), f(x0), f(y0 + 6), f(x0 + hw), f(y0 - top * 0.35),
+            f(x1), f(y0 + 6), f(x1), f(y0 + top * 0.45), f(y1)), (x0, y0 - top * 0.35, x1, y1))
+    elif realm == 3:  # a round porthole
+        win = circle(x0 + hw, (y0 + y1) / 2, 58)
+    elif realm == 4:  # a rough hole in the logs
+        win = smooth([(x0 - 4, y1), (x0 - 8, y0 + 40), (x0 + 20, y0 - 8), (x0 + hw + 8, y0 - 14),
+                      (x1 + 6, y0 + 30), (x1 + 6, y1 - 10), (x0 + hw, y1 + 6)])
+    elif realm == 5:  # a square window behind iron bars
+        win = rrect(x0, y0, 2 * hw, y1 - y0, 6)
+    else:
+        win = path('M%s,%s V%s A%s,%s 0 0 1 %s,%s V%sZ' % (
+            f(x0), f(y1), f(y0 + 40), f(hw), f(40), f(x1), f(y0 + 40), f(y1)), (x0, y0, x1, y1))
+    frame = T['trim'] if realm != 4 else '#6a4a2a'
+    if realm == 3:
+        p.shape(circle(x0 + hw, (y0 + y1) / 2, 70), '#8a9aa8', rim=4, hl=False, sw=LINE)
+        for k in range(8):
+            t = 2 * math.pi * k / 8
+            p.shape(circle(x0 + hw + 64 * math.cos(t), (y0 + y1) / 2 + 64 * math.sin(t), 4), '#c4d4e0', rim=1, hl=False)
+    elif realm != 4:
+        p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="22" stroke-linejoin="round"/>' % (win.d, INK))
+        p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="16" stroke-linejoin="round"/>' % (win.d, frame))
+    p.fill(win, gradient(p, [(0, T['out']), (1, mix(T['out'], b, 0.35))]))
+    moon = {2: '#ff6a6a', 5: None, 3: None}.get(realm, '#fff6d8')
+    if moon:
+        p.fill(circle(x0 + 34, y0 + 34, 12), moon, 0.9)
+    for _ in range(6):
+        p.fill(circle(rnd.uniform(x0 + 8, x1 - 8), rnd.uniform(y0 + 20, y1 - 30), 1.4), '#ffffff', 0.8)
+    k = p.uid('c')
+    p.defn('<clipPath id="%s"><path d="%s"/></clipPath>' % (k, win.d))
+    p.raw('<g clip-path="url(#%s)">' % k)
+    p.fill(poly([(x0 - 20, y1 + 20), (x0 - 20, y1 - 14), (x0 + 30, y1 - 30), (x0 + 60, y1 - 14), (x1, y1 - 36),
+                 (x1 + 20, y1 - 30), (x1 + 20, y1 + 20)]), mix(T['out'], '#000000', 0.5))
+    if realm == 5:
+        p.glow(x0 + hw, y1, 70, 40, '#ff6a1a', 0.8)
+    p.raw('</g>')
+    if realm == 5:
+        for k2 in range(1, 5):
+            p.stroke([(x0 + k2 * 2 * hw / 5, y0), (x0 + k2 * 2 * hw / 5, y1)], 5, INK, curve=False)
+    elif realm == 3:
+        p.stroke([(x0 + hw - 56, (y0 + y1) / 2), (x0 + hw + 56, (y0 + y1) / 2)], 4, '#8a9aa8', curve=False)
+    elif realm == 4:
+        for pts in (((x0 - 10, y0 + 20), (x0 + 30, y0 + 30), (x0 + 50, y0 + 14)),
+                    ((x1 + 8, y0 + 60), (x1 - 20, y0 + 70), (x1 - 36, y0 + 90))):
+            p.stroke(list(pts), 5, '#2e6a3a')
+    else:
+        p.stroke([(x0 + hw, y0 - (top * 0.3 if realm in (1, 2) else 0)), (x0 + hw, y1)], 5, frame, curve=False)
+        p.stroke([(x0, y0 + 60), (x1, y0 + 60)], 5, frame, curve=False)
+    p.flat(win, 'none', sw=LINE)
+    if realm not in (3, 4):
+        p.shape(rrect(x0 - 16, y1 + 2, 2 * hw + 32, 12, 4), frame, rim=3, sw=LINE)
+    if realm in (0, 2):  # curtains
+        for side, xx in (((-1, x0 - 8),) if wx > 360 else ((-1, x0 - 8), (1, x1 + 8))):
+            p.shape(smooth([(xx, y0 - 18), (xx - side * 10, y0 + 30), (xx + side * 6, y1 - 10),
+                            (xx - side * 4, y1 + 24), (xx + side * 18, y1 + 20), (xx + side * 14, y0 - 18)]),
+                    a, rim=5, sw=LINE)
+    elif realm == 1:  # cobwebs in the arch
+        cx, cy = x0 + 6, y0 + 10
+        for r in (14, 26):
+            p.stroke([(cx, cy + r), (cx + r * 0.7, cy + r * 0.7), (cx + r, cy)], 1.5, '#cfe8e0', opacity=0.7)
+
+
+def wall_lamp(p, realm, T, lx):
+    cx, cy = R(lx, 300)
+    glow = T['glow']
+    p.glow(cx, cy, 60, 60, glow, 0.5)
+    if realm == 0:  # a paper lantern bracket
+        p.shape(ellipse(cx, cy - 4, 14, 18), REALMS[0][1], rim=3, sw=LINE)
+        p.stroke([(cx - 10, cy - 4), (cx + 10, cy - 4)], 2, INK, curve=False, opacity=0.5)
+    elif realm == 1:  # a candle on an iron sconce, wax running down
+        p.shape(rrect(cx - 6, cy - 22, 12, 28, 2), '#e8f0e8', rim=2, sw=LINE, hl=False)
+        p.fill(ellipse(cx, cy - 30, 4, 8), REALMS[1][1])
+    elif realm == 2:  # a flaming torch
+        p.shape(poly([(cx - 8, cy - 10), (cx + 8, cy - 10), (cx + 3, cy + 20), (cx - 3, cy + 20)]), '#6e4428',
+                rim=2, sw=LINE, hl=False)
+        p.shape(smooth([(cx, cy - 40), (cx + 10, cy - 20), (cx + 6, cy - 10), (cx - 6, cy - 10), (cx - 10, cy - 20)]),
+                '#ffb020', shade='#e0481e', rim=3, sw=LINE)
+    elif realm == 3:  # a caged bulb
+        p.shape(circle(cx, cy - 6, 12), '#eaffff', rim=2, sw=LINE, hl=False)
+        for dx in (-8, 0, 8):
+            p.stroke([(cx + dx, cy - 18), (cx + dx * 1.2, cy + 6)], 2, '#5e6e7c', curve=False)
+    elif realm == 4:  # a jar of fireflies hanging from a branch
+        p.shape(rrect(cx - 12, cy - 18, 24, 28, 8), mix('#c5f58a', '#ffffff', 0.5), rim=3, sw=LINE, hl=False)
+        for dx, dy in ((-4, -6), (5, 0), (0, 4)):
+            p.fill(circle(cx + dx, cy + dy, 2.5), '#f8ffd0')
+    else:  # a brazier of coals
+        p.shape(path('M%s,%s h32 l-6,18 h-20Z' % (f(cx - 16), f(cy - 8)), (cx - 16, cy - 8, cx + 16, cy + 10)),
+                '#3a2a2a', rim=2, sw=LINE)
+        p.shape(smooth([(cx - 12, cy - 8), (cx - 6, cy - 30), (cx, cy - 18), (cx + 6, cy - 34), (cx + 12, cy - 8)]),
+                '#ff8a1e', shade='#e0481e', rim=3, sw=LINE)
+    if realm not in (0,):
+        p.shape(rrect(cx - 4, cy + 8, 8, 22, 3), T['trim'] if realm != 4 else '#6a4a2a', rim=2, hl=False, sw=LINE)
+
+
+def room(realm):
+    T = THEMES[realm]
+    a, b = REALMS[realm]
+    p = register(Pic('room%d' % realm, ROOM_W, ROOM_H, ROOM_PX, sheet='backdrops', sw=LINE))
+    rnd = random.Random(7 + realm)
+    L, Rx = -288, 1008
+    p.raw('<rect width="%d" height="%d" fill="%s"/>' % (ROOM_W, ROOM_H, T['wall']))
+    walls(p, realm, T, rnd)
+    # ceiling band and cornice
+    top_pts = [R(L, ceiling(648)), R(360, ceiling(0)), R(Rx, ceiling(648))]
+    p.fill(poly([R(L, 130), R(Rx, 130)] + top_pts[::-1]), mix(T['wall'], '#000000', 0.45))
+    beam = {0: 110, 1: 0, 2: 90, 3: 0, 4: 150, 5: 0}[realm]
+    if beam:
+        for i in range(-8, 10):
+            x = 360 + i * beam
+            p.stroke([R(x, 130), R(x, ceiling(abs(x - 360)))], 14 if realm != 4 else 24,
+                     mix(T['wain'], '#000000', 0.3), curve=False)
+    elif realm == 1:  # a vaulted stone ceiling
+        for i in range(-6, 8):
+            x = 360 + i * 120
+            p.stroke([R(x - 60, ceiling(abs(x - 60 - 360))), R(x, 140), R(x + 60, ceiling(abs(x + 60 - 360)))], 6,
+                     mix(T['wall'], '#000000', 0.3))
+    elif realm == 3:  # pipes along the ceiling
+        for y, w in ((150, 16), (176, 10)):
+            p.stroke([R(L, y + 30), R(360, y), R(Rx, y + 30)], w + 4, INK, curve=False)
+            p.stroke([R(L, y + 30), R(360, y), R(Rx, y + 30)], w, '#8a9aa8', curve=False)
+    else:  # hell: smoke gathering under the ceiling
+        for i in range(12):
+            p.glow(*R(L + i * 115, 170), 90, 40, '#2a0a08', 0.8)
+    p.stroke(top_pts, 16, T['trim'], curve=False)
+    p.stroke(top_pts, LINE, INK, curve=False, opacity=0.6)
+    wainscot(p, realm, T, rnd)
+    # the corner line where the two walls meet, hidden behind the hatch panel
+    p.stroke([R(360, ceiling(0)), R(360, wall_base(0))], 6, mix(T['wall'], '#000000', 0.3), curve=False)
+    fl = [R(L, wall_base(648)), R(360, wall_base(0)), R(Rx, wall_base(648)), R(Rx, 1642), R(L, 1642)]
+    floor(p, realm, T, rnd, fl)
+    p.stroke([R(L, wall_base(648)), R(360, wall_base(0)), R(Rx, wall_base(648))], LINE, INK, curve=False,
              opacity=0.7)
     floor_motifs(p, realm, T, rnd)
     # the far sides of the widest room fall into shadow, past where furniture may stand
@@ -302,37 +714,9 @@ def room(realm):
            '<stop offset="0.91" stop-color="#000000" stop-opacity="0"/>'
            '<stop offset="1" stop-color="#000000" stop-opacity="0.55"/></linearGradient>' % k3)
     p.raw('<path d="%s" fill="url(#%s)"/>' % (poly(fl).d, k3))
-    # a big round rug in the realm's colours under the middle of the floor
-    rx, ry = R(360, 720)
-    p.fill(ellipse(rx, ry + 12, 360, 170), '#000000', 0.25)
-    p.shape(ellipse(rx, ry, 356, 164), mix(a, T['fa'], 0.35), rim=16, hl=False, sw=5)
-    p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="10" opacity="0.8"/>' % (
-        ellipse(rx, ry, 320, 140).d, b))
-    p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-dasharray="14 12" '
-          'opacity="0.6"/>' % (ellipse(rx, ry, 280, 118).d, b))
-    # windows at x 141 and 579
+    rug(p, realm, T)
     for wx in (141, 579):
-        hw = 52
-        x0, y0 = R(wx - hw, 310)
-        x1, y1 = R(wx + hw, 414)
-        p.shape(rrect(x0 - 10, y0 - 10, 2 * hw + 20, 124, 20), T['trim'], rim=4, hl=False)
-        win = path('M%s,%s V%s A%s,%s 0 0 1 %s,%s V%sZ' % (
-            f(x0), f(y1), f(y0 + 40), f(hw), f(40), f(x1), f(y0 + 40), f(y1)), (x0, y0, x1, y1))
-        p.fill(win, gradient(p, [(0, T['out']), (1, mix(T['out'], b, 0.35))]))
-        p.fill(circle(x0 + 34, y0 + 34, 12), '#fff6d8' if realm != 2 else '#ff6a6a', 0.9)
-        for _ in range(6):
-            p.fill(circle(rnd.uniform(x0 + 8, x1 - 8), rnd.uniform(y0 + 20, y1 - 30), 1.4), '#ffffff', 0.8)
-        p.fill(poly([(x0, y1), (x0 + 30, y1 - 30), (x0 + 60, y1 - 14), (x1, y1 - 36), (x1, y1)]),
-               mix(T['out'], '#000000', 0.5))
-        p.stroke([(x0 + hw, y0), (x0 + hw, y1)], 5, T['trim'], curve=False)
-        p.stroke([(x0, y0 + 60), (x1, y0 + 60)], 5, T['trim'], curve=False)
-        p.flat(win, 'none', sw=5)
-        p.shape(rrect(x0 - 16, y1 + 2, 2 * hw + 32, 12, 4), T['trim'], rim=3)
-        # a curtain on either side
-        for side, xx in (((-1, x0 - 8),) if wx > 360 else ((-1, x0 - 8), (1, x1 + 8))):
-            p.shape(smooth([(xx, y0 - 18), (xx - side * 10, y0 + 30), (xx + side * 6, y1 - 10),
-                            (xx - side * 4, y1 + 24), (xx + side * 18, y1 + 20), (xx + side * 14, y0 - 18)]),
-                    a, rim=5)
+        window(p, realm, T, wx, rnd)
     # the kitchen hatch in the corner panel, lit from within
     hx0, hy0 = R(250, 250)
     hx1, hy1 = R(470, 430)
@@ -347,10 +731,10 @@ def room(realm):
     p.shape(rrect(px_ - 26, py_ - 16, 52, 24, 6), '#6a4a3a', rim=4)
     p.fill(ellipse(px_, py_ - 16, 26, 5), '#3a2a20')
     p.shape(rrect(ox0 + 130, oy0 + 30, 40, 24, 5), '#5a6a78', rim=4)
-    p.stroke([(ox0 + 30, oy0), (ox0 + 30, oy0 + 34)], 4, '#c4ccd6', curve=False)
+    p.stroke([(ox0 + 30, oy0), (ox0 + 30, oy0 + 34)], LINE, '#c4ccd6', curve=False)
     p.shape(circle(ox0 + 30, oy0 + 40, 9), '#c4ccd6', rim=2, hl=False)
     p.shape(rrect(ox0 - 14, oy0 + 62, 226, 14, 4), T['trim'], rim=3)
-    p.flat(rrect(ox0, oy0, 198, 66, 6), 'none', sw=5)
+    p.flat(rrect(ox0, oy0, 198, 66, 6), 'none')
     # a little sign above the hatch
     sx, sy = R(360, 272)
     p.shape(rrect(sx - 60, sy - 16, 120, 30, 8), a, rim=4)
@@ -368,14 +752,8 @@ def room(realm):
     for i, w in enumerate((95, 109)):
         p.shape(rrect(dx0 + 37.5 - w / 2, dy0 + 165 + i * 14, w, 14, 3), mix(T['wain'], '#888888', 0.3),
                 rim=3, hl=False)
-    # wall lamps between windows and doors
     for lx in (225, 497):
-        cx, cy = R(lx, 300)
-        p.glow(cx, cy, 60, 60, T['glow'], 0.5)
-        p.shape(path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(cx - 14), f(cy - 18), f(cx + 14), f(cy - 18),
-                                                         f(cx + 9), f(cy + 8), f(cx - 9), f(cy + 8)),
-                     (cx - 14, cy - 18, cx + 14, cy + 8)), T['glow'], rim=3)
-        p.shape(rrect(cx - 4, cy + 8, 8, 22, 3), T['trim'], rim=2, hl=False)
+        wall_lamp(p, realm, T, lx)
     realm_props(p, realm, T, rnd)
     return p
 
@@ -489,7 +867,7 @@ def realm_props(p, realm, T, rnd):
                 pts.append((abs(sx - i * 30 - (15 if i % 2 else 0)), i * 60))
             p.stroke(pts, 8, '#2e6a3a')
             for (x, y) in pts[1:]:
-                p.shape(ellipse(x + 10, y, 14, 7, rot=30), '#5fb84a', rim=2, sw=3, hl=False)
+                p.shape(ellipse(x + 10, y, 14, 7, rot=30), '#5fb84a', rim=2, hl=False)
         for lx in (-160, 880):
             x, y = R(lx, 420)
             for i, (dx, r) in enumerate(((-30, 24), (10, 32), (40, 18))):

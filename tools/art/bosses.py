@@ -6,15 +6,25 @@ from lib import *
 PX = 720
 
 
-# how much each boss is drawn smaller, about the foot of its box, so that only its foot runs off
-FIT = {1: 0.98, 2: 0.91, 4: 0.93, 5: 0.92, 6: 0.94, 7: 0.93, 8: 0.93, 9: 0.96, 10: 0.98, 11: 0.87,
-       12: 0.91}
-
-
 def boss(n):
+    """A boss picture; its foot fades out, so the boss's name and rule, written over the lower part
+    of the picture on the battle panel, stay readable and no cut edge shows."""
     p = register(Pic('boss%d' % n, 100, 100, PX, sheet='pictures', sw=2.6))
-    p.group('translate(50,100) scale(%s) translate(-50,-100)' % f(FIT.get(n, 1)))
+    p.defn('<linearGradient id="fade" x1="0" y1="0" x2="0" y2="1">'
+           '<stop offset="0.7" stop-color="#ffffff"/><stop offset="0.97" stop-color="#ffffff" '
+           'stop-opacity="0"/></linearGradient>'
+           '<mask id="foot"><rect width="100" height="100" fill="url(#fade)"/></mask>')
+    p.raw('<g mask="url(#foot)">')
     return p
+
+
+def rim_light(p, s, col, width=2.0):
+    """A bright edge just outside a dark figure's outline, so it stands off the dark battle panel.
+
+    Drawn before the figure: only the part outside its outline stays visible."""
+    p.glow((s.box[0] + s.box[2]) / 2, (s.box[1] + s.box[3]) / 2, s.w * 0.62, s.h * 0.62, col, 0.22)
+    p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
+          'opacity="0.9"/>' % (s.d, col, f(p.sw + 2 * width)))
 
 
 def mouth(p, x0, y0, x1, y1, depth, teeth=2, tongue=None):
@@ -30,33 +40,40 @@ def mouth(p, x0, y0, x1, y1, depth, teeth=2, tongue=None):
 
 
 def ogre():
+    """A squat, round-bellied ogre, fork and knife raised high on both sides: a wide V."""
     p = boss(1)
     sk = '#8fbf4a'
-    p.glow(50, 56, 50, 46, REALMS[0][0], 0.45)
-    p.shape(smooth([(10, 100), (12, 70), (30, 56), (70, 56), (88, 70), (90, 100)]), '#8a6a4a')
-    p.shape(path('M34,58 L66,58 L62,92 L38,92Z', (34, 58, 66, 92)), '#f4f0e6', rim=2)
-    p.fill(circle(50, 74, 5), '#e0483c', 0.8)
-    # fork and knife in the fists
-    p.shape(rrect(6, 22, 5, 50, 2), '#c4ccd6', rim=1)
-    for x in (4, 8, 12):
-        p.shape(rrect(x - 1, 10, 2.4, 14, 1), '#c4ccd6', rim=0.4, sw=1.6, hl=False)
-    p.shape(path('M89,20 Q97,30 94,48 L90,48Z', (89, 20, 97, 48)), '#e6ecf2', rim=1)
-    p.shape(rrect(88, 46, 5, 26, 2), '#8a5a36', rim=1)
-    p.shape(circle(10, 66, 8), sk, rim=2)
-    p.shape(circle(90, 66, 8), sk, rim=2)
-    # head: wide jaw, tiny eyes, big hungry mouth
+    p.glow(50, 60, 50, 40, REALMS[0][0], 0.45)
+    # arms up, fists high, fork and knife above them
     for sx in (-1, 1):
-        p.shape(ellipse(50 + sx * 34, 34, 7, 10), sk, rim=1.5)
-    p.shape(smooth([(18, 40), (22, 18), (50, 8), (78, 18), (82, 40), (74, 60), (50, 64), (26, 60)]), sk)
-    p.stroke([(34, 22), (44, 26)], 2.6)
-    p.stroke([(56, 26), (66, 22)], 2.6)
-    p.eye(39, 30, 4.5, look=(0.2, 0.1))
-    p.eye(61, 30, 4.5, look=(-0.2, 0.1))
-    p.fill(ellipse(50, 38, 5, 3.5), shade_of(sk))
-    mouth(p, 28, 44, 72, 44, 20, teeth=3, tongue='#f27a92')
-    p.shape(poly([(32, 46), (36, 36), (40, 46)]), '#fff8e6', rim=0.8, sw=2, hl=False)
-    p.shape(poly([(60, 46), (64, 36), (68, 46)]), '#fff8e6', rim=0.8, sw=2, hl=False)
-    p.fill(path('M76,46 q3,6 0,10 q-3,-4 0,-10Z', (73, 46, 79, 56)), '#9fe0ff')
+        p.shape(smooth([(50 + sx * 26, 64), (50 + sx * 38, 52), (50 + sx * 40, 36), (50 + sx * 33, 34),
+                        (50 + sx * 30, 48), (50 + sx * 20, 58)]), sk, rim=2)
+    p.shape(rrect(12, 8, 4.5, 26, 2), '#c4ccd6', rim=1)
+    for x in (10.5, 14.2, 17.9):
+        p.shape(rrect(x - 1, 3, 2.2, 9, 1), '#c4ccd6', rim=0.4, sw=1.6, hl=False)
+    p.shape(path('M84,4 Q93,12 90,26 L85,26Z', (84, 4, 93, 26)), '#e6ecf2', rim=1)
+    p.shape(rrect(84, 24, 4.5, 12, 2), '#8a5a36', rim=1)
+    p.shape(circle(14, 34, 7.5), sk, rim=2)
+    p.shape(circle(86, 34, 7.5), sk, rim=2)
+    # a huge round belly running off the foot, a bib tied on it
+    p.shape(ellipse(50, 92, 40, 34), sk)
+    p.shape(path('M34,64 L66,64 L62,94 L38,94Z', (34, 64, 66, 94)), '#f4f0e6', rim=2)
+    p.fill(circle(50, 80, 5), '#e0483c', 0.8)
+    p.stroke([(34, 64), (28, 58)], 1.6)
+    p.stroke([(66, 64), (72, 58)], 1.6)
+    # a small head sunk between the shoulders, a big hungry mouth
+    for sx in (-1, 1):
+        p.shape(ellipse(50 + sx * 20, 44, 5, 7), sk, rim=1.5)
+    p.shape(smooth([(30, 48), (32, 32), (50, 26), (68, 32), (70, 48), (62, 62), (50, 64), (38, 62)]), sk)
+    p.stroke([(38, 36), (46, 39)], 2.4)
+    p.stroke([(54, 39), (62, 36)], 2.4)
+    p.eye(42, 42, 3.6, look=(0.2, 0.1))
+    p.eye(58, 42, 3.6, look=(-0.2, 0.1))
+    p.fill(ellipse(50, 48, 4, 2.8), shade_of(sk))
+    mouth(p, 36, 52, 64, 52, 12, teeth=3, tongue='#f27a92')
+    p.shape(poly([(38, 53), (41, 46), (44, 53)]), '#fff8e6', rim=0.8, sw=2, hl=False)
+    p.shape(poly([(56, 53), (59, 46), (62, 53)]), '#fff8e6', rim=0.8, sw=2, hl=False)
+    p.fill(path('M66,54 q3,6 0,10 q-3,-4 0,-10Z', (63, 54, 69, 64)), '#9fe0ff')
 
 
 def crown_on(p, cx, y, w, h, col=GOLD):
@@ -69,59 +86,76 @@ def crown_on(p, cx, y, w, h, col=GOLD):
 
 
 def zombie_king():
+    """A tall, stooped zombie king: a towering crown, a cape flaring to the foot, a long sceptre."""
     p = boss(2)
     sk = '#9acb7a'
-    p.glow(50, 56, 50, 46, REALMS[0][1], 0.35)
-    p.shape(smooth([(4, 100), (10, 60), (30, 50), (70, 50), (90, 60), (96, 100)]), '#7a2a6a')
-    p.shape(path('M26,52 L50,100 L74,52Z', (26, 52, 74, 100)), '#f4f0e6', rim=2)
-    for y in (64, 74, 84):
+    p.glow(50, 56, 46, 46, REALMS[0][1], 0.35)
+    # the cape, a tall triangle spreading down past the foot
+    p.shape(path('M50,36 Q30,50 10,100 L90,100 Q70,50 50,36Z', (10, 36, 90, 100)), '#7a2a6a', shade='#4a1440')
+    p.fill(path('M50,40 Q36,56 22,100 L30,100 Q40,62 50,44Z', (22, 40, 50, 100)), '#a04a8a', 0.6)
+    # a narrow body in a torn tunic, one long arm hanging
+    p.shape(path('M40,50 L60,50 L64,100 L36,100Z', (36, 50, 64, 100)), '#f4f0e6', shade='#c8c0b0', rim=2)
+    p.fill(poly([(36, 100), (40, 92), (44, 100), (48, 93), (52, 100), (56, 92), (60, 100)]), '#7a2a6a')
+    for y in (60, 70, 80):
         p.fill(circle(50, y, 1.8), GOLD)
-    p.shape(smooth([(18, 56), (30, 48), (50, 54), (70, 48), (82, 56), (70, 62), (50, 60), (30, 62)]),
+    p.shape(smooth([(38, 52), (30, 62), (26, 78), (28, 86), (33, 84), (34, 70), (42, 60)]), sk, rim=2)
+    for k in (-3, 0, 3):
+        p.stroke([(29 + k, 86), (28 + k, 91)], 1.6, INK)
+    # an ermine collar
+    p.shape(smooth([(34, 50), (42, 44), (50, 47), (58, 44), (66, 50), (58, 55), (50, 53), (42, 55)]),
             '#f4f0e6', shade='#c8c0b0', rim=2)
-    for x in (28, 40, 60, 72):
-        p.fill(circle(x, 56, 1.5), INK)
-    p.shape(smooth([(26, 34), (28, 16), (50, 10), (72, 16), (74, 34), (68, 48), (50, 54), (32, 48)]), sk)
-    p.stroke([(30, 22), (40, 26)], 1.4)
+    for x in (40, 47, 54, 61):
+        p.fill(circle(x, 50, 1.3), INK)
+    # the head leans to one side under a tall crown
+    p.group('rotate(-8 50 30)')
+    p.shape(smooth([(36, 30), (38, 18), (50, 14), (62, 18), (64, 30), (60, 42), (50, 46), (40, 42)]), sk)
+    p.stroke([(40, 22), (46, 25)], 1.4)
     for i in range(4):
-        p.stroke([(31 + i * 3, 21 + i), (33 + i * 3, 27 + i)], 1.1)
-    p.eye(40, 32, 6, look=(0.1, 0.2), lid=sk)
-    p.eye(60, 31, 5, look=(0.1, 0.2))
-    mouth(p, 38, 42, 62, 42, 8, teeth=2)
-    crown_on(p, 50, 0, 40, 14)
-    # sceptre
-    p.shape(rrect(86, 30, 4, 60, 2), GOLD, rim=1)
-    p.shape(circle(88, 28, 6), '#8ee04a', shade='#4a9a2a')
-    p.shape(circle(86, 80, 6), sk, rim=1.5)
-
+        p.stroke([(40 + i * 2, 21 + i), (41.5 + i * 2, 26 + i)], 1.1)
+    p.eye(44, 30, 5, look=(0.1, 0.2), lid=sk)
+    p.eye(57, 29, 4, look=(0.1, 0.2))
+    mouth(p, 43, 38, 58, 38, 6, teeth=2)
+    crown_on(p, 50, 6, 28, 13)
+    p.end()
+    # the sceptre, taller than the king
+    p.shape(rrect(76, 18, 4, 82, 2), GOLD, rim=1)
+    p.shape(circle(78, 13, 6), '#8ee04a', shade='#4a9a2a')
+    p.shape(smooth([(62, 54), (70, 60), (76, 62), (78, 68), (72, 68), (64, 62)]), sk, rim=1.5)
+    p.shape(circle(77, 64, 4.5), sk, rim=1.5)
 
 def necromancer():
+    """A floating hooded necromancer: a tall pointed hood, a robe fraying into wisps, a skull staff."""
     p = boss(3)
-    p.glow(50, 50, 50, 50, '#8ee04a', 0.3)
+    p.glow(46, 50, 46, 50, '#8ee04a', 0.3)
     robe = '#3a2a5a'
-    p.shape(path('M14,100 Q20,56 30,36 Q50,0 70,36 Q80,56 86,100Z', (14, 6, 86, 100)), robe,
-            shade='#221838')
-    p.shape(path('M32,46 Q50,6 68,46 Q64,60 50,62 Q36,60 32,46Z', (32, 12, 68, 62)), '#120c1e', rim=1.5,
+    figure = path('M46,6 Q56,21 62,34 Q76,52 78,82 Q70,78 66,90 Q60,80 54,94 Q48,82 42,94 Q36,80 30,90 '
+                  'Q26,78 16,82 Q18,52 32,34 Q38,19 46,6Z', (16, 6, 78, 94))
+    rim_light(p, figure, '#b8ff8a')
+    p.shape(figure, robe, shade='#221838')
+    # sleeves reaching out, bony hands
+    p.shape(smooth([(30, 50), (18, 58), (8, 60), (10, 66), (22, 66), (34, 60)]), robe, shade='#221838', rim=2)
+    p.shape(circle(8, 63, 4.5), '#b8e6a0', rim=1.5)
+    p.shape(smooth([(62, 50), (72, 56), (80, 56), (80, 62), (70, 64), (60, 60)]), robe, shade='#221838', rim=2)
+    # the face deep in the hood: only two eyes glow
+    p.shape(path('M36,40 Q46,10 56,40 Q54,52 46,54 Q38,52 36,40Z', (36, 18, 56, 54)), '#120c1e', rim=1.5,
             hl=False)
-    p.glow(42, 40, 8, 6, '#8ee04a', 0.9)
-    p.glow(58, 40, 8, 6, '#8ee04a', 0.9)
-    p.fill(ellipse(42, 40, 4, 2.6), '#d8ffb0')
-    p.fill(ellipse(58, 40, 4, 2.6), '#d8ffb0')
-    p.stroke([(44, 52), (50, 54), (56, 52)], 1.4, '#8ee04a')
-    p.fill(path('M40,62 L50,96 L60,62 Z', (40, 62, 60, 96)), '#5a3a8a', 0.8)
-    for x in (44, 50, 56):
-        p.fill(circle(x, 68 + (x - 44) * 0.8, 1.4), GOLD)
-    # the skull staff
-    p.shape(rrect(82, 20, 4, 80, 2), '#6e4428', rim=1)
-    p.glow(84, 18, 14, 14, '#8ee04a', 0.7)
-    p.shape(smooth([(76, 18), (78, 8), (84, 4), (90, 8), (92, 18), (88, 24), (80, 24)]), '#f6f1e2',
+    for x in (41.5, 50.5):
+        p.glow(x, 38, 7, 5, '#8ee04a', 0.9)
+        p.fill(ellipse(x, 38, 3.4, 2.2), '#d8ffb0')
+    p.stroke([(42, 47), (46, 48.5), (50, 47)], 1.4, '#8ee04a')
+    p.fill(path('M40,58 L46,86 L52,58 Z', (40, 58, 52, 86)), '#5a3a8a', 0.8)
+    for y in (62, 70, 78):
+        p.fill(circle(46, y, 1.4), GOLD)
+    # the skull staff in the far hand
+    p.shape(rrect(84, 18, 4, 82, 2), '#6e4428', rim=1)
+    p.glow(86, 14, 14, 14, '#8ee04a', 0.7)
+    p.shape(smooth([(79, 14), (80, 6), (86, 2), (92, 6), (93, 14), (90, 20), (82, 20)]), '#f6f1e2',
             shade='#c9c0a8')
-    p.fill(circle(81, 15, 2.2), INK)
-    p.fill(circle(87, 15, 2.2), INK)
-    p.shape(circle(80, 60, 6), '#b8e6a0', rim=1.5)
-    p.shape(circle(18, 64, 6), '#b8e6a0', rim=1.5)
-    for x, y in ((10, 40), (20, 20), (30, 80), (92, 44)):
+    p.fill(circle(83.5, 12, 2), INK)
+    p.fill(circle(89, 12, 2), INK)
+    p.shape(circle(84, 59, 4.5), '#b8e6a0', rim=1.5)
+    for x, y in ((10, 40), (22, 20), (30, 96), (70, 30)):
         p.fill(circle(x, y, 1.5), '#c5f58a', 0.9)
-
 
 def three_heads():
     p = boss(4)
@@ -134,7 +168,7 @@ def three_heads():
         p.shape(path('M%s,64 Q%s,44 %s,34 L%s,34 Q%s,44 %s,64Z' % (
             f(x0 - 6), f((x0 + x1) / 2 - 6), f(x1 - 6), f(x1 + 6), f((x0 + x1) / 2 + 6), f(x0 + 6)),
             (min(x0, x1) - 6, 34, max(x0, x1) + 6, 64)), sk, rim=2)
-    for cx, cy, mood in ((18, 30, 'angry'), (50, 20, 'happy'), (82, 30, 'sleepy')):
+    for cx, cy, mood in ((18, 30, 'angry'), (50, 23, 'happy'), (81, 30, 'sleepy')):
         p.shape(poly([(cx - 8, cy - 8), (cx - 12, cy - 20), (cx - 2, cy - 12)]), '#f3ead6', rim=1)
         p.shape(poly([(cx + 8, cy - 8), (cx + 12, cy - 20), (cx + 2, cy - 12)]), '#f3ead6', rim=1)
         p.shape(circle(cx, cy, 14), sk)
@@ -153,241 +187,282 @@ def three_heads():
             p.eye(cx + 5, cy - 1, 3.6, look=(0, 0.3), lid=sk)
             p.stroke([(cx - 3, cy + 7), (cx + 3, cy + 7)], 1.6)
             # a drawn "z" (no fonts in the art, so it renders the same everywhere)
-            for zx, zy, zs in ((cx + 10, cy - 14, 4), (cx + 16, cy - 21, 3)):
+            for zx, zy, zs in ((cx + 8, cy - 15, 3.5), (cx + 13, cy - 21, 2.5)):
                 p.stroke([(zx, zy), (zx + zs, zy), (zx, zy + zs), (zx + zs, zy + zs)], 1.4, CREAM,
                          curve=False)
 
 
 def dark_chef():
+    """A broad chef of darkness with a tall black toque, swinging a cleaver over his head."""
     p = boss(5)
     body = '#3e3454'
-    p.glow(50, 55, 50, 48, '#e0304a', 0.3)
-    p.shape(smooth([(8, 100), (12, 66), (30, 54), (70, 54), (88, 66), (92, 100)]), body, shade='#221c30')
-    p.shape(rrect(36, 60, 28, 40, 4), '#5a1a2a', rim=2)
-    for y in (70, 82, 94):
+    p.glow(50, 55, 50, 46, '#e0304a', 0.3)
+    torso = smooth([(12, 100), (14, 70), (27, 56), (73, 56), (86, 70), (88, 100)])
+    toque = path('M31,36 L31,22 Q23,18 27,11 Q31,5 40,7 Q46,3 54,5 Q63,4 67,10 Q73,16 67,22 L67,36Z',
+                 (23, 3, 73, 36))
+    arm = smooth([(74, 62), (82, 50), (86, 36), (82, 28), (76, 32), (76, 46), (66, 58)])
+    for s_ in (torso, toque, arm):
+        rim_light(p, s_, '#ff6a5a')
+    p.shape(torso, body, shade='#221c30')
+    p.shape(rrect(38, 62, 24, 40, 4), '#5a1a2a', rim=2)
+    for y in (72, 84, 96):
         p.fill(circle(44, y, 1.8), '#e0304a')
         p.fill(circle(56, y, 1.8), '#e0304a')
-    # a tall black toque and a cruel smile; the crown of the toque is one solid piece behind its
-    # three puffs, so no light shows between them and the band
-    p.shape(rrect(32, 20, 36, 14, 2), '#3a3048', shade='#221c2e')
-    p.fill(smooth([(27, 22), (28, 10), (42, 4), (58, 4), (72, 10), (73, 22)]), '#3a3048')
-    for x, y, r in ((34, 14, 9), (50, 6, 11), (66, 14, 9)):
-        p.shape(circle(x, y, r), '#3a3048', shade='#221c2e', rim=2)
-    p.fill(rrect(33, 26, 34, 8, 2), '#3a3048')
-    p.stroke([(32, 34), (68, 34)], 2.4, curve=False)
-    p.shape(smooth([(30, 38), (32, 32), (50, 30), (68, 32), (70, 38), (64, 54), (50, 58), (36, 54)]),
+    # the raised arm and the cleaver above it
+    p.shape(arm, body, shade='#221c30', rim=2)
+    p.shape(rrect(80, 16, 4.5, 14, 2), '#6e4428', rim=1)
+    p.shape(path('M70,5 L91,5 L91,17 L74,17 Q68,11 70,5Z', (68, 5, 91, 17)), '#c4ccd6', shade='#7d8896')
+    p.fill(circle(86.5, 9, 1.6), INK)
+    p.shape(circle(81, 30, 5.5), '#4a4060', rim=1.5)
+    # the other fist on his hip
+    p.shape(circle(16, 80, 6), '#4a4060', rim=1.5)
+    # the toque, one solid piece from its band to its puffs, so no light shows through it
+    p.shape(toque, '#3a3048', shade='#221c2e')
+    p.stroke([(36, 12), (40, 20)], 1.4, '#5a5070')
+    p.stroke([(56, 10), (58, 20)], 1.4, '#5a5070')
+    p.stroke([(31, 30), (67, 30)], 2.4, curve=False)
+    p.shape(smooth([(30, 40), (32, 33), (50, 31), (68, 33), (70, 40), (64, 55), (50, 59), (36, 55)]),
             '#4a4060', shade='#2a2238')
-    p.glow(42, 42, 7, 5, '#ff3a3a', 0.9)
-    p.glow(58, 42, 7, 5, '#ff3a3a', 0.9)
-    p.fill(poly([(37, 40), (46, 42), (37, 45)]), '#ff6a5a')
-    p.fill(poly([(63, 40), (54, 42), (63, 45)]), '#ff6a5a')
-    p.stroke([(40, 50), (50, 53), (60, 49)], 1.8, '#ff6a5a')
-    # cleaver
-    p.shape(rrect(86, 48, 5, 22, 2), '#6e4428', rim=1)
-    p.shape(path('M78,26 L98,26 L98,48 L80,48 Q76,38 78,26Z', (76, 26, 98, 48)), '#c4ccd6',
-            shade='#7d8896')
-    p.fill(circle(92, 31, 1.8), INK)
-    p.shape(circle(86, 70, 6), '#4a4060', rim=1.5)
-
+    p.glow(42, 43, 7, 5, '#ff3a3a', 0.9)
+    p.glow(58, 43, 7, 5, '#ff3a3a', 0.9)
+    p.fill(poly([(37, 41), (46, 43), (37, 46)]), '#ff6a5a')
+    p.fill(poly([(63, 41), (54, 43), (63, 46)]), '#ff6a5a')
+    p.stroke([(40, 51), (50, 54), (60, 50)], 1.8, '#ff6a5a')
 
 def blood_moon_ruler():
+    """The vampire lord with his bat-wing cape spread wide before a red moon."""
     p = boss(6)
-    p.shape(circle(50, 34, 34), '#c8243c', shade='#8a1428', hl=False, sw=0)
-    p.glow(50, 34, 46, 46, '#ff4a4a', 0.35)
-    for x, y, r in ((36, 20, 4), (64, 46, 5), (58, 16, 3)):
+    p.shape(circle(50, 36, 30), '#c8243c', shade='#8a1428', hl=False, sw=0)
+    p.glow(50, 38, 38, 36, '#ff4a4a', 0.35)
+    for x, y, r in ((38, 24, 4), (62, 46, 5), (58, 18, 3)):
         p.fill(circle(x, y, r), '#a01828', 0.8)
-    # a vampire lord with a towering collar
-    p.shape(path('M4,100 Q8,60 24,50 L50,62 L76,50 Q92,60 96,100Z', (4, 50, 96, 100)), '#1c1424',
-            shade='#0c0a12')
-    p.shape(path('M18,56 L10,22 L36,44Z', (10, 22, 36, 56)), '#a01828', shade='#6a0c1a')
-    p.shape(path('M82,56 L90,22 L64,44Z', (64, 22, 90, 56)), '#a01828', shade='#6a0c1a')
-    p.shape(path('M36,54 L50,100 L64,54Z', (36, 54, 64, 100)), '#f4f0e6', rim=1.5)
-    p.shape(poly([(44, 56), (50, 64), (56, 56), (50, 60)]), '#c8243c', rim=0.8, sw=2)
-    p.shape(smooth([(34, 36), (34, 20), (50, 14), (66, 20), (66, 36), (60, 50), (50, 56), (40, 50)]),
+    # the cape spread like bat wings, scalloped at its edge
+    for sx in (-1, 1):
+        pts = [(50, 52), (50 + sx * 20, 40), (50 + sx * 36, 34), (50 + sx * 45, 42), (50 + sx * 43, 58),
+               (50 + sx * 36, 54), (50 + sx * 34, 70), (50 + sx * 26, 64), (50 + sx * 24, 84), (50, 96)]
+        rim_light(p, poly(pts), '#ff6a6a', 1.4)
+        p.shape(poly(pts), '#1c1424', shade='#0c0a12', rim=3)
+        p.fill(poly([(50, 56), (50 + sx * 18, 46), (50 + sx * 32, 42), (50 + sx * 28, 60), (50 + sx * 20, 62),
+                     (50 + sx * 18, 80), (50, 90)]), '#6a0c1a', 0.8)
+        for y0, y1 in ((40, 58), (36, 70)):
+            p.stroke([(50 + sx * 14, 52), (50 + sx * (30 if y0 == 40 else 40), y0)], 1.2, '#3a2434', curve=False)
+    p.shape(path('M38,56 L50,100 L62,56Z', (38, 56, 62, 100)), '#f4f0e6', rim=1.5)
+    p.shape(path('M30,100 L38,56 L50,66 L62,56 L70,100Z', (30, 56, 70, 100)), '#1c1424', shade='#0c0a12',
+            rim=2)
+    p.shape(path('M42,58 L50,100 L58,58Z', (42, 58, 58, 100)), '#f4f0e6', rim=1.5)
+    p.shape(poly([(45, 60), (50, 67), (55, 60), (50, 63)]), '#c8243c', rim=0.8, sw=2)
+    p.shape(path('M36,58 L30,40 L44,52Z', (30, 40, 44, 58)), '#a01828', shade='#6a0c1a')
+    p.shape(path('M64,58 L70,40 L56,52Z', (56, 40, 70, 58)), '#a01828', shade='#6a0c1a')
+    p.shape(smooth([(38, 38), (38, 24), (50, 18), (62, 24), (62, 38), (57, 50), (50, 55), (43, 50)]),
             '#e8e0f0', shade='#b0a4c8')
-    p.shape(path('M34,28 Q36,12 50,12 Q64,12 66,28 Q58,18 50,26 Q42,18 34,28Z', (34, 12, 66, 28)),
+    p.shape(path('M38,30 Q40,15 50,15 Q60,15 62,30 Q56,21 50,28 Q44,21 38,30Z', (38, 15, 62, 30)),
             '#1c1424', rim=1.5)
-    p.eye(43, 34, 3.6, white='#ff5a5a', pupil='#5a0010')
-    p.eye(57, 34, 3.6, white='#ff5a5a', pupil='#5a0010')
-    p.stroke([(44, 46), (50, 48), (56, 46)], 1.6)
-    p.fill(poly([(45, 46.5), (47, 46.8), (46, 50)]), '#ffffff')
-    p.fill(poly([(53, 46.8), (55, 46.5), (54, 50)]), '#ffffff')
-    p.shape(circle(50, 66, 3.5), GOLD, rim=1, sw=2)
-
+    p.eye(45, 36, 3.2, white='#ff5a5a', pupil='#5a0010')
+    p.eye(55, 36, 3.2, white='#ff5a5a', pupil='#5a0010')
+    p.stroke([(45, 46), (50, 48), (55, 46)], 1.6)
+    p.fill(poly([(46, 46.5), (47.8, 46.8), (47, 50)]), '#ffffff')
+    p.fill(poly([(52.2, 46.8), (54, 46.5), (53, 50)]), '#ffffff')
+    p.shape(circle(50, 70, 3.5), GOLD, rim=1, sw=2)
 
 def stone_giant():
+    """A blocky stone giant: huge boulder shoulders, a small head sunk low between them, fists down."""
     p = boss(7)
     st = '#8e8a96'
     p.glow(50, 60, 50, 44, REALMS[3][1], 0.3)
-    p.shape(poly([(4, 100), (8, 64), (24, 50), (76, 50), (92, 64), (96, 100)]), st, shade='#5e5a66')
-    p.shape(poly([(0, 62), (14, 52), (24, 60), (20, 86), (4, 88)]), '#9e9aa6', shade='#6e6a76')
-    p.shape(poly([(100, 62), (86, 52), (76, 60), (80, 86), (96, 88)]), '#9e9aa6', shade='#6e6a76')
-    p.shape(poly([(26, 50), (22, 22), (34, 8), (66, 8), (78, 22), (74, 50), (50, 56)]), '#a6a2ae',
-            shade='#6e6a76')
-    for pts in (((40, 60), (44, 72), (40, 84)), ((62, 62), (58, 74), (64, 88)), ((30, 16), (36, 24))):
+    # the wide chest and two boulder shoulders higher than the head
+    p.shape(poly([(14, 100), (18, 58), (34, 46), (66, 46), (82, 58), (86, 100)]), st, shade='#5e5a66')
+    for sx in (-1, 1):
+        p.shape(poly([(50 + sx * 14, 48), (50 + sx * 20, 26), (50 + sx * 37, 22), (50 + sx * 45, 36),
+                      (50 + sx * 43, 58), (50 + sx * 28, 62)]), '#9e9aa6', shade='#6e6a76')
+        p.fill(ellipse(50 + sx * 34, 26, 8, 3.5), '#6ac45a')
+        # arms hanging to the fists at the foot
+        p.shape(poly([(50 + sx * 31, 58), (50 + sx * 44, 58), (50 + sx * 44, 84), (50 + sx * 33, 84)]),
+                '#8e8a96', shade='#5e5a66', rim=2)
+        cx = 50 + sx * 37.5
+        p.shape(smooth([(cx - 10, 92), (cx - 9, 82), (cx, 78), (cx + 9, 82), (cx + 10, 92), (cx + 5, 99),
+                        (cx - 5, 99)]), '#a6a2ae', shade='#6e6a76')
+        for k in (-4, 0, 4):
+            p.stroke([(cx + k, 81), (cx + k, 86)], 1.6, '#5e5a66')
+    for pts in (((42, 62), (46, 74), (42, 86)), ((60, 64), (56, 76), (62, 90)), ((26, 30), (32, 38))):
         p.stroke(list(pts), 2.6, '#7fe5ff', curve=False)
         p.stroke(list(pts), 1, '#e8ffff', curve=False)
-    for x, y, r in ((30, 10, 6), (70, 52, 5), (12, 56, 5), (84, 54, 4)):
-        p.fill(ellipse(x, y, r * 1.4, r * 0.7), '#6ac45a')
-    p.fill(rrect(32, 26, 36, 6, 2), '#5e5a66')
-    p.glow(41, 33, 6, 5, '#7fe5ff', 0.9)
-    p.glow(59, 33, 6, 5, '#7fe5ff', 0.9)
-    p.fill(rrect(37, 31, 8, 4, 1.5), '#d8ffff')
-    p.fill(rrect(55, 31, 8, 4, 1.5), '#d8ffff')
-    p.fill(rrect(40, 42, 20, 5, 2), '#4a4650')
-    # a heavy brow, rock speckles and two boulder fists
-    p.shape(poly([(28, 24), (50, 20), (72, 24), (70, 30), (50, 27), (30, 30)]), '#8e8a96', rim=1.5,
-            hl=False)
-    for x, y, r in ((58, 14, 2.2), (36, 46, 1.8), (66, 40, 1.6), (30, 74, 2.4), (72, 84, 2), (52, 92, 1.8)):
+    # the small head, low and square
+    p.shape(poly([(36, 56), (34, 36), (40, 30), (60, 30), (66, 36), (64, 56), (50, 60)]), '#a6a2ae',
+            shade='#6e6a76')
+    p.shape(poly([(35, 38), (50, 35), (65, 38), (64, 43), (50, 41), (36, 43)]), '#8e8a96', rim=1.5, hl=False)
+    p.glow(43, 46, 5, 4, '#7fe5ff', 0.9)
+    p.glow(57, 46, 5, 4, '#7fe5ff', 0.9)
+    p.fill(rrect(40, 44.5, 6, 3, 1.2), '#d8ffff')
+    p.fill(rrect(54, 44.5, 6, 3, 1.2), '#d8ffff')
+    p.fill(rrect(43, 52, 14, 3.5, 1.5), '#4a4650')
+    for x, y, r in ((30, 72, 2.4), (70, 84, 2), (52, 92, 1.8), (62, 34, 1.6)):
         p.fill(circle(x, y, r), '#6e6a76')
-    for cx in (12, 88):
-        p.shape(smooth([(cx - 12, 84), (cx - 10, 72), (cx, 68), (cx + 10, 72), (cx + 12, 84),
-                        (cx + 6, 94), (cx - 6, 94)]), '#a6a2ae', shade='#6e6a76')
-        for k in (-5, 0, 5):
-            p.stroke([(cx + k, 72), (cx + k, 78)], 1.6, '#5e5a66')
-
 
 def ice_queen():
+    """A slender ice queen, whole from her icicle crown to a gown flaring into a wide bell."""
     p = boss(8)
     p.glow(50, 50, 50, 50, '#7fe5ff', 0.4)
-    # gown, hair, pale face and a crown of ice
-    p.shape(path('M10,100 Q18,60 34,54 L66,54 Q82,60 90,100Z', (10, 54, 90, 100)), '#8ad8f8',
-            shade='#4a9ad0')
-    p.fill(path('M36,56 L50,100 L64,56Z', (36, 56, 64, 100)), '#e6fbff', 0.9)
-    p.shape(smooth([(24, 70), (20, 40), (28, 16), (50, 8), (72, 16), (80, 40), (76, 70), (62, 56),
-                    (38, 56)]), '#e8f6ff', shade='#a8c8e8')
-    p.shape(smooth([(36, 36), (36, 22), (50, 16), (64, 22), (64, 36), (58, 48), (50, 52), (42, 48)]),
+    # the bell of the gown, wide at the foot
+    p.shape(path('M40,50 L60,50 Q66,76 92,98 L8,98 Q34,76 40,50Z', (8, 50, 92, 98)), '#8ad8f8', shade='#4a9ad0')
+    p.fill(path('M44,52 L50,98 L56,52Z', (44, 52, 56, 98)), '#e6fbff', 0.9)
+    for x in (20, 34, 66, 80):
+        p.stroke([(50 + (x - 50) * 0.3, 60), (x, 96)], 1.2, '#bff7ff', curve=False)
+    # arms out, a wand of ice
+    p.shape(smooth([(40, 52), (30, 56), (20, 52), (18, 56), (30, 62), (42, 58)]), '#d6f0ff', shade='#9ac4e6', rim=1.5)
+    p.shape(smooth([(60, 52), (70, 48), (78, 40), (82, 42), (74, 54), (60, 58)]), '#d6f0ff', shade='#9ac4e6', rim=1.5)
+    p.shape(poly([(80, 40), (88, 22), (84, 41)]), '#bff7ff', shade='#6ac0e8', rim=1, sw=2)
+    # long hair, pale face
+    p.shape(smooth([(36, 56), (34, 36), (38, 20), (50, 15), (62, 20), (66, 36), (64, 56), (56, 50), (44, 50)]),
+            '#e8f6ff', shade='#a8c8e8')
+    p.shape(smooth([(41, 36), (41, 26), (50, 22), (59, 26), (59, 36), (55, 45), (50, 48), (45, 45)]),
             '#d6f0ff', shade='#9ac4e6')
-    p.eye(44, 34, 3.4, white='#ffffff', pupil='#2a6ab0')
-    p.eye(56, 34, 3.4, white='#ffffff', pupil='#2a6ab0')
-    p.stroke([(40, 29), (46, 28)], 1.4, '#4a7ab0')
-    p.stroke([(54, 28), (60, 29)], 1.4, '#4a7ab0')
-    p.stroke([(46, 44), (50, 45), (54, 44)], 1.5, '#3a6aa8')
-    p.fill(ellipse(40, 40, 2.5, 1.4), '#b8d8ff')
-    p.fill(ellipse(60, 40, 2.5, 1.4), '#b8d8ff')
-    for x, h in ((36, 10), (43, 16), (50, 22), (57, 16), (64, 10)):
-        p.shape(poly([(x - 4, 18), (x, 18 - h), (x + 4, 18)]), '#bff7ff', shade='#6ac0e8', rim=1, sw=2)
-    # snowflakes
-    for cx, cy, r in ((12, 26, 5), (88, 30, 6), (84, 78, 4), (14, 84, 4)):
+    p.eye(46, 34, 2.8, white='#ffffff', pupil='#2a6ab0')
+    p.eye(54, 34, 2.8, white='#ffffff', pupil='#2a6ab0')
+    p.stroke([(43, 30), (47.5, 29.5)], 1.2, '#4a7ab0')
+    p.stroke([(52.5, 29.5), (57, 30)], 1.2, '#4a7ab0')
+    p.stroke([(47, 42), (50, 43), (53, 42)], 1.4, '#3a6aa8')
+    # the crown of icicles, tall in the middle
+    for x, h in ((40, 6), (45, 11), (50, 18), (55, 11), (60, 6)):
+        p.shape(poly([(x - 3.2, 23), (x, 23 - h), (x + 3.2, 23)]), '#bff7ff', shade='#6ac0e8', rim=1, sw=2)
+    for cx, cy, r in ((14, 26, 5), (86, 70, 5), (22, 80, 4), (80, 12, 3.5)):
         for a in (0, 60, 120):
             t = math.radians(a)
-            p.stroke([(cx - r * math.cos(t), cy - r * math.sin(t)), (cx + r * math.cos(t),
-                                                                    cy + r * math.sin(t))],
+            p.stroke([(cx - r * math.cos(t), cy - r * math.sin(t)), (cx + r * math.cos(t), cy + r * math.sin(t))],
                      1.6, '#e6fbff', curve=False)
 
-
 def shadow_summoner():
+    """A wide wraith of many eyes, arms flung out with claws, hovering over its summoning circle."""
     p = boss(9)
-    p.glow(50, 86, 46, 12, '#c05aff', 0.8)
+    p.glow(50, 88, 46, 10, '#c05aff', 0.8)
     p.raw('<path d="%s" fill="none" stroke="#d8a8ff" stroke-width="1.4" stroke-dasharray="3 2"/>' %
-          ellipse(50, 88, 40, 9).d)
-    p.shape(path('M18,92 Q22,50 34,30 Q50,6 66,30 Q78,50 82,92 Q74,86 66,92 Q58,86 50,92 Q42,86 34,92 '
-                 'Q26,86 18,92Z', (18, 12, 82, 92)), '#2a1a44', shade='#150c26')
-    # a swirl of many eyes
-    for x, y, r in ((42, 36, 4.5), (58, 36, 4.5), (50, 48, 3.5), (36, 56, 2.6), (64, 56, 2.6),
-                    (50, 26, 2.4), (44, 68, 2), (58, 70, 2)):
+          ellipse(50, 90, 40, 7).d)
+    arms = [smooth([(50 + sx * 18, 44), (50 + sx * 32, 30), (50 + sx * 42, 22), (50 + sx * 43, 30),
+                    (50 + sx * 34, 40), (50 + sx * 26, 56)]) for sx in (-1, 1)]
+    wraith = path('M26,84 Q22,50 34,28 Q50,4 66,28 Q78,50 74,84 Q68,76 62,86 Q56,76 50,88 Q44,76 38,86 '
+                  'Q32,76 26,84Z', (22, 10, 78, 88))
+    for s_ in arms + [wraith]:
+        rim_light(p, s_, '#e6b3ff')
+    for s_ in arms:
+        p.shape(s_, '#3a2a5a', shade='#1a1030', rim=2)
+    for sx in (-1, 1):
+        for k in (-1, 0, 1):
+            p.stroke([(50 + sx * 42, 24 + k * 3), (50 + sx * 44.5, 19 + k * 4)], 1.6, '#e6b3ff')
+        p.glow(50 + sx * 41, 20, 7, 7, '#e6b3ff', 0.8)
+    p.shape(wraith, '#2a1a44', shade='#150c26')
+    for x, y, r in ((43, 36, 4.2), (57, 36, 4.2), (50, 48, 3.4), (38, 56, 2.6), (62, 56, 2.6),
+                    (50, 25, 2.4), (44, 68, 2), (56, 70, 2)):
         p.glow(x, y, r * 1.8, r * 1.8, '#c05aff', 0.8)
         p.eye(x, y, r, white='#f0d8ff', pupil='#5a1a8a', look=(0, 0.1), sw=1.4)
-    for sx in (-1, 1):
-        p.shape(smooth([(50 + sx * 26, 50), (50 + sx * 40, 40), (50 + sx * 44, 26), (50 + sx * 36, 30),
-                        (50 + sx * 30, 44)]), '#3a2a5a', rim=2)
-        p.glow(50 + sx * 42, 22, 9, 9, '#e6b3ff', 0.9)
-        p.fill(circle(50 + sx * 42, 22, 3), '#ffffff')
-
 
 def forest_dragon():
+    """A forest dragon rearing on an S-shaped neck, leafy wings raised to one side."""
     p = boss(10)
     g = '#4aa05a'
     p.glow(50, 55, 50, 45, REALMS[4][1], 0.35)
-    for sx in (-1, 1):
-        p.shape(poly([(50 + sx * 18, 60), (50 + sx * 46, 30), (50 + sx * 44, 50), (50 + sx * 48, 56),
-                      (50 + sx * 40, 66), (50 + sx * 42, 76), (50 + sx * 24, 76)]), '#2e6a4a',
-                shade='#1e4a34')
-    p.shape(smooth([(20, 100), (24, 70), (38, 56), (62, 56), (76, 70), (80, 100)]), g)
-    p.fill(smooth([(38, 100), (40, 72), (50, 64), (60, 72), (62, 100)]), '#c5f58a')
-    for y in (74, 82, 90):
+    # the wing behind, raised high on the left
+    p.shape(poly([(40, 62), (6, 24), (12, 42), (4, 48), (14, 58), (8, 68), (24, 70), (26, 80)]), '#2e6a4a',
+            shade='#1e4a34')
+    for pts in (((38, 64), (10, 30)), ((36, 68), (10, 52)), ((36, 72), (14, 66))):
+        p.stroke(list(pts), 1.4, '#8ee04a', curve=False)
+    # the body running off the foot, a tail curling round at the right
+    p.shape(smooth([(20, 100), (24, 74), (40, 62), (60, 64), (74, 78), (78, 100)]), g)
+    p.stroke([(74, 92), (88, 86), (94, 74), (88, 68)], 7, INK)
+    p.stroke([(74, 92), (88, 86), (94, 74), (88, 68)], 4, g)
+    p.shape(poly([(86, 66), (94, 62), (92, 72)]), '#8ee04a', rim=1, sw=2, hl=False)
+    p.fill(smooth([(38, 100), (40, 76), (50, 68), (60, 76), (62, 100)]), '#c5f58a')
+    for y in (78, 86, 94):
         p.stroke([(42, y), (58, y)], 1.2, '#8ac05a', curve=False)
-    # head with leafy horns
+    # the S-shaped neck up to the head, which looks down to the right
+    p.stroke([(48, 66), (40, 50), (48, 36), (60, 28)], 17, INK)
+    p.stroke([(48, 66), (40, 50), (48, 36), (60, 28)], 12, g)
+    for x, y in ((42, 54), (42, 44), (50, 34)):
+        p.shape(poly([(x - 4, y), (x - 9, y - 4), (x - 3, y - 5)]), '#8ee04a', rim=0.5, sw=1.6, hl=False)
+    hx, hy = 66, 24
     for sx in (-1, 1):
-        p.shape(smooth([(50 + sx * 12, 16), (50 + sx * 22, 4), (50 + sx * 28, 6), (50 + sx * 20, 18)]),
-                '#8ee04a', shade='#4a9a2a', rim=1.5)
-    p.shape(smooth([(28, 34), (32, 16), (50, 10), (68, 16), (72, 34), (66, 52), (50, 58), (34, 52)]), g)
-    p.shape(smooth([(36, 42), (50, 38), (64, 42), (62, 54), (50, 58), (38, 54)]), '#7ac86a', rim=2)
-    p.fill(ellipse(45, 46, 1.8, 1.2), INK)
-    p.fill(ellipse(55, 46, 1.8, 1.2), INK)
-    p.eye(40, 28, 5, white='#ffe27a', pupil=INK, look=(0.1, 0.1))
-    p.eye(60, 28, 5, white='#ffe27a', pupil=INK, look=(-0.1, 0.1))
-    p.fill(rrect(38.7, 25, 2.6, 7, 1.3), INK)
-    p.fill(rrect(58.7, 25, 2.6, 7, 1.3), INK)
-    p.stroke([(42, 53), (50, 55), (58, 53)], 1.6)
-    p.fill(poly([(44, 53.5), (46, 53.8), (45, 57)]), '#ffffff')
-    p.fill(poly([(54, 53.8), (56, 53.5), (55, 57)]), '#ffffff')
-    for x, y in ((12, 84), (88, 82), (20, 20), (82, 16)):
+        p.shape(smooth([(hx + sx * 6 - 4, hy - 10), (hx + sx * 10 - 2, hy - 20), (hx + sx * 14, hy - 19),
+                        (hx + sx * 9, hy - 8)]), '#8ee04a', shade='#4a9a2a', rim=1.5)
+    p.shape(smooth([(hx - 12, hy - 4), (hx - 6, hy - 12), (hx + 6, hy - 12), (hx + 14, hy - 4), (hx + 26, hy + 2),
+                    (hx + 26, hy + 10), (hx + 10, hy + 12), (hx - 8, hy + 10)]), g)
+    p.fill(ellipse(hx + 22, hy + 4, 1.6, 1.1), INK)
+    p.eye(hx, hy - 3, 4.2, white='#ffe27a', pupil=INK, look=(0.2, 0.2))
+    p.fill(rrect(hx + 0.1, hy - 6, 2.2, 6, 1.1), INK)
+    p.stroke([(hx + 6, hy + 8), (hx + 24, hy + 7)], 1.6)
+    p.fill(poly([(hx + 10, hy + 7.6), (hx + 12, hy + 7.6), (hx + 11, hy + 11)]), '#ffffff')
+    p.fill(poly([(hx + 18, hy + 7.3), (hx + 20, hy + 7.3), (hx + 19, hy + 10.5)]), '#ffffff')
+    for x, y in ((12, 86), (90, 40), (24, 14), (84, 10)):
         p.shape(ellipse(x, y, 4, 2, rot=30), '#8ee04a', rim=0.6, sw=1.6, hl=False)
 
-
 def fire_cook():
+    """A plump demon cook, a tall blaze of hair, holding the frying pan up over his shoulder."""
     p = boss(11)
     sk = '#e0483c'
     p.glow(50, 50, 50, 50, '#ffbb63', 0.4)
-    p.shape(smooth([(8, 100), (12, 68), (30, 56), (70, 56), (88, 68), (92, 100)]), '#fdfbf5',
-            shade='#d8d2c4')
-    p.shape(path('M36,58 L50,72 L64,58Z', (36, 58, 64, 72)), '#ffbb63', rim=1)
-    for y in (76, 88):
+    # a round apron belly
+    p.shape(ellipse(50, 94, 38, 30), '#fdfbf5', shade='#d8d2c4')
+    p.shape(path('M36,66 L50,78 L64,66Z', (36, 66, 64, 78)), '#ffbb63', rim=1)
+    for y in (82, 92):
         p.fill(circle(44, y, 2), '#a23839')
         p.fill(circle(56, y, 2), '#a23839')
-    # flaming hair and horns
-    p.shape(smooth([(28, 30), (24, 14), (32, 18), (34, 4), (42, 14), (50, 0), (58, 14), (66, 4), (68, 18),
-                    (76, 14), (72, 30)]), '#ff8a1e', shade='#e0481e')
-    p.fill(smooth([(34, 28), (36, 16), (44, 20), (50, 8), (56, 20), (64, 16), (66, 28)]), '#ffe066')
+    # the arm raised behind the head holding the pan, flames licking from it
+    p.shape(smooth([(70, 70), (80, 60), (84, 46), (80, 40), (74, 44), (74, 56), (64, 66)]), '#fdfbf5',
+            shade='#d8d2c4', rim=2)
+    p.shape(circle(80, 40, 5), sk, rim=1.5)
+    p.shape(rrect(78, 22, 5, 18, 2), '#3a2a2a', rim=1)
+    p.shape(ellipse(82, 16, 14, 8), '#3a3a44', shade='#22222a')
+    p.fill(smooth([(76, 14), (80, 10), (88, 12), (90, 18), (82, 20)]), '#ffffff')
+    p.fill(circle(83, 15, 2.6), '#ffb020')
+    for x, h in ((72, 6), (80, 7), (90, 5)):
+        p.shape(smooth([(x - 3, 10), (x, 10 - h), (x + 3, 10)], closed=True), '#ff8a1e', rim=1, sw=1.8, hl=False)
+    # a blaze of hair, horns, the red face
+    p.shape(smooth([(32, 36), (26, 22), (32, 24), (32, 11), (40, 18), (46, 6), (52, 14), (58, 6), (62, 18),
+                    (66, 14), (68, 36)]), '#ff8a1e', shade='#e0481e')
+    p.fill(smooth([(36, 34), (36, 22), (42, 24), (46, 12), (52, 22), (58, 12), (62, 28)]), '#ffe066')
     for sx in (-1, 1):
-        p.shape(poly([(50 + sx * 16, 24), (50 + sx * 26, 12), (50 + sx * 22, 28)]), '#3a1a1a', rim=1)
-    p.shape(smooth([(30, 34), (32, 22), (50, 18), (68, 22), (70, 34), (64, 52), (50, 58), (36, 52)]), sk)
-    p.eye(42, 34, 4.5, white='#ffe066', look=(0.1, 0.1))
-    p.eye(58, 34, 4.5, white='#ffe066', look=(-0.1, 0.1))
-    p.stroke([(36, 27), (46, 30)], 2.4)
-    p.stroke([(54, 30), (64, 27)], 2.4)
-    mouth(p, 40, 44, 60, 44, 9, teeth=2, tongue='#ffb020')
-    # the frying pan with a fried egg
-    p.shape(rrect(4, 60, 6, 28, 2), '#3a2a2a', rim=1)
-    p.shape(ellipse(10, 52, 14, 10), '#3a3a44', shade='#22222a')
-    p.fill(smooth([(4, 50), (8, 44), (16, 46), (18, 54), (10, 58)]), '#ffffff')
-    p.fill(circle(11, 51, 3), '#ffb020')
-    p.shape(circle(88, 74, 6), sk, rim=1.5)
-
+        p.shape(poly([(50 + sx * 14, 32), (50 + sx * 24, 20), (50 + sx * 20, 34)]), '#3a1a1a', rim=1)
+    p.shape(smooth([(32, 42), (34, 30), (50, 26), (66, 30), (68, 42), (62, 60), (50, 66), (38, 60)]), sk)
+    p.eye(43, 42, 4.2, white='#ffe066', look=(0.1, 0.1))
+    p.eye(57, 42, 4.2, white='#ffe066', look=(-0.1, 0.1))
+    p.stroke([(37, 35), (46, 38)], 2.4)
+    p.stroke([(54, 38), (63, 35)], 2.4)
+    mouth(p, 41, 51, 59, 51, 8, teeth=2, tongue='#ffb020')
+    p.shape(circle(18, 82, 6), sk, rim=1.5)
 
 def sultan():
+    """The sultan of the last dawn: a great onion-domed turban and wide robes before the rising sun."""
     p = boss(12)
-    p.shape(circle(50, 40, 44), '#ffbb63', shade='#ff8a3a', hl=False, sw=0)
-    for i in range(12):
-        a = math.radians(i * 30)
-        p.fill(poly([(50 + 30 * math.cos(a - 0.1), 40 + 30 * math.sin(a - 0.1)),
-                     (50 + 48 * math.cos(a), 40 + 48 * math.sin(a)),
-                     (50 + 30 * math.cos(a + 0.1), 40 + 30 * math.sin(a + 0.1))]), '#ffe2a0', 0.7)
-    p.shape(path('M6,100 Q10,62 28,56 L72,56 Q90,62 94,100Z', (6, 56, 94, 100)), '#a23839',
-            shade='#6a1a24')
-    p.shape(path('M40,56 L50,100 L60,56Z', (40, 56, 60, 100)), GOLD, shade='#c88a2a', rim=2)
-    for y in (66, 78, 90):
+    p.shape(circle(50, 62, 40), '#ffbb63', shade='#ff8a3a', hl=False, sw=0)
+    for i in range(16):
+        a = math.radians(180 + i * 12)
+        p.fill(poly([(50 + 40 * math.cos(a - 0.08), 62 + 40 * math.sin(a - 0.08)),
+                     (50 + 48 * math.cos(a), 62 + 48 * math.sin(a)),
+                     (50 + 40 * math.cos(a + 0.08), 62 + 40 * math.sin(a + 0.08))]), '#ffe2a0', 0.8)
+    # wide robes, the sleeves spread over the sun
+    p.shape(path('M4,100 Q6,70 24,62 L76,62 Q94,70 96,100Z', (4, 62, 96, 100)), '#a23839', shade='#6a1a24')
+    for sx in (-1, 1):
+        p.shape(smooth([(50 + sx * 24, 64), (50 + sx * 40, 74), (50 + sx * 46, 90), (50 + sx * 36, 92),
+                        (50 + sx * 28, 80)]), '#c84848', shade='#8a2a30', rim=2)
+    p.shape(path('M42,62 L50,100 L58,62Z', (42, 62, 58, 100)), GOLD, shade='#c88a2a', rim=2)
+    for y in (72, 82, 92):
         p.fill(circle(50, y, 2), '#5fc8f0')
-    p.shape(smooth([(32, 38), (34, 26), (50, 20), (66, 26), (68, 38), (62, 52), (50, 58), (38, 52)]),
+    p.shape(smooth([(36, 48), (38, 38), (50, 34), (62, 38), (64, 48), (59, 60), (50, 64), (41, 60)]),
             '#d8a070', shade='#a86a40')
-    # a towering turban with a jewel and a plume
-    p.shape(smooth([(26, 30), (24, 14), (36, 2), (50, 0), (64, 2), (76, 14), (74, 30), (50, 34)]),
-            '#fdfbf5', shade='#d8cdb8')
-    for y in (12, 20, 27):
-        p.stroke([(28, y), (50, y + 4), (72, y)], 1.2, '#c8bca4')
-    p.shape(smooth([(52, 8), (56, -2), (64, -6), (60, 4)]), '#f27a92', rim=1)
-    p.shape(smooth([(46, 22), (50, 14), (54, 22), (50, 28)]), '#e0304a', rim=1)
-    p.eye(43, 38, 3.8, look=(0.1, 0.1))
-    p.eye(57, 38, 3.8, look=(-0.1, 0.1))
-    p.stroke([(38, 33), (47, 33)], 2.2)
-    p.stroke([(53, 33), (62, 33)], 2.2)
-    p.shape(smooth([(50, 46), (42, 45), (32, 42), (30, 36), (34, 46), (44, 50), (50, 49), (56, 50),
-                    (66, 46), (70, 36), (68, 42), (58, 45)], k=0.6), '#2a1a1a', rim=1)
-    p.shape(path('M44,52 L50,64 L56,52Z', (44, 52, 56, 64)), '#2a1a1a', rim=0.8, hl=False)
+    # the turban: a broad wrapped band and a tall dome rising to a point, a jewel and a plume
+    p.shape(smooth([(50, 4), (56, 12), (66, 20), (70, 30), (64, 38), (50, 40), (36, 38), (30, 30), (34, 20),
+                    (44, 12)]), '#fdfbf5', shade='#d8cdb8')
+    for y in (24, 31):
+        p.stroke([(32, y), (50, y + 4), (68, y)], 1.2, '#c8bca4')
+    p.shape(smooth([(53, 10), (60, 4), (68, 3), (62, 10)]), '#f27a92', rim=1)
+    p.shape(smooth([(46, 30), (50, 23), (54, 30), (50, 35)]), '#e0304a', rim=1)
+    p.eye(45, 45, 3.2, look=(0.1, 0.1))
+    p.eye(55, 45, 3.2, look=(-0.1, 0.1))
+    p.stroke([(41, 41), (48, 41)], 2)
+    p.stroke([(52, 41), (59, 41)], 2)
+    p.shape(smooth([(50, 52), (44, 51), (36, 48), (34, 43), (37, 52), (45, 56), (50, 55), (55, 56),
+                    (63, 52), (66, 43), (64, 48), (56, 51)], k=0.6), '#2a1a1a', rim=1)
+    p.shape(path('M46,58 L50,68 L54,58Z', (46, 58, 54, 68)), '#2a1a1a', rim=0.8, hl=False)
 
 
 for fn in (ogre, zombie_king, necromancer, three_heads, dark_chef, blood_moon_ruler, stone_giant,
            ice_queen, shadow_summoner, forest_dragon, fire_cook, sultan):
     fn()
-    PICS[-1].end()
+    PICS[-1].raw('</g>')

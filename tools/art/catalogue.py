@@ -1,6 +1,8 @@
 """The art catalogue, docs/art.md: one line per picture, written with the SVGs."""
 import os
 
+EXTRAS_HEIGHT = 1024  # the extras atlas, as tools/atlas_pack.cpp makes it
+
 # id: (what it shows, where the game draws it, the largest width the screens draw it at)
 ENTRIES = {
     'top': ('dark panelled header with a brass trim at its foot', 'top bar of the dining room, stretched', '720 x (135 + extra/2)'),
@@ -24,7 +26,7 @@ ENTRIES = {
     'ring': ('white floor ring (tinted by the game)', 'arranging furniture', '146'),
     'lock': ('gold padlock', 'locked stoves, cards, map nodes, hire plate', '54'),
     'ladle': ('steel ladle with a wooden handle and a drop of soup', 'beside the hired chef', '91'),
-    'kettle': ('copper pot of green stew', 'on the counter beside the hired chef', '124'),
+    'kettle': ('copper pot of orange soup, its lid set ajar', 'on the counter beside the hired chef', '124'),
     'flame': ('orange flame', 'card cooking mark; shop row; briefing icon', '111'),
     'tool': ('wrench with a red grip', 'broken stove badge', '63'),
     'sauce': ('red squeeze bottle of sauce', 'sauce badge on a stove', '55'),
@@ -53,10 +55,10 @@ ENTRIES = {
     'food1': ('moon shake: purple shake, cream and a crescent biscuit', 'dish 1 in realm 0', '143'),
     'food2': ('fire ramen in a red bowl with a flame, egg and chopsticks', 'dish 2', '143'),
     'food3': ('eye pizza with three eyeball toppings', 'dish 3', '143'),
-    'food4': ('brain pie: a pink brain-swirl pie with a cherry', 'dish 4', '143'),
+    'food4': ('brain pie: a wide, low pie in a golden crust, a pink brain on top and a cherry', 'dish 4', '143'),
     'food5': ('slime stew bubbling in a bowl, a bone and two peeking eyes', 'dish 5', '143'),
     'food6': ('zombie fingers: green finger fries in a striped cone with ketchup', 'dish 6', '143'),
-    'food7': ('grave cupcake with a tombstone biscuit', 'dish 7', '143'),
+    'food7': ('grave cupcake: narrow and tall, dark frosting and a tall tombstone biscuit', 'dish 7', '143'),
     'dessert1': ('ghost pudding with a caramel top and a shy face', 'dish 1 in the cemetery', '143'),
     'dessert2': ('red velvet cake slice with a chocolate bat', 'dish 1 in the castle', '143'),
     'dessert3': ('glowing blue plasma jelly with a lightning bolt', 'dish 1 in the laboratory', '143'),
@@ -64,26 +66,26 @@ ENTRIES = {
     'dessert5': ('fire cream: a burning crème in a ramekin', 'dish 1 in hell\'s restaurant', '143'),
     'headChef': ('young mint-skinned cook with a spoon', 'the kitchen without a hired chef; briefing', '226'),
     'paidChef': ('proud purple head chef with a tall toque, moustache and a tarragon sprig', 'hired chef; crew portrait; language and credits mascot', '294'),
-    'pal0': ('stitched green zombie, seated facing right', 'guest of head type 0 on a chair left of its table', '161'),
+    'pal0': ('stitched green zombie, hunched, both arms stiffly out towards its table, seated facing right', 'guest of head type 0 on a chair left of its table', '161'),
     'pal1': ('little sheet ghost, seated facing right', 'guest of head type 1', '161'),
-    'pal2': ('one-eyed purple horned blob, seated facing right', 'guest of head type 2', '161'),
-    'pal3': ('werewolf in a plaid shirt, seated facing right', 'guest of head type 3', '161'),
-    'pal4': ('pumpkin-head gent with a bow tie, seated facing right', 'guest of head type 4', '161'),
+    'pal2': ('one-eyed purple horned blob sitting straight on the seat, waving a stubby arm, facing right', 'guest of head type 2', '161'),
+    'pal3': ('broad werewolf in a plaid shirt, arms folded, a bushy tail behind, seated facing right', 'guest of head type 3', '161'),
+    'pal4': ('lanky pumpkin-head gent in a green suit and bow tie, legs crossed, holding up a teacup, facing right', 'guest of head type 4', '161'),
     'left0': ('zombie, seated facing left', 'guest of head type 0 on a chair right of its table', '161'),
     'left1': ('ghost, seated facing left', 'guest of head type 1', '161'),
     'left2': ('cyclops, seated facing left', 'guest of head type 2', '161'),
     'left3': ('werewolf, seated facing left', 'guest of head type 3', '161'),
     'left4': ('pumpkin-head, seated facing left', 'guest of head type 4', '161'),
-    'walk0x0': ('zombie walking, left foot up', 'guest walking in or out', '113'),
-    'walk0x1': ('zombie walking, right foot up', 'guest walking in or out', '113'),
+    'walk0x0': ('zombie shuffling with its arms held out, left foot up', 'guest walking in or out', '113'),
+    'walk0x1': ('zombie shuffling with its arms held out, right foot up', 'guest walking in or out', '113'),
     'walk1x0': ('ghost floating, sheet swaying one way', 'guest walking in or out', '113'),
     'walk1x1': ('ghost floating, sheet swaying the other way', 'guest walking in or out', '113'),
-    'walk2x0': ('cyclops walking, left foot up', 'guest walking in or out', '113'),
-    'walk2x1': ('cyclops walking, right foot up', 'guest walking in or out', '113'),
-    'walk3x0': ('werewolf walking, left foot up', 'guest walking in or out', '113'),
-    'walk3x1': ('werewolf walking, right foot up', 'guest walking in or out', '113'),
-    'walk4x0': ('pumpkin-head walking, left foot up', 'guest walking in or out', '113'),
-    'walk4x1': ('pumpkin-head walking, right foot up', 'guest walking in or out', '113'),
+    'walk2x0': ('cyclops blob hopping, squashed down', 'guest walking in or out', '113'),
+    'walk2x1': ('cyclops blob hopping, stretched up, arms raised', 'guest walking in or out', '113'),
+    'walk3x0': ('werewolf walking, tail swinging, left foot up', 'guest walking in or out', '113'),
+    'walk3x1': ('werewolf walking, tail swinging, right foot up', 'guest walking in or out', '113'),
+    'walk4x0': ('pumpkin-head striding on long thin legs, left foot up', 'guest walking in or out', '113'),
+    'walk4x1': ('pumpkin-head striding on long thin legs, right foot up', 'guest walking in or out', '113'),
     'pal6': ('skeleton waiter in a waistcoat holding up a cloche', 'first waiter standing; waiter crew portrait; shop row; map menu', '109'),
     'pal7': ('imp waitress in an apron holding up a cloche', 'second waiter standing; shop row', '109'),
     'walk6x0': ('skeleton waiter walking, left foot up', 'first waiter on the way', '108'),
@@ -106,31 +108,38 @@ ENTRIES = {
     'item8': ('tall crooked clock (a spark at its tip; the night lasts longer)', 'decoration 8', '155'),
     'item9': ('brass tea urn with a slice of cake (steam rises; desserts sell better)', 'decoration 9', '155'),
     'item10': ('black cat curled on a purple cushion (a heart until petted)', 'decoration 10', '155'),
-    'boss1': ('hungry ogre with fork, knife and bib', 'boss of night 5: map, briefing, battle', '360'),
-    'boss2': ('zombie king with a crown, cape and sceptre', 'boss of night 10', '360'),
-    'boss3': ('hooded necromancer with glowing eyes and a skull staff', 'boss of night 15', '360'),
-    'boss4': ('three-headed monster: angry, happy and sleepy heads', 'boss of night 20', '360'),
-    'boss5': ('chef of darkness: black toque, red eyes, cleaver', 'boss of night 25', '360'),
-    'boss6': ('ruler of the blood moon: vampire lord before a red moon', 'boss of night 30', '360'),
-    'boss7': ('stone giant with moss and glowing cracks', 'boss of night 35', '360'),
-    'boss8': ('ice queen with an icicle crown and snowflakes', 'boss of night 40', '360'),
-    'boss9': ('shadow summoner: a wraith of many eyes over a summoning circle', 'boss of night 45', '360'),
-    'boss10': ('forest dragon with leafy horns and wings', 'boss of night 50', '360'),
-    'boss11': ('fire cook: a flame-haired demon chef with a frying pan', 'boss of night 55', '360'),
-    'boss12': ('sultan of the last dawn: turban, jewel and moustache before the rising sun', 'boss of night 60', '360'),
+    'boss1': ('squat round-bellied ogre, fork and knife raised high in both fists, a bib', 'boss of night 5: map, briefing, battle (its foot fades out under the name)', '360'),
+    'boss2': ('tall stooped zombie king: leaning head under a tall crown, a cape flaring to the foot, a long sceptre', 'boss of night 10', '360'),
+    'boss3': ('floating necromancer: a tall pointed hood with glowing eyes, a robe fraying into wisps, a skull staff; green rim light', 'boss of night 15', '360'),
+    'boss4': ('three-headed monster: angry, happy and sleepy heads on three necks spread like a fan', 'boss of night 20', '360'),
+    'boss5': ('broad chef of darkness: a tall solid black toque, red eyes, a cleaver swung overhead; red rim light', 'boss of night 25', '360'),
+    'boss6': ('ruler of the blood moon: a vampire lord with a bat-wing cape spread wide before a red moon', 'boss of night 30', '360'),
+    'boss7': ('blocky stone giant: boulder shoulders above a small low head, fists hanging, glowing cracks', 'boss of night 35', '360'),
+    'boss8': ('slender ice queen, whole from her icicle crown to a gown flaring into a wide bell, an ice wand', 'boss of night 40', '360'),
+    'boss9': ('shadow summoner: a wide wraith of many eyes, clawed arms flung up, over a summoning circle; violet rim light', 'boss of night 45', '360'),
+    'boss10': ('forest dragon rearing on an S-shaped neck, looking down, leafy wing raised, tail curled', 'boss of night 50', '360'),
+    'boss11': ('plump demon cook with a blaze of hair, a frying pan raised over his shoulder', 'boss of night 55', '360'),
+    'boss12': ('sultan of the last dawn: a tall onion-domed turban with a jewel, wide robes before the rising sun', 'boss of night 60', '360'),
 }
 
 REALM_NAMES = ['midnight alleys', 'foggy cemetery', 'vampire castle', 'zombie laboratory',
                'cursed forest', "hell's restaurant"]
-SKIES = ['rooftops with warm windows under a full moon', 'tombstones and a cross in drifting fog',
-         'a castle on its crag under a red moon', 'the laboratory tower struck by lightning',
-         'twisted trees full of fireflies', 'volcanoes, a lava river and embers']
-ROOMS = ['purple starry wallpaper, paper lanterns, a moon picture, a wooden floor',
-         'stone walls, cobwebs and candles, a flagstone floor',
-         'damask walls, a chandelier and banners, a black and red marble floor',
-         'blue tiles, pipes, glowing flasks and a gauge, a steel-plate floor',
-         'log walls, vines, mushrooms and fireflies, a mossy floor',
-         'brick walls with lava cracks and embers, an obsidian floor']
+SKIES = ['rooftops with warm windows under a big full moon crossed by thin streaks of cloud',
+         'a thin crescent low over the graves, the old gate with its green light, banks of fog',
+         'the castle on its crag before a huge blood-red moon, bats crossing it',
+         'the laboratory tower under heavy storm clouds (no moon), struck by lightning',
+         'a small green moon through a canopy of leaves, twisted trees full of fireflies',
+         'volcanoes, a lava river and embers under plumes of smoke (no moon)']
+ROOMS = ['purple star paper, paper lanterns, arched curtained windows, a plank floor with a round rug',
+         'stone blocks under a vaulted ceiling, pointed windows with cobwebs, candles, flagstones in fog',
+         'damask walls in gold-framed panels, chandelier, banners and torches, a red runner over '
+         'black and red marble',
+         'blue tiles with a hazard stripe, ceiling pipes, portholes, caged bulbs, flasks, a riveted '
+         'steel floor with a grated mat',
+         'walls of round logs with roots at their foot, vines, firefly jars, windows cut in the logs, '
+         'moss with a fairy ring of mushrooms',
+         'dark bricks with glowing joints, barred windows, braziers, obsidian slabs with lava seams '
+         'around a glowing grate']
 
 
 def write(pics, path):
@@ -159,6 +168,22 @@ def write(pics, path):
         for kind, text in (('sky', SKIES[i]), ('room', ROOMS[i])):
             p = by['%s%d' % (kind, i)]
             out.append('| `%s%d` | %s: %s | %d x %d |' % ((kind, i, REALM_NAMES[i], text) + p.raster()))
+    sky, room, boss = by['sky0'].raster(), by['room0'].raster(), by['boss1'].raster()
+    mb = lambda w, h: '%.1f MB' % (w * h * 4 / 2 ** 20)  # noqa: E731
+    out += ['', '## Textures and memory', '',
+            'Every texture the art makes, with its memory as RGBA. Only the atlases are held all',
+            'the time; one sky, one room and the two bosses drawn last are held besides, and the',
+            'skies, rooms and bosses of realms not on screen are not loaded at all.', '',
+            '| texture | pixels | memory | held |', '|---|---|---|---|',
+            '| `Art/atlas` | 2048 x 4096 | %s | always |' % mb(2048, 4096),
+            '| `Art/extras` | 2048 x %d | %s | always |' % (EXTRAS_HEIGHT, mb(2048, EXTRAS_HEIGHT)),
+            '| `Art/sky0`..`5` | %d x %d | %s each | the realm shown |' % (sky + (mb(*sky),)),
+            '| `Art/room0`..`5` | %d x %d | %s each | the realm whose dining room was drawn last |' % (room + (mb(*room),)),
+            '| `Art/boss1`..`12` | %d x %d | %s each | the two drawn last |' % (boss + (mb(*boss),)), '',
+            'Skies and rooms are sized for a 1440 x 3200 phone, so they are never enlarged there;',
+            'both are larger than 2048 pixels. A host whose texture limit (GL_MAX_TEXTURE_SIZE) is',
+            'below a picture\'s size must load it halved: it is drawn stretched to the screen in any',
+            'case, so only sharpness is lost. Every other texture fits in 2048.']
     out.append('')
     with open(path, 'w') as f:
         f.write('\n'.join(out))

@@ -99,23 +99,24 @@ def pizza():
 def brain_pie():
     p = dish('food4')
     plate(p, cy=84)
-    # tin and crust
-    p.shape(path('M12,56 L20,84 L80,84 L88,56Z', (12, 56, 88, 84)), '#b9b5ae', rim=2)
-    for x in range(22, 80, 8):
-        p.stroke([(x, 60), (x + 2, 82)], 1.2, '#8e8a85')
-    p.shape(ellipse(50, 55, 40, 13), '#e6a14f', rim=2)
+    # a wide, low pie in a fluted golden crust: at bubble size it reads wide and flat, unlike the
+    # tall narrow grave cupcake
+    p.shape(path('M4,58 L14,82 L86,82 L96,58Z', (4, 58, 96, 82)), '#d9953e', shade='#a8622a', rim=2)
+    for x in range(12, 90, 7):
+        p.stroke([(x, 62), (x + 1.5 * (x - 50) / 40, 80)], 1.4, '#a8622a')
+    p.shape(ellipse(50, 57, 46, 12), '#f0b35a', rim=2)
     # the brain on top, pink with its folds
-    br = smooth([(18, 52), (20, 38), (32, 28), (50, 24), (68, 28), (80, 38), (82, 52), (50, 58)])
+    br = smooth([(10, 56), (14, 44), (30, 36), (50, 33), (70, 36), (86, 44), (90, 56), (50, 60)])
     p.shape(br, '#f59ab0')
-    p.stroke([(50, 26), (49, 38), (51, 56)], 2.2, '#c75a78')
-    for pts in (((28, 36), (34, 40), (30, 46), (36, 50)), ((38, 30), (42, 36), (38, 42), (44, 46)),
-                ((62, 30), (58, 36), (63, 42), (57, 47)), ((72, 36), (66, 40), (71, 46), (65, 51))):
+    p.stroke([(50, 35), (49, 45), (51, 58)], 2.2, '#c75a78')
+    for pts in (((22, 44), (28, 47), (24, 52), (30, 55)), ((34, 39), (38, 44), (34, 49), (40, 53)),
+                ((66, 39), (62, 44), (67, 49), (61, 53)), ((78, 44), (72, 47), (77, 52), (71, 55))):
         p.stroke(list(pts), 2, '#c75a78')
     # a cheeky cherry and crust edge dots
-    for x in range(18, 84, 7):
-        p.fill(circle(x, 57 + 0.0, 1.4), '#c47a2c')
-    p.shape(circle(50, 17, 6), '#e23b4e', rim=1.5)
-    p.stroke([(50, 11), (55, 3)], 1.6, '#5a8a2a')
+    for x in range(10, 92, 7):
+        p.fill(circle(x, 59, 1.4), '#a8622a')
+    p.shape(circle(50, 27, 6), '#e23b4e', rim=1.5)
+    p.stroke([(50, 21), (55, 13)], 1.6, '#5a8a2a')
 
 
 def slime():
@@ -169,20 +170,20 @@ def cupcake():
     p = dish('food7')
     p.soft_shadow(50, 92, 30, 5)
     # wrapper
-    p.shape(poly([(22, 58), (78, 58), (70, 92), (30, 92)]), '#8a6fd1', rim=3)
-    for x in (32, 42, 52, 62, 72):
-        p.stroke([(x, 60), (x - (x - 50) * 0.2, 90)], 1.8, '#5e4aa0')
-    # chocolate frosting
-    p.shape(smooth([(16, 60), (18, 48), (28, 40), (40, 36), (54, 34), (70, 38), (82, 46), (84, 60),
-                    (50, 64)]), '#6a3b2a')
-    p.stroke([(26, 50), (40, 46), (54, 48), (68, 45), (78, 50)], 2, '#8e5440')
-    # tombstone biscuit with RIP and a little green grass
-    p.shape(path('M36,44 V22 A14,14 0 0 1 64,22 V44Z', (36, 8, 64, 44)), '#b8b8c8', rim=2.6)
-    p.stroke([(44, 22), (56, 22)], 2.4, '#6f6f82')
-    p.stroke([(50, 16), (50, 32)], 2.4, '#6f6f82')
-    for x in (34, 40, 58, 64, 70):
-        p.shape(poly([(x, 46), (x + 2, 38), (x + 4, 46)]), '#6fcf5a', rim=0.6, sw=1.8, hl=False)
-    for x, y, c in ((26, 54, '#ff7ab0'), (72, 54, '#ffe066'), (46, 56, '#8ef0ff'), (60, 58, '#ff7ab0')):
+    p.shape(poly([(28, 60), (72, 60), (66, 92), (34, 92)]), '#8a6fd1', rim=3)
+    for x in (36, 44, 52, 60, 68):
+        p.stroke([(x, 62), (x - (x - 50) * 0.2, 90)], 1.8, '#5e4aa0')
+    # chocolate frosting, dark as grave soil
+    p.shape(smooth([(24, 62), (26, 52), (34, 44), (44, 41), (56, 40), (66, 43), (74, 50), (76, 62),
+                    (50, 66)]), '#5a3020')
+    p.stroke([(32, 54), (42, 50), (54, 52), (64, 49), (70, 54)], 2, '#8e5440')
+    # a tall tombstone biscuit with a cross and a little green grass
+    p.shape(path('M38,48 V18 A12,12 0 0 1 62,18 V48Z', (38, 6, 62, 48)), '#b8b8c8', rim=2.6)
+    p.stroke([(44, 20), (56, 20)], 2.4, '#6f6f82')
+    p.stroke([(50, 13), (50, 32)], 2.4, '#6f6f82')
+    for x in (33, 38, 60, 65):
+        p.shape(poly([(x, 48), (x + 2, 40), (x + 4, 48)]), '#6fcf5a', rim=0.6, sw=1.8, hl=False)
+    for x, y, c in ((30, 56, '#ff7ab0'), (68, 56, '#ffe066'), (46, 58, '#8ef0ff'), (58, 60, '#ff7ab0')):
         p.fill(rrect(x, y, 4, 2, 1), c)
 
 

@@ -104,54 +104,93 @@ def ghost_sheet(p, pts):
 
 
 def seated(pid, kind, flip):
-    p = register(Pic(pid, 100, 115, SEAT_PX, sw=3))
+    """A seated guest facing its table on the right; each kind sits in its own body and pose."""
+    p = register(Pic(pid, 100, 115, SEAT_PX, sw=room_line(141)))
     if kind == 3:
-        p.pad(0, 2)  # the werewolf's ears
+        p.pad(0, 3)  # the werewolf's ears
     K = KINDS[kind]
     if flip:
         p.group('translate(100,0) scale(-1,1)')
         p.flip = True
-    if kind == 1:
+    skin, cloth = K['skin'], K['cloth']
+    if kind == 1:  # the sheet is head and body at once, one little arm on the table
         ghost_sheet(p, [(22, 96), (24, 60), (30, 30), (50, 14), (70, 24), (78, 50), (80, 80), (90, 96),
                         (80, 104), (70, 98), (60, 106), (48, 98), (36, 106), (28, 98)])
         p.shape(smooth([(66, 66), (82, 70), (90, 78), (84, 84), (70, 80)]), '#f2f0ff', shade='#b9b2e0',
                 rim=2)
         head(p, 1, 48, 44)
-    else:
-        skin, cloth = K['skin'], K['cloth']
-        leg = '#3a3550' if kind != 3 else '#4a5a7a'
-        # legs: thigh forward, shin down, foot forward
-        p.shape(rrect(40, 82, 38, 15, 7), leg)
-        p.shape(rrect(66, 86, 13, 22, 6), leg, rim=2)
-        p.shape(smooth([(62, 106), (74, 102), (88, 104), (88, 112), (64, 112)]), '#2a2233', rim=2)
-        # torso and far arm
-        p.shape(smooth([(30, 94), (28, 70), (38, 56), (58, 56), (68, 70), (68, 94), (48, 98)]), cloth)
-        if kind == 0:
-            p.fill(poly([(40, 94), (44, 86), (48, 94), (52, 87), (56, 95)]), skin)
-            p.stroke([(34, 66), (40, 70), (36, 74)], 1.6, shade_of(cloth))
-        if kind == 3:
-            p.stroke([(30, 72), (68, 72)], 2.4, '#8a2a2a', curve=False)
-            p.stroke([(29, 84), (68, 84)], 2.4, '#8a2a2a', curve=False)
-            p.stroke([(48, 57), (48, 97)], 2.4, '#8a2a2a', curve=False)
-            p.shape(smooth([(34, 60), (44, 52), (56, 52), (64, 60), (56, 66), (44, 66)]), skin, rim=2)
-        if kind == 4:
-            p.shape(poly([(44, 56), (50, 70), (56, 56)]), '#f3ead6', rim=1, hl=False)
-            p.shape(poly([(42, 58), (50, 62), (42, 66)]), '#e0483c', rim=0.8, sw=2, hl=False)
-            p.shape(poly([(58, 58), (50, 62), (58, 66)]), '#e0483c', rim=0.8, sw=2, hl=False)
-        # arm reaching for the table
-        p.shape(smooth([(50, 64), (64, 70), (80, 74), (82, 82), (64, 80), (48, 74)]), cloth, rim=2.5)
-        hand = skin if kind != 4 else '#8fcf6a'
-        p.shape(circle(84, 78, 6), hand, rim=1.5)
-        if kind == 2:
-            head(p, 2, 48, 36, 1.05)
-        elif kind == 3:
-            head(p, 3, 46, 36)
-        elif kind == 4:
-            p.shape(rrect(42, 52, 14, 8, 3), '#5a8a2a', rim=1)
-            head(p, 4, 48, 34)
-        else:
-            p.shape(rrect(42, 52, 14, 8, 3), skin, rim=1)
-            head(p, 0, 48, 34)
+    elif kind == 0:  # a hunched zombie, both arms held stiffly out towards the table
+        leg = '#4a5a6a'
+        p.shape(rrect(40, 82, 36, 15, 7), leg)
+        p.shape(rrect(64, 86, 13, 20, 6), leg, rim=2)
+        p.fill(poly([(64, 104), (67, 100), (70, 105), (73, 100), (77, 104), (77, 106), (64, 106)]), leg)
+        p.shape(smooth([(64, 106), (76, 103), (88, 106), (88, 112), (64, 112)]), '#5a4a3a', rim=2)
+        p.shape(rrect(68, 58, 22, 8, 4), cloth, shade=shade_of(cloth), rim=2)  # far arm, a little higher
+        p.shape(circle(91, 61, 4.6), skin, rim=1.2)
+        p.shape(smooth([(30, 96), (32, 72), (44, 58), (62, 60), (72, 72), (68, 96), (48, 100)]), cloth)
+        p.fill(poly([(38, 96), (42, 88), (46, 96), (50, 89), (54, 97), (58, 90), (62, 97)]), skin)
+        p.stroke([(38, 70), (44, 74), (40, 78)], 1.6, shade_of(cloth))
+        p.shape(rrect(54, 64, 34, 9, 4.5), cloth, rim=2)  # near arm, straight out
+        p.fill(poly([(80, 64), (83, 73), (86, 64)]), skin)
+        for k in range(3):
+            p.stroke([(88, 66 + k * 2.6), (93.5, 68 + k * 2.8)], 2.4, INK)
+            p.stroke([(88, 66 + k * 2.6), (93.5, 68 + k * 2.8)], 1.2, skin)
+        p.shape(rrect(44, 50, 14, 10, 3), skin, rim=1)
+        head(p, 0, 54, 34)
+    elif kind == 2:  # a round blob sitting straight on the seat, one stubby arm waving
+        p.shape(ellipse(60, 106, 8, 4.5), shade_of(skin), rim=1.5)
+        p.shape(ellipse(76, 104, 8, 4.5), shade_of(skin), rim=1.5)
+        p.shape(smooth([(70, 60), (78, 48), (82, 38), (88, 40), (84, 52), (76, 66)]), skin, rim=2)
+        for dx in (-3, 0, 3):
+            p.shape(circle(86 + dx, 36 - abs(dx) * 0.3, 2.4), skin, rim=0.5, sw=2, hl=False)
+        p.shape(smooth([(24, 100), (24, 72), (32, 54), (50, 46), (68, 54), (76, 72), (76, 100), (50, 106)]), skin)
+        p.fill(ellipse(52, 84, 16, 13), '#d6a8ff', 0.7)
+        p.shape(path('M34,64 Q50,74 68,64 L66,72 Q50,80 36,72Z', (34, 64, 68, 80)), cloth, rim=1.5)
+        p.shape(smooth([(26, 74), (18, 80), (16, 88), (22, 90), (28, 84)]), skin, rim=1.5)
+        head(p, 2, 50, 36, 1.05)
+    elif kind == 3:  # a broad werewolf sitting upright, arms folded, a bushy tail behind
+        p.shape(smooth([(28, 96), (14, 88), (6, 72), (10, 56), (18, 62), (20, 78), (30, 86)]), skin,
+                shade=shade_of(skin), rim=3)
+        p.fill(smooth([(10, 58), (14, 56), (18, 64), (12, 66)]), '#e8c9a0')
+        p.shape(rrect(38, 80, 40, 18, 8), '#4a5a7a')
+        p.shape(rrect(64, 86, 15, 20, 6), '#4a5a7a', rim=2)
+        p.shape(smooth([(60, 104), (74, 100), (90, 102), (92, 110), (62, 111)]), skin, rim=2)
+        for x in (80, 85):
+            p.stroke([(x, 104), (x + 1, 110)], 1.4, INK)
+        p.shape(smooth([(26, 96), (24, 66), (36, 52), (62, 52), (74, 66), (72, 96), (48, 100)]), cloth)
+        for y in (66, 80):
+            p.stroke([(25, y), (73, y)], 2.4, '#8a2a2a', curve=False)
+        for x in (40, 56):
+            p.stroke([(x, 53), (x, 99)], 2.4, '#8a2a2a', curve=False)
+        p.shape(smooth([(34, 58), (44, 50), (56, 50), (64, 58), (56, 64), (44, 64)]), skin, rim=2)
+        # folded arms: the far forearm under the near one
+        p.shape(rrect(30, 70, 42, 10, 5), cloth, shade=shade_of(cloth), rim=2)
+        p.shape(circle(72, 74, 5.5), skin, rim=1.2)
+        p.shape(rrect(28, 76, 40, 11, 5.5), cloth, rim=2)
+        p.shape(circle(28, 81, 6), skin, rim=1.2)
+        head(p, 3, 47, 34)
+    else:  # a lanky pumpkin-head gent, legs crossed, holding up a teacup
+        suit, hand, legs = '#3f7a52', '#8fcf6a', '#3a3550'
+        p.shape(rrect(42, 84, 30, 10, 5), legs)
+        p.shape(rrect(64, 88, 9, 20, 4), legs, rim=2)
+        p.shape(ellipse(72, 108, 9, 3.5), '#1a1420', rim=1)
+        # the near leg crossed over the far knee
+        p.shape(path('M44,80 L74,80 Q80,82 82,88 L90,100 L84,104 L74,92 L46,92Z', (44, 80, 90, 104)), legs,
+                rim=2)
+        p.shape(ellipse(90, 104, 8, 3.6, rot=40), '#1a1420', rim=1)
+        p.shape(smooth([(36, 96), (38, 66), (44, 56), (56, 56), (62, 66), (62, 96), (48, 98)]), suit)
+        p.fill(poly([(36, 96), (32, 104), (42, 100)]), suit)
+        p.shape(poly([(44, 56), (50, 72), (56, 56)]), '#f3ead6', rim=1, hl=False)
+        p.shape(poly([(42, 58), (50, 62), (42, 66)]), '#e0483c', rim=0.8, sw=2, hl=False)
+        p.shape(poly([(58, 58), (50, 62), (58, 66)]), '#e0483c', rim=0.8, sw=2, hl=False)
+        # the near arm bent up, a teacup before the grin
+        p.shape(smooth([(54, 64), (68, 74), (80, 70), (80, 60), (76, 60), (74, 66), (58, 62)]), suit, rim=2)
+        p.shape(path('M72,50 L86,50 Q85,58 79,58 Q73,58 72,50Z', (72, 50, 86, 58)), '#f6f1e2', rim=1, sw=2.2)
+        p.stroke([(86, 52), (89, 54), (85, 56)], 1.6)
+        p.shape(ellipse(79, 59, 8, 1.8), '#f6f1e2', rim=0.5, sw=2, hl=False)
+        p.shape(circle(78, 61, 4.6), hand, rim=1)
+        p.shape(rrect(44, 52, 12, 8, 3), '#5a8a2a', rim=1)
+        head(p, 4, 48, 34)
     if flip:
         p.end()
         p.flip = False
@@ -169,7 +208,7 @@ def legs_walk(p, frame, leg, shoe, cx=50, top=84):
 
 
 def walker(pid, kind, frame):
-    p = register(Pic(pid, 100, 120, WALK_PX, sw=3))
+    p = register(Pic(pid, 100, 120, WALK_PX, sw=room_line(113)))
     if kind == 3:
         p.pad(0, 2.5)
     K = KINDS[kind]
@@ -185,14 +224,54 @@ def walker(pid, kind, frame):
         head(p, 1, 46, 50, 1.0, look=(0.0, 0.1))
         return p
     skin, cloth = K['skin'], K['cloth']
-    leg = '#3a3550' if kind != 3 else '#4a5a7a'
-    legs_walk(p, frame, leg, '#2a2233')
-    # swinging arms behind and in front of the body
-    p.shape(rrect(22, 60 + sw, 12, 26, 6), cloth, rim=2)
-    p.shape(circle(28, 88 + sw, 5.5), skin if kind != 4 else '#8fcf6a', rim=1)
-    p.shape(rrect(66, 60 - sw, 12, 26, 6), cloth, rim=2)
-    p.shape(circle(72, 88 - sw, 5.5), skin if kind != 4 else '#8fcf6a', rim=1)
-    p.shape(smooth([(32, 90), (30, 66), (40, 56), (60, 56), (70, 66), (68, 90), (50, 94)]), cloth)
+    look = (0.0, 0.15)
+    if kind == 2:  # the blob has no legs: it hops, squashed on one frame and stretched on the other
+        up = 0 if frame == 0 else -3
+        p.shape(ellipse(38, 112, 8, 4), shade_of(skin), rim=1.5)
+        p.shape(ellipse(62, 112, 8, 4), shade_of(skin), rim=1.5)
+        for sx in (-1, 1):
+            p.shape(smooth([(50 + sx * 22, 70 + up), (50 + sx * 32, 62 + up - (6 if frame else 0)),
+                            (50 + sx * 36, 66 + up), (50 + sx * 26, 78 + up)]), skin, rim=1.5)
+        w = 25 if frame == 0 else 22
+        p.shape(smooth([(50 - w, 108), (50 - w, 80 + up), (50 - w * 0.7, 58 + up), (50, 50 + up),
+                        (50 + w * 0.7, 58 + up), (50 + w, 80 + up), (50 + w, 108), (50, 112)]), skin)
+        p.fill(ellipse(50, 90 + up / 2, 14, 12), '#d6a8ff', 0.7)
+        p.shape(path('M34,68 Q50,78 66,68 L64,76 Q50,84 36,76Z', (34, 68, 66, 84)), cloth, rim=1.5)
+        head(p, 2, 50, 40 + up, 1.05, look=look)
+        return p
+    leg = {3: '#4a5a7a', 0: '#4a5a6a'}.get(kind, '#3a3550')
+    if kind == 4:  # long thin legs in long strides
+        a = 1 if frame == 0 else -1
+        for side in (-1, 1):
+            lift = side == a
+            x = 50 + side * 7
+            p.shape(rrect(x - 4, 84, 8, 22 if lift else 26, 4), leg, rim=1.5, hl=False)
+            p.shape(ellipse(x + side * 3, 84 + (22 if lift else 27), 8, 3.6), '#1a1420', rim=1)
+    else:
+        legs_walk(p, frame, leg, '#2a2233' if kind != 3 else shade_of(skin))
+    if kind == 3:  # the werewolf's tail swings behind him
+        p.shape(smooth([(60, 84), (76, 80 + sw), (88, 68 + sw), (86, 60 + sw), (80, 70 + sw), (64, 76)]), skin,
+                rim=2)
+    hand = skin if kind != 4 else '#8fcf6a'
+    if kind == 0:  # the zombie holds both arms stiffly out in front, hands drooping
+        for sx, dy in ((-1, sw), (1, -sw)):
+            p.shape(rrect(50 + (sx * 19 - 6 if sx > 0 else -25), 58 + dy * 0.5, 12, 14, 6), cloth, rim=2)
+            p.shape(ellipse(50 + sx * 18, 72 + dy * 0.5, 6, 5), hand, rim=1)
+    else:
+        # swinging arms behind and in front of the body
+        p.shape(rrect(22, 60 + sw, 12, 26, 6), cloth, rim=2)
+        p.shape(circle(28, 88 + sw, 5.5), hand, rim=1)
+        p.shape(rrect(66, 60 - sw, 12, 26, 6), cloth, rim=2)
+        p.shape(circle(72, 88 - sw, 5.5), hand, rim=1)
+    torso = [(32, 90), (30, 66), (40, 56), (60, 56), (70, 66), (68, 90), (50, 94)]
+    if kind == 4:  # a narrow suit
+        torso = [(38, 90), (36, 66), (42, 56), (58, 56), (64, 66), (62, 90), (50, 93)]
+        cloth = '#3f7a52'
+    p.shape(smooth(torso), cloth)
+    if kind == 0:  # the arms reach forward, towards whoever looks at it
+        for sx, dy in ((-1, sw), (1, -sw)):
+            p.shape(ellipse(50 + sx * 12, 70 + dy * 0.5, 7, 7), cloth, rim=1.5)
+            p.shape(ellipse(50 + sx * 12, 77 + dy * 0.5, 5.5, 4.5), hand, rim=1)
     if kind == 3:
         for y in (68, 80):
             p.stroke([(31, y), (69, y)], 2.4, '#8a2a2a', curve=False)
@@ -204,10 +283,7 @@ def walker(pid, kind, frame):
         p.shape(poly([(58, 58), (50, 62), (58, 66)]), '#e0483c', rim=0.8, sw=2, hl=False)
     if kind == 0:
         p.fill(poly([(40, 90), (44, 82), (48, 90), (52, 83), (56, 91)]), skin)
-    look = (0.0, 0.15)
-    if kind == 2:
-        head(p, 2, 50, 36, 1.05, look=look)
-    elif kind == 3:
+    if kind == 3:
         head(p, 3, 48, 36, look=look)
     else:
         p.shape(rrect(43, 50, 14, 10, 3), skin if kind != 4 else '#5a8a2a', rim=1)
@@ -245,7 +321,8 @@ def imp_head(p, cx, cy):
 
 def staff(pid, who, frame):
     """Waiter 0 is a skeleton in a waistcoat, waiter 1 an imp in an apron; frame -1 stands."""
-    p = register(Pic(pid, 100, 120, STAFF_PX, sw=3))
+    # room for the imp's horns and the raised cloche's outline
+    p = register(Pic(pid, 100, 120, STAFF_PX, sw=room_line(109))).pad(1.2)
     cloth = '#4a4a6e' if who == 0 else '#4a6ac0'
     sw = 0 if frame < 0 else (4 if frame == 0 else -4)
     if frame < 0:

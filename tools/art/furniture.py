@@ -44,7 +44,7 @@ def table_art(p, special, ox=0, oy=0, s=1.0):
 def desk(pid, special):
     # the candle flame of the special table rises above the box: room above and below keeps the
     # table where it stands
-    p = register(Pic(pid, 100, 64, 302, sw=3))
+    p = register(Pic(pid, 100, 64, 302, sw=room_line(151)))
     if special:
         p.pad(0, 9)
     table_art(p, special)
@@ -84,7 +84,7 @@ def chair_art(p, special, ox=0, oy=0, s=1.0):
 
 
 def chair(pid, special, right):
-    p = register(Pic(pid, 100, 92, 268, sw=3))
+    p = register(Pic(pid, 100, 92, 268, sw=room_line(134)))
     if special:
         p.pad(0, 2)  # the gold knob on the backrest
     if right:
@@ -109,7 +109,7 @@ def item_set(pid, special):
 
 
 def item(k, px=310):
-    p = register(Pic('item%d' % k, 100, 83, px, sw=3))
+    p = register(Pic('item%d' % k, 100, 83, px, sw=room_line(155)))
     # the tarragon and the clock's tip reach above the box; as much room below keeps them in place
     if k in (5, 8):
         p.pad(0, 9 if k == 5 else 2)

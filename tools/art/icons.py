@@ -215,7 +215,7 @@ def bubble():
     # the round body reaches a little left of the box; the room there centres it in the picture
     p = icon('bubble', 240, vw=100, vh=106).pad(5, 0, 0, 0)
     p.raw('<path d="M50,4 A46,44 0 1 0 64,88 L88,102 L82,80 A46,44 0 0 0 50,4Z" fill="#fffaf0" '
-          'stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % INK)
+          'stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (INK, f(room_line(134))))
     p.fill(path('M20,70 A40,38 0 0 0 70,86 L70,88 A46,44 0 0 1 12,60Z', (12, 60, 70, 88)),
            '#d8cfb8', 0.8)
     p.fill(ellipse(26, 24, 8, 4, rot=-40), '#ffffff')
@@ -335,9 +335,11 @@ def kettle():
             shade='#9a4a24')
     p.fill(rrect(22, 48, 76, 6, 3), '#f0a060', 0.7)
     p.shape(rrect(12, 28, 96, 10, 5), '#e89450', rim=2)
-    p.shape(smooth([(22, 30), (40, 18), (60, 22), (80, 16), (98, 30)]), '#9ed49b', rim=2, sw=3)
-    for x, y, r in ((44, 18, 5), (68, 14, 4), (56, 10, 3)):
-        p.shape(circle(x, y, r), '#c5f58a', rim=1, sw=2.2, hl=False)
+    # an orange soup under a lid set ajar: nothing like the green slime stew of the dish cards
+    p.shape(smooth([(22, 30), (40, 22), (60, 24), (80, 20), (98, 30)]), '#f08a3c', rim=2, sw=3)
+    p.shape(path('M30,26 Q58,2 92,18 L90,24 Q58,10 32,30Z', (30, 6, 92, 30)), '#e89450', shade='#9a4a24', rim=2)
+    p.shape(circle(62, 10, 4), '#f0c070', rim=1, sw=2.4)
+    p.shape(circle(26, 24, 3), '#ffc078', rim=0.8, sw=2, hl=False)
 
 
 for fn in (coin, gem, gift, plan, globe, moon, check, note, petal, spark, sparkle, disc, ring, lock,

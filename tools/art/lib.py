@@ -30,6 +30,18 @@ REALMS = [
 ]
 
 
+# The width of an outline on screen, in room units at the room's own scale: everything drawn in the
+# dining room (the room picture, furniture, guests, waiters, order bubbles) is outlined this wide,
+# so no piece looks heavier or thinner than its neighbours.
+ROOM_LINE = 4
+
+
+def room_line(drawn, vw=100):
+    """The outline width, in view units, of a picture vw units wide that the room draws `drawn`
+    room units wide."""
+    return ROOM_LINE * vw / drawn
+
+
 def rgb(c):
     c = c.lstrip('#')
     return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
