@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace tarragon {
@@ -51,7 +53,68 @@ bool ParseInt(std::string_view field, int& out) {
   return true;
 }
 
+// Ids are short names: hashed eight bytes at a time, without a division to land in the table.
+inline size_t HashId(const std::string& id) {
+  size_t n = id.size();
+  uint64_t h = n * 0x9E3779B97F4A7C15ull;
+  auto mix = [&h](uint64_t w) {
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  };
+  mix(CanvasPainter::IdHead(id));
+  size_t i = 8;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, id.data() + i, 8);
+    mix(w);
+  }
+  if (n > 8 && i < n) mix(CanvasPainter::IdTail(id));  // the last eight bytes again, overlapping
+  return static_cast<size_t>(h);
+}
+
 }  // namespace
+
+CanvasPainter::Resolved& CanvasPainter::Upsert(const std::string& id) {
+  if (Find(id)) return resolved[lastFound];
+  if ((resolved.size() + 1) * 2 > slots.size()) {
+    size_t size = slots.empty() ? 64 : slots.size() * 2;
+    slots.assign(size, -1);
+    for (size_t k = 0; k < resolved.size(); ++k) {
+      size_t at = resolved[k].hash & (size - 1);
+      while (slots[at] >= 0) at = (at + 1) & (size - 1);
+      slots[at] = static_cast<int>(k);
+    }
+  }
+  size_t at = HashId(id) & (slots.size() - 1);
+  while (slots[at] >= 0) at = (at + 1) & (slots.size() - 1);
+  slots[at] = static_cast<int>(resolved.size());
+  resolved.push_back({id, {}, 1, Source::Atlas, HashId(id)});
+  return resolved.back();
+}
+
+[[gnu::noinline]] const CanvasPainter::Resolved* CanvasPainter::FindHashed(const std::string& id) {
+  if (slots.empty()) return nullptr;
+  size_t mask = slots.size() - 1;
+  size_t hash = HashId(id);
+  for (size_t at = hash & mask; slots[at] >= 0; at = (at + 1) & mask) {
+    const Resolved& r = resolved[static_cast<size_t>(slots[at])];
+    if (r.hash == hash && SameId(r.id, id)) {
+      lastFound = static_cast<size_t>(slots[at]);
+      return &r;
+    }
+  }
+  return nullptr;
+}
+
+void CanvasPainter::ClearAtlas() {
+  uv.clear();
+  ratio.clear();
+  extraIds.clear();
+  pictureIds.clear();
+  resolved.clear();
+  slots.clear();
+  lastFound = 0;
+}
 
 CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
     : surface(s), loadText(std::move(loader)), warn(std::move(warner)) {
@@ -109,6 +172,13 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     uv[id] = UvRect{x / 2048.0f, 1.0f - (y + h) / fh, w / 2048.0f, h / fh};
     ratio[id] = w / h;
     if (file == "extras") extraIds.insert(id);
+    Resolved& r = Upsert(id);
+    // A picture of its own keeps being drawn as one, as the lookup order always had it.
+    if (r.source != Source::Picture) {
+      r.uv = uv[id];
+      r.ratio = w / h;
+      r.source = file == "extras" ? Source::Extras : Source::Atlas;
+    }
     read++;
   }
   // One line for the whole file: a damaged one would otherwise fill the log with its bytes.
@@ -148,6 +218,9 @@ void CanvasPainter::ReadPictures() {
       warn("Art/pictures: image id '" + Printable(id) + "' listed twice");
     pictureIds.insert(id);
     ratio[id] = static_cast<float>(w) / static_cast<float>(h);
+    Resolved& r = Upsert(id);
+    r.ratio = ratio[id];
+    r.source = Source::Picture;
   }
   if (malformed > 0 && warn) {
     warn("picture list Art/pictures: " + std::to_string(malformed) + " malformed line" +
@@ -200,13 +273,13 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
     surface.DrawTexture(room, x, y, w, h);
     return;
   }
-  if (pictureIds.count(id)) {
+  const Resolved* r = Find(id);
+  if (!r) return Unknown(id);
+  if (r->source == Source::Picture) {
     surface.DrawTexture(Picture(id), x, y, w, h);
     return;
   }
-  auto it = uv.find(id);
-  if (it == uv.end()) return Unknown(id);
-  surface.DrawTexturePart(extraIds.count(id) ? extras : atlas, it->second, x, y, w, h);
+  surface.DrawTexturePart(r->source == Source::Extras ? extras : atlas, r->uv, x, y, w, h);
 }
 
 void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,
@@ -216,21 +289,31 @@ void CanvasPainter::Box(float x, float y, float w, float h, int color, float rad
 }
 
 float CanvasPainter::Ratio(const std::string& id) {
-  auto it = ratio.find(id);
-  if (it == ratio.end()) {
+  const Resolved* r = Find(id);
+  if (!r) {
     Unknown(id);
     return 1;
   }
-  return it->second;
+  return r->ratio;
 }
 
 float CanvasPainter::MeasureRuns(std::string_view value, bool rtl) {
+  std::string text(value);
+  SplitRuns(text, rtl, spans);
+  return MeasureSpans(text);
+}
+
+float CanvasPainter::MeasureSpans(const std::string& value) {
   float m = 0;
-  Runs runs(value, rtl);
-  TextRun run;
-  while (runs.Next(run)) {
-    content.assign(run.text);
-    m += surface.MeasureLabel(run.arabic ? arabic : latin, content, style.fontSize);
+  for (RunSpan& run : spans) {
+    FontHandle font = run.arabic ? arabic : latin;
+    if (run.length == value.size()) {
+      run.width = surface.MeasureLabel(font, value, style.fontSize);
+    } else {
+      content.assign(value, run.start, run.length);
+      run.width = surface.MeasureLabel(font, content, style.fontSize);
+    }
+    m += run.width;
   }
   return m;
 }
@@ -244,22 +327,26 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
   float rounded = std::nearbyint(size);
   if (!(rounded < 4096.0f)) rounded = 4096.0f;  // also a NaN: no screen needs more
   style.fontSize = std::max(9, static_cast<int>(rounded));
-  float m = MeasureRuns(value, rtl);
+  // Split once; the widths of the last measuring are those the runs are drawn at.
+  SplitRuns(value, rtl, spans);
+  float m = MeasureSpans(value);
   if (width < m) {
     float shrunk = std::floor(static_cast<float>(style.fontSize) * width / m);
     style.fontSize = shrunk > 7.0f ? static_cast<int>(shrunk) : 7;
-    m = MeasureRuns(value, rtl);
+    m = MeasureSpans(value);
   }
   surface.SetTint({});
   float cx = x - m / 2;
-  Runs runs(value, rtl);
-  TextRun run;
-  while (runs.Next(run)) {
+  for (const RunSpan& run : spans) {
     FontHandle font = run.arabic ? arabic : latin;
-    content.assign(run.text);
-    float w = surface.MeasureLabel(font, content, style.fontSize);
-    surface.DrawLabel(font, content, cx, y - 1.5f * size, w + 2, 3 * size, style.fontSize, ink);
-    cx += w;
+    const std::string* text = &value;
+    if (run.length != value.size()) {
+      content.assign(value, run.start, run.length);
+      text = &content;
+    }
+    surface.DrawLabel(font, *text, cx, y - 1.5f * size, run.width + 2, 3 * size, style.fontSize,
+                      ink);
+    cx += run.width;
   }
 }
 

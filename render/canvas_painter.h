@@ -1,11 +1,14 @@
 #pragma once
 // The one Painter: atlas images, rounded boxes and two-font text over the host's drawing layer.
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "render/painter.h"
 #include "render/surface.h"
@@ -47,6 +50,8 @@ class CanvasPainter : public Painter {
   // Reads "Art/pictures": the pictures kept out of the atlases, one "id width height" a line.
   void ReadPictures();
   float MeasureRuns(std::string_view value, bool rtl);
+  // Forgets every atlas id (and the pictures' ratios), for a reader of other coordinate files.
+  void ClearAtlas();
 
   Surface& surface;
   TextLoader loadText;
@@ -75,6 +80,59 @@ class CanvasPainter : public Painter {
   std::string content;
 
  private:
+  // Every image id resolved once, when its file is read: where it lives, its uv and its ratio.
+  // The screens ask by name several hundred times a frame, so the lookup is a flat table with
+  // open addressing, and the name asked last (Ratio and then Image of the same picture) is
+  // answered without hashing at all.
+  enum class Source : unsigned char { Atlas, Extras, Picture };
+  struct Resolved {
+    std::string id;
+    UvRect uv;
+    float ratio = 1;
+    Source source = Source::Atlas;
+    size_t hash = 0;
+  };
+  Resolved& Upsert(const std::string& id);
+  const Resolved* Find(const std::string& id) {
+    if (lastFound < resolved.size() && SameId(resolved[lastFound].id, id))
+      return &resolved[lastFound];
+    return FindHashed(id);
+  }
+  const Resolved* FindHashed(const std::string& id);
+
+ public:
+  static bool SameId(const std::string& a, const std::string& b) {
+    size_t n = a.size();
+    if (n != b.size() || IdHead(a) != IdHead(b)) return false;
+    if (n <= 8) return true;
+    if (n <= 16) return IdTail(a) == IdTail(b);
+    return a == b;
+  }
+  // The first eight bytes of a name, zero past its end. A std::string always has room for at
+  // least 15 bytes, so the word is read in one load and what lies past the end is masked off.
+  static uint64_t IdHead(const std::string& s) {
+    size_t n = s.size();
+    uint64_t w = 0;
+    if (s.capacity() < 8) {
+      for (size_t k = 0; k < n; ++k) w |= uint64_t{static_cast<unsigned char>(s[k])} << (8 * k);
+      return w;
+    }
+    std::memcpy(&w, s.data(), 8);
+    return n >= 8 ? w : w & ((uint64_t{1} << (8 * n)) - 1);
+  }
+  static uint64_t IdTail(const std::string& s) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + s.size() - 8, 8);
+    return w;
+  }
+
+ private:
+  std::vector<Resolved> resolved;
+  std::vector<int> slots;  // indices into `resolved`, -1 empty; the size is a power of two
+  size_t lastFound = 0;
+  // Measures the runs of `value` in `spans` at the current size, keeping each run's width.
+  float MeasureSpans(const std::string& value);
+  std::vector<RunSpan> spans;
   // Warns once for an id that no coordinate file or picture list names.
   void Unknown(const std::string& id);
   // Warns once when a texture could not be loaded: missing or damaged, it draws nothing.

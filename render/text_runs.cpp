@@ -42,9 +42,91 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
   return cp;
 }
 
+namespace {
+
+// Most characters of every language's texts are ASCII: decode those without the call.
+inline char32_t NextFast(std::string_view text, size_t& i) {
+  unsigned char b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
+  // The Arabic block and the Latin supplements are two bytes long; longer forms take the call.
+  if ((b & 0xE0) == 0xC0 && b >= 0xC2 && i + 1 < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i + 1]);
+    if ((c & 0xC0) == 0x80) {
+      i += 2;
+      return (char32_t{b & 0x1Fu} << 6) | (c & 0x3Fu);
+    }
+  }
+  // Shaped letters are presentation forms, three bytes long.
+  if ((b & 0xF0) == 0xE0 && i + 2 < text.size()) {
+    unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
+    unsigned char c2 = static_cast<unsigned char>(text[i + 2]);
+    char32_t cp = (char32_t{b & 0x0Fu} << 12) | (char32_t{c1 & 0x3Fu} << 6) | (c2 & 0x3Fu);
+    if ((c1 & 0xC0) == 0x80 && (c2 & 0xC0) == 0x80 && cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+      i += 3;
+      return cp;
+    }
+  }
+  return NextCodePoint(text, i);
+}
+
+struct AsciiSet {
+  uint64_t bits[2] = {0, 0};
+  constexpr AsciiSet() {
+    for (char32_t c : MissingInMoon)
+      if (c < 128) bits[c >> 6] |= uint64_t{1} << (c & 63);
+  }
+};
+constexpr AsciiSet MissingAscii;
+
+}  // namespace
+
+bool MissingFromMoon(char32_t c) {
+  if (c < 128) return (MissingAscii.bits[c >> 6] >> (c & 63)) & 1;
+  switch (c) {
+    case 0x2022:
+    case 0x00B7:
+    case 0x00D7:
+    case 0x2013:
+    case 0x2014:
+    case 0x2605:
+    case 0x2665:
+    case 0x2713:
+    case 0x2192:
+    case 0x00B0:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SplitRuns(std::string_view value, bool rtl, std::vector<RunSpan>& out) {
+  out.clear();
+  if (value.empty()) return;
+  if (!rtl) {
+    out.push_back({0, value.size(), false, 0});
+    return;
+  }
+  size_t i = 0;
+  bool font = UseArabic(NextFast(value, i), rtl, rtl);
+  size_t start = 0;
+  while (i < value.size()) {
+    size_t at = i;
+    bool f = UseArabic(NextFast(value, i), rtl, font);
+    if (f != font) {
+      out.push_back({start, at - start, font, 0});
+      start = at;
+      font = f;
+    }
+  }
+  out.push_back({start, value.size() - start, font, 0});
+}
+
 bool IsRightToLeft(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
-    char32_t c = NextCodePoint(text, i);
+    char32_t c = NextFast(text, i);
     // Characters beyond the 16-bit range count as the surrogate pairs they are elsewhere, below
     // U+FB50, so only U+FB50..U+FFFF qualify.
     if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFFFF)) return true;
@@ -52,16 +134,10 @@ bool IsRightToLeft(std::string_view text) {
   return false;
 }
 
-bool UseArabic(char32_t c, bool rtl, bool previous) {
-  if (!rtl) return false;
-  if (c == U' ') return previous;
-  return MissingInMoon.find(c) == std::u32string_view::npos;
-}
-
 Runs::Runs(std::string_view value, bool r) : text(value), rtl(r) {
   if (!text.empty()) {
     size_t i = 0;
-    font = UseArabic(NextCodePoint(text, i), rtl, rtl);
+    font = UseArabic(NextFast(text, i), rtl, rtl);
   }
 }
 
@@ -72,7 +148,7 @@ bool Runs::Next(TextRun& run) {
   bool next = font;
   while (i < text.size()) {
     size_t at = i;
-    bool f = UseArabic(NextCodePoint(text, i), rtl, font);
+    bool f = UseArabic(NextFast(text, i), rtl, font);
     if (f != font) {
       end = at;
       next = f;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarragon {
 
@@ -19,13 +20,32 @@ char32_t NextCodePoint(std::string_view text, size_t& i);
 // True when the text holds an Arabic-block character or one at U+FB50 and above.
 bool IsRightToLeft(std::string_view text);
 
+// True for the characters of MissingInMoon; a table lookup, since it runs for every character.
+bool MissingFromMoon(char32_t c);
+
 // The font of one character: true for the Arabic-script font.
-bool UseArabic(char32_t c, bool rtl, bool previous);
+inline bool UseArabic(char32_t c, bool rtl, bool previous) {
+  if (!rtl) return false;
+  if (c == U' ') return previous;
+  return !MissingFromMoon(c);
+}
 
 struct TextRun {
   std::string_view text;  // a slice of the sequence's own copy of the text
   bool arabic = false;
 };
+
+// One run as a stretch of the caller's text, with room for its measured width.
+struct RunSpan {
+  size_t start = 0;
+  size_t length = 0;
+  bool arabic = false;
+  float width = 0;
+};
+
+// All runs of `value` at once, into `out` (cleared first), so a label that is measured and then
+// drawn splits its text only once.
+void SplitRuns(std::string_view value, bool rtl, std::vector<RunSpan>& out);
 
 // The runs of a text, handed out one at a time; it keeps its own copy of the text, so the
 // caller's string may change while it is walked. It cannot be rewound.

@@ -108,11 +108,10 @@ class Gpu : public ::testing::Test {
     painter = std::make_unique<CanvasPainter>(
         host->Gl(),
         [](const std::string& name, std::string& out) { return host->LoadText(name, out); });
-    painter->uv.clear();
-    painter->ratio.clear();
+    painter->ClearAtlas();
     painter->ReadAtlas("map", 64);
-    painter->extraIds.clear();
     painter->ReadAtlas("extras", 2048);
+    painter->ReadPictures();
     host->BeginDrawing();
     host->Gl().SetTransform({});
     host->Gl().SetTint({});

@@ -41,6 +41,12 @@ struct Painted : ::testing::Test {
     Runs runs(text, IsRightToLeft(text));
     TextRun r;
     while (runs.Next(r)) out.push_back({std::string(r.text), r.arabic});
+    // The painter splits with SplitRuns; both must cut every text the same way.
+    std::vector<RunSpan> spans;
+    SplitRuns(text, IsRightToLeft(text), spans);
+    std::vector<std::pair<std::string, bool>> split;
+    for (const RunSpan& s : spans) split.push_back({text.substr(s.start, s.length), s.arabic});
+    EXPECT_EQ(split, out) << text;
     return out;
   }
 };
@@ -176,6 +182,34 @@ TEST_F(Painted, RunEdgeCases) {
   EXPECT_TRUE(RunsOf("").empty());
   EXPECT_EQ(MissingInMoon.size(), 34u);
   for (char32_t c : MissingInMoon) EXPECT_FALSE(UseArabic(c, true, true));
+  for (char32_t c = 0; c < 0x10000; ++c)
+    ASSERT_EQ(MissingFromMoon(c), MissingInMoon.find(c) != std::u32string_view::npos)
+        << static_cast<unsigned>(c);
+}
+
+TEST_F(Painted, ManyIdsEachFindTheirOwnEntry) {
+  // Enough ids to grow the lookup table several times, some sharing prefixes.
+  std::string map;
+  for (int k = 0; k < 300; ++k)
+    map += "pic" + std::to_string(k) + " " + std::to_string(k) + " 0 " + std::to_string(k + 1) +
+           " 10\n";
+  files["Art/map"] = map;
+  files["Art/extras"] = "pic1x 0 0 20 10\n";
+  SetUp();
+  for (int k = 299; k >= 0; --k) {
+    std::string id = "pic" + std::to_string(k);
+    ASSERT_FLOAT_EQ(p->Ratio(id), (k + 1) / 10.0f) << id;
+    ASSERT_FLOAT_EQ(p->Ratio("pic1x"), 2.0f) << "asked between others";
+    p->Image(id, 0, 0, 1, 1, 0xFFFFFF);
+    ASSERT_EQ(surface.parts.back().first, p->atlas) << id;
+    ASSERT_FLOAT_EQ(surface.parts.back().second.u, k / 2048.0f) << id;
+  }
+  p->Image("pic1x", 0, 0, 1, 1, 0xFFFFFF);
+  EXPECT_EQ(surface.parts.back().first, p->extras);
+  size_t drawn = surface.parts.size();
+  EXPECT_FLOAT_EQ(p->Ratio("pic300"), 1.0f) << "an id no file names";
+  p->Image("pic", 0, 0, 1, 1, 0);
+  EXPECT_EQ(surface.parts.size(), drawn) << "a prefix of a listed id is not that id";
 }
 
 TEST(Utf8, MalformedInputNeverReadsPastTheEnd) {
