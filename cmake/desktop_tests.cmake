@@ -26,4 +26,4 @@ add_test(NAME pixel_tests
 # leaks by the other suites, which draw through the same painter without a display.
 set_tests_properties(pixel_tests PROPERTIES
   ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR};LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
-  TIMEOUT 120)
+  TIMEOUT 300)

@@ -18,9 +18,10 @@ struct SaveFolder : ::testing::Test {
   void SetUp() override { fs::create_directories(root); }
   void TearDown() override { fs::remove_all(root); }
 
-  // Runs the game for a second; its status.
+  // Runs the game for a second; its status. A game that never quits is stopped and fails here,
+  // not as a time-out of the whole suite.
   int Play(const std::string& env, const std::string& args) {
-    std::string command = "env -u TARRAGON_DATA_DIR " + env + " TARRAGON_PROFILE=1 " +
+    std::string command = "env -u TARRAGON_DATA_DIR " + env + " TARRAGON_PROFILE=1 timeout 90 " +
                           std::string(TARRAGON_GAME) + " " + args + " >/dev/null 2>&1";
     return std::system(command.c_str());
   }
