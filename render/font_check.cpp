@@ -211,7 +211,10 @@ std::string CheckFont(const Bytes& f, uint64_t base) {
   if (maxp.length < 6) return "maxp table too short";
   uint32_t glyphs = f.U16(maxp.at + 4);
   uint64_t metrics = f.U16(hhea.at + 34);
-  if (metrics == 0 || hmtx.length < 4 * metrics) return "hmtx table too short for its metrics";
+  // A long metric for each of the first glyphs, then a side bearing for each of the rest.
+  uint64_t bearings = glyphs > metrics ? glyphs - metrics : 0;
+  if (metrics == 0 || hmtx.length < 4 * metrics + 2 * bearings)
+    return "hmtx table too short for its metrics";
   std::string problem = CheckCmap(f, tables[Make("cmap")]);
   if (problem.empty()) problem = CheckOutlines(f, tables, glyphs, f.S16(head.at + 50));
   return problem;

@@ -11,6 +11,9 @@ const Font::Metric& Font::Get(char32_t c) {
   if (it != metrics.end()) return it->second;
   Metric m;
   m.glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+  // A character map may name a glyph the font does not have; its metrics would be read past the
+  // font's tables.
+  if (m.glyph >= info.numGlyphs) m.glyph = 0;
   bool format = (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF || c == 0x00AD;
   if (m.glyph == 0 && format) {
     m.advance = 0;
