@@ -88,13 +88,13 @@ bench: release
 	@for b in build/release/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
 # libFuzzer needs clang (tools/packages.txt): each fuzzer runs about 30 s over its corpus in
-# `make test`; `make fuzz` runs them alone.
+# `make test`, always from the same random seed; `make fuzz` runs them alone from a new seed.
 fuzzers: deps
 	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARRAGON_BENCH=OFF >/dev/null
 	cmake --build build/fuzz -j $(JOBS) --target tarragon_fuzz_load tarragon-fuzz-seeds tarragon_fuzz_locale tarragon_fuzz_font
 
 fuzz: fuzzers
-	cd build/fuzz && ctest --output-on-failure -L fuzz
+	cd build/fuzz && TARRAGON_FUZZ_SEED=0 ctest --output-on-failure -L fuzz
 
 clean:
 	rm -rf build

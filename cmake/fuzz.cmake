@@ -35,10 +35,10 @@ target_compile_options(tarragon-fuzz-seeds PRIVATE ${TARRAGON_WARNINGS})
 # A bounded run: fresh seeds from the current rules, the committed corpus, about a minute.
 set(FUZZ_WORK ${CMAKE_BINARY_DIR}/fuzz)
 add_test(NAME fuzz_load
-  COMMAND ${CMAKE_COMMAND}
+  COMMAND ${CMAKE_COMMAND} -DNAME=load
     -DSEEDS=$<TARGET_FILE:tarragon-fuzz-seeds> -DFUZZER=$<TARGET_FILE:tarragon_fuzz_load>
     -DWORK=${FUZZ_WORK} -DCORPUS=${CMAKE_SOURCE_DIR}/fuzz/corpus/load -DSECONDS=30
-    -P ${CMAKE_SOURCE_DIR}/fuzz/run_load.cmake)
+    -DMAX_LEN=65536 -DTIMEOUT=10 -P ${CMAKE_SOURCE_DIR}/fuzz/run.cmake)
 set_tests_properties(fuzz_load PROPERTIES LABELS "fuzz;slow" TIMEOUT 180)
 
 # The font check in front of stb_truetype: whatever it passes, stb must read without a fault.
@@ -48,7 +48,8 @@ target_include_directories(tarragon_fuzz_font SYSTEM PRIVATE /usr/include/stb)
 target_compile_options(tarragon_fuzz_font PRIVATE ${FUZZ_FLAGS})
 target_link_options(tarragon_fuzz_font PRIVATE -fsanitize=fuzzer,address,undefined)
 add_test(NAME fuzz_font
-  COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:tarragon_fuzz_font> -DWORK=${FUZZ_WORK}/font
-    -DFONTS=${CMAKE_SOURCE_DIR}/assets/data -DCORPUS=${CMAKE_SOURCE_DIR}/fuzz/corpus/font
-    -DSECONDS=30 -P ${CMAKE_SOURCE_DIR}/fuzz/run_font.cmake)
+  COMMAND ${CMAKE_COMMAND} -DNAME=font -DFUZZER=$<TARGET_FILE:tarragon_fuzz_font>
+    -DWORK=${FUZZ_WORK}/font -DSEED_FILES=${CMAKE_SOURCE_DIR}/assets/data/*.ttf
+    -DCORPUS=${CMAKE_SOURCE_DIR}/fuzz/corpus/font -DSECONDS=30 -DMAX_LEN=400000 -DTIMEOUT=20
+    -P ${CMAKE_SOURCE_DIR}/fuzz/run.cmake)
 set_tests_properties(fuzz_font PROPERTIES LABELS "fuzz;slow" TIMEOUT 120)

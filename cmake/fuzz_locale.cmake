@@ -14,10 +14,8 @@ target_compile_options(tarragon_fuzz_locale PRIVATE ${TARRAGON_WARNINGS} ${LOCAL
 target_compile_definitions(tarragon_fuzz_locale PRIVATE TARRAGON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_options(tarragon_fuzz_locale PRIVATE ${LOCALE_FUZZ_FLAGS})
 
-# New inputs go to the build tree; the committed corpus is only read.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz/locale)
 add_test(NAME fuzz_locale
-  COMMAND tarragon_fuzz_locale -max_total_time=30 -max_len=512
-          -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/locale- ${CMAKE_BINARY_DIR}/fuzz/locale
-          ${CMAKE_SOURCE_DIR}/fuzz/corpus/locale)
+  COMMAND ${CMAKE_COMMAND} -DNAME=locale -DFUZZER=$<TARGET_FILE:tarragon_fuzz_locale>
+    -DWORK=${CMAKE_BINARY_DIR}/fuzz/locale -DCORPUS=${CMAKE_SOURCE_DIR}/fuzz/corpus/locale
+    -DSECONDS=30 -DMAX_LEN=512 -DTIMEOUT=10 -P ${CMAKE_SOURCE_DIR}/fuzz/run.cmake)
 set_tests_properties(fuzz_locale PROPERTIES LABELS "fuzz;slow" TIMEOUT 90)

@@ -1,7 +1,9 @@
 #include "render/font_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace tarragon {
 
@@ -105,61 +107,119 @@ std::string CheckCmap(const Bytes& f, const Table& cmap) {
   return "";
 }
 
+std::string GlyphFault(uint32_t glyph, const char* what) {
+  return "glyph " + std::to_string(glyph) + " " + what;
+}
+
 // One glyph's outline: its contour ends, instructions, flags and coordinates, or for a composite
-// glyph its components, must all fit in the glyph's own bytes.
-std::string CheckGlyph(const Bytes& f, uint64_t at, uint64_t length, uint32_t self,
-                       uint32_t glyphs) {
+// glyph its components, must all fit in the glyph's own bytes. The rasteriser also reads one point
+// past a contour that starts off the curve, and asserts on components placed by matching points,
+// so neither may occur. A composite's components are added to `parts`.
+std::string CheckGlyph(const Bytes& f, uint64_t at, uint64_t length, uint32_t self, uint32_t glyphs,
+                       std::vector<uint32_t>& parts) {
   if (length == 0) return "";
-  if (length < 10) return "glyph " + std::to_string(self) + " is shorter than its header";
+  if (length < 10) return GlyphFault(self, "is shorter than its header");
   int32_t contours = f.S16(at);
   uint64_t end = at + length;
   if (contours >= 0) {
-    uint64_t p = at + 10 + 2ull * contours;
-    if (p + 2 > end) return "glyph " + std::to_string(self) + " is cut inside its contours";
+    uint64_t ends = at + 10, p = ends + 2ull * contours;
+    if (p + 2 > end) return GlyphFault(self, "is cut inside its contours");
     uint64_t points = contours > 0 ? f.U16(p - 2) + 1ull : 0;
     p += 2 + f.U16(p);
+    std::vector<uint8_t> flags;
+    flags.reserve(points);
     uint64_t xBytes = 0, yBytes = 0;
-    for (uint64_t n = 0; n < points;) {
-      if (p >= end) return "glyph " + std::to_string(self) + " is cut inside its flags";
-      uint32_t flag = f.U8(p++);
+    while (flags.size() < points) {
+      if (p >= end) return GlyphFault(self, "is cut inside its flags");
+      uint8_t flag = static_cast<uint8_t>(f.U8(p++));
       uint64_t times = 1;
       if (flag & 8) {
-        if (p >= end) return "glyph " + std::to_string(self) + " is cut inside its flags";
+        if (p >= end) return GlyphFault(self, "is cut inside its flags");
         times += f.U8(p++);
       }
-      uint64_t x = (flag & 2) ? 1 : (flag & 16) ? 0 : 2;
-      uint64_t y = (flag & 4) ? 1 : (flag & 32) ? 0 : 2;
-      xBytes += x * times;
-      yBytes += y * times;
-      n += times;
+      times = std::min<uint64_t>(times, points - flags.size());
+      flags.insert(flags.end(), times, flag);
+      xBytes += ((flag & 2) ? 1 : (flag & 16) ? 0 : 2) * times;
+      yBytes += ((flag & 4) ? 1 : (flag & 32) ? 0 : 2) * times;
     }
-    if (p + xBytes + yBytes > end) {
-      return "glyph " + std::to_string(self) + " is cut inside its points";
+    if (p + xBytes + yBytes > end) return GlyphFault(self, "is cut inside its points");
+    // Walk the contours as the rasteriser does: a contour that starts off the curve takes the
+    // next point as its start, so that point must exist.
+    uint64_t start = 0;
+    for (uint64_t i = 0, next = 0; i < points && next < static_cast<uint64_t>(contours); i++) {
+      if (i != start) continue;
+      if (!(flags[i] & 1)) {
+        if (i + 1 >= points) return GlyphFault(self, "starts a contour off the curve at its end");
+        if (flags[i + 1] & 1) i++;
+      }
+      start = 1 + f.U16(ends + 2 * next++);
     }
     return "";
   }
   uint64_t p = at + 10;
-  for (int parts = 0;; parts++) {
-    if (p + 4 > end || parts > 1000) {
-      return "glyph " + std::to_string(self) + " is cut inside its components";
-    }
+  for (int count = 0;; count++) {
+    if (p + 4 > end || count > 1000) return GlyphFault(self, "is cut inside its components");
     uint32_t flags = f.U16(p), index = f.U16(p + 2);
     if (index == self || index >= glyphs) {
-      return "glyph " + std::to_string(self) + " refers to glyph " + std::to_string(index);
+      return GlyphFault(self, ("refers to glyph " + std::to_string(index)).c_str());
     }
+    if (!(flags & 2)) return GlyphFault(self, "places a component by matching points");
+    parts.push_back(index);
     p += 4 + ((flags & 1) ? 4 : 2);
     p += (flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0;
-    if (p > end) return "glyph " + std::to_string(self) + " is cut inside its components";
+    if (p > end) return GlyphFault(self, "is cut inside its components");
     if (!(flags & 0x20)) return "";
   }
 }
 
+// Composite glyphs are read by recursion and their points summed: components must not refer back
+// to themselves through others, nest without bound, or multiply into more points than any real
+// glyph has.
+std::string CheckComposites(const std::vector<std::vector<uint32_t>>& parts,
+                            const std::vector<uint64_t>& ownPoints) {
+  constexpr int kDeepest = 16;
+  constexpr uint64_t kMostPoints = 1 << 18;
+  const size_t glyphs = parts.size();
+  std::vector<uint64_t> points(glyphs, 0);
+  std::vector<uint8_t> state(glyphs, 0);  // 0 unseen, 1 on the path, 2 done
+  struct Step {
+    uint32_t glyph;
+    size_t next;
+  };
+  std::vector<Step> path;
+  for (uint32_t root = 0; root < glyphs; root++) {
+    if (state[root] != 0) continue;
+    path.push_back({root, 0});
+    state[root] = 1;
+    while (!path.empty()) {
+      Step& top = path.back();
+      const std::vector<uint32_t>& mine = parts[top.glyph];
+      if (top.next < mine.size()) {
+        uint32_t part = mine[top.next++];
+        if (state[part] == 1) return GlyphFault(part, "is its own component");
+        if (state[part] == 0) {
+          if (path.size() >= kDeepest) return GlyphFault(root, "nests components too deep");
+          state[part] = 1;
+          path.push_back({part, 0});
+        }
+        continue;
+      }
+      uint64_t sum = ownPoints[top.glyph];
+      for (uint32_t part : mine) sum = std::min(sum + points[part], kMostPoints + 1);
+      if (sum > kMostPoints) return GlyphFault(top.glyph, "adds up to too many points");
+      points[top.glyph] = sum;
+      state[top.glyph] = 2;
+      path.pop_back();
+    }
+  }
+  return "";
+}
+
 std::string CheckOutlines(const Bytes& f, std::map<uint32_t, Table>& tables, uint32_t glyphs,
                           int32_t format) {
-  if (tables.count(Make("CFF "))) return "";
-  if (!tables.count(Make("loca")) || !tables.count(Make("glyf"))) {
-    return "neither glyf and loca nor CFF outlines";
-  }
+  // The glyph cache reads TrueType outlines only.
+  if (tables.count(Make("CFF ")) || tables.count(Make("CFF2"))) return "CFF outlines";
+  if (!tables.count(Make("loca")) || !tables.count(Make("glyf"))) return "no glyf and loca tables";
   const Table loca = tables[Make("loca")], glyf = tables[Make("glyf")];
   if (format != 0 && format != 1) return "head gives an unknown loca format";
   uint64_t entry = format == 0 ? 2 : 4;
@@ -167,17 +227,24 @@ std::string CheckOutlines(const Bytes& f, std::map<uint32_t, Table>& tables, uin
   auto offset = [&](uint32_t i) -> uint64_t {
     return format == 0 ? 2ull * f.U16(loca.at + 2ull * i) : f.U32(loca.at + 4ull * i);
   };
+  std::vector<std::vector<uint32_t>> parts(glyphs);
+  std::vector<uint64_t> ownPoints(glyphs, 0);
   uint64_t previous = offset(0);
   for (uint32_t g = 0; g < glyphs; g++) {
     uint64_t next = offset(g + 1);
     if (next < previous || next > glyf.length) {
-      return "glyph " + std::to_string(g) + " lies outside the glyf table";
+      return GlyphFault(g, "lies outside the glyf table");
     }
-    std::string problem = CheckGlyph(f, glyf.at + previous, next - previous, g, glyphs);
+    std::string problem = CheckGlyph(f, glyf.at + previous, next - previous, g, glyphs, parts[g]);
     if (!problem.empty()) return problem;
+    // What the rasteriser allocates for a simple glyph: its points and two per contour.
+    if (next > previous && f.S16(glyf.at + previous) > 0) {
+      uint64_t contours = static_cast<uint64_t>(f.S16(glyf.at + previous));
+      ownPoints[g] = f.U16(glyf.at + previous + 10 + 2 * contours - 2) + 1ull + 2 * contours;
+    }
     previous = next;
   }
-  return "";
+  return CheckComposites(parts, ownPoints);
 }
 
 std::string CheckFont(const Bytes& f, uint64_t base) {

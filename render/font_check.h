@@ -8,8 +8,9 @@
 namespace tarragon {
 
 // Empty when the font's table directory, every table it lists and the tables the rasteriser reads
-// (head, hhea, hmtx, maxp, cmap and its subtables, loca and glyf or CFF) lie inside the file and
-// agree with each other; otherwise what is wrong, in words.
+// (head, hhea, hmtx, maxp, cmap and its subtables, loca and glyf) lie inside the file and agree
+// with each other, and every glyph outline can be walked as the rasteriser walks it (composites
+// without cycles or runaway nesting); otherwise what is wrong, in words. CFF outlines are refused.
 std::string FontProblem(const unsigned char* data, size_t size);
 
 }  // namespace tarragon
