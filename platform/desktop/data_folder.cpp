@@ -7,12 +7,19 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/desktop/profile.h"
+
 namespace tarragon {
 
 DecodedImage DataFolder::TakeTexture(const std::string& name) {
   DecodedImage image;
-  if (preload && preload->TakeTexture(name, image)) return image;
-  return DecodeImage(data + "/" + name + ".png");
+  if (preload && preload->TakeTexture(name, image)) {
+    StartupMark("picture " + name + " taken from its decoder");
+    return image;
+  }
+  image = DecodeImage(data + "/" + name + ".png");
+  StartupMark("picture " + name + " decoded");
+  return image;
 }
 
 bool DataFolder::FontBytes(const std::string& name, std::vector<unsigned char>& out) {

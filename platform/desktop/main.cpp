@@ -67,18 +67,21 @@ std::string PrefsIn(const std::string& folder) {
 }
 
 int Play(const std::string& data, const std::string& saves) {
+  tarragon::StartupProfile profile;
+  tarragon::StartupMark("program loaded, main entered");
 #ifdef __GLIBC__
   // The decoded pixels are tens of megabytes, freed once uploaded: mapped on their own, they go
   // back to the system at once instead of staying in the worker threads' heaps.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-  // Decoding the art and the song takes longer than opening the window and the GL context:
-  // it starts first, on threads of its own, and the loaders wait for whatever is not done yet.
+  // Decoding the art takes longer than opening the window and the GL context: it starts first,
+  // on threads of its own, and the loaders wait for whatever is not done yet. The song waits
+  // for the first frame (SdlHost::LoadClip).
   tarragon::Preloader preload(data);
   preload.Texture("Art/atlas");
   preload.Texture("Art/extras");
   preload.Texture("Art/sky0");  // the first screen's backdrop for a new player
-  preload.Song("VuzaVizuz");
+  tarragon::StartupMark("decoding threads started");
   tarragon::SdlHost host;
   tarragon::DesktopOptions options;
   options.data = data;
@@ -91,7 +94,7 @@ int Play(const std::string& data, const std::string& saves) {
   }
   tarragon::TarragonApp app(host);
   app.StartUp();
-  tarragon::StartupProfile profile;
+  tarragon::StartupMark("game started (painter, saves, texts, screens, chimes, song)");
   bool presented = false;
   while (true) {
     tarragon::PumpResult events = host.Pump();
@@ -113,6 +116,7 @@ int Play(const std::string& data, const std::string& saves) {
       // Whatever was decoded ahead and not drawn by now is not worth its memory.
       presented = true;
       host.Gl().ForgetAhead();
+      host.AfterFirstFrame();
     }
     if (profile.Presented()) {
       app.Quit();

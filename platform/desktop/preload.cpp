@@ -2,6 +2,8 @@
 
 #include <libdeflate.h>
 #include <sys/mman.h>
+
+#include "platform/desktop/profile.h"
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -215,6 +217,11 @@ unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
   return out;
 }
 
+std::string Milliseconds(std::chrono::steady_clock::time_point since) {
+  std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - since;
+  return std::to_string(static_cast<int>(spent.count() + 0.5)) + " ms";
+}
+
 }  // namespace
 
 DecodedImage DecodeImage(const std::string& path) {
@@ -257,7 +264,12 @@ void Preloader::Texture(const std::string& name) {
     }
     std::fclose(f);
   }
-  image.pixels = std::async(std::launch::async, DecodeImage, path);
+  image.pixels = std::async(std::launch::async, [path, name] {
+    auto begin = std::chrono::steady_clock::now();
+    DecodedImage decoded = DecodeImage(path);
+    StartupMark(name + " decoded in " + Milliseconds(begin));
+    return decoded;
+  });
 }
 
 std::vector<Preloader::Pending> Preloader::PendingTextures() const {
@@ -276,6 +288,12 @@ bool Preloader::Waiting(const std::string& name) const {
   return images.count(name) && !Ready(name);
 }
 
+bool Preloader::SongReady(const std::string& name) const {
+  auto it = songs.find(name);
+  return it != songs.end() &&
+         it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Preloader::Clear() {
   images.clear();
   songs.clear();
@@ -283,7 +301,12 @@ void Preloader::Clear() {
 
 void Preloader::Song(const std::string& name) {
   if (songs.count(name)) return;
-  songs[name] = std::async(std::launch::async, DecodeSong, data + "/" + name + ".ogg");
+  songs[name] = std::async(std::launch::async, [path = data + "/" + name + ".ogg", name] {
+    auto begin = std::chrono::steady_clock::now();
+    DecodedSong decoded = DecodeSong(path);
+    StartupMark(name + " decoded in " + Milliseconds(begin));
+    return decoded;
+  });
 }
 
 bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {

@@ -42,8 +42,9 @@ class Preloader {
   // it gives none), so a caller can make room for them before their pixels are there.
   using Pending = PictureSource::Pending;
   std::vector<Pending> PendingTextures() const;
-  bool Ready(const std::string& name) const;    // decoded; TakeTexture would not wait
-  bool Waiting(const std::string& name) const;  // asked for and still decoding
+  bool Ready(const std::string& name) const;      // decoded; TakeTexture would not wait
+  bool Waiting(const std::string& name) const;    // asked for and still decoding
+  bool SongReady(const std::string& name) const;  // decoded; TakeSong would not wait
   // Everything not taken is dropped (once start-up is over), waiting for work under way.
   void Clear();
 

@@ -3,10 +3,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace tarragon {
 
@@ -58,10 +61,74 @@ std::string Resident() {
   return out;
 }
 
+bool Asked() {
+  static const bool asked = std::getenv("TARRAGON_PROFILE") != nullptr;
+  return asked;
+}
+
+struct Mark {
+  std::string what;
+  int64_t at;  // steady clock
+  bool worker;
+};
+
+std::mutex marksLock;
+std::vector<Mark>& Marks() {
+  static std::vector<Mark> marks;
+  return marks;
+}
+int64_t mainThreadId = 0;
+bool presented = false;  // marks after the first frame are not start-up
+
+int64_t ThreadId() {
+  return static_cast<int64_t>(gettid());
+}
+
 }  // namespace
 
+void StartupMark(const std::string& what) {
+  if (!Asked()) return;
+  int64_t now = Now(CLOCK_MONOTONIC);
+  std::lock_guard<std::mutex> hold(marksLock);
+  if (presented) return;
+  Marks().push_back({what, now, mainThreadId != 0 && ThreadId() != mainThreadId});
+}
+
 StartupProfile::StartupProfile() {
-  if (const char* env = std::getenv("TARRAGON_PROFILE")) seconds = std::atoi(env);
+  if (const char* env = std::getenv("TARRAGON_PROFILE")) seconds = std::max(0, std::atoi(env));
+  std::lock_guard<std::mutex> hold(marksLock);
+  mainThreadId = ThreadId();
+}
+
+void StartupProfile::FirstFrame() {
+  // The phases from the process start: the boot-time clock of the kernel's start tick gives the
+  // time before the first mark, each mark the time since the one before it on its own side (the
+  // main thread, or the decoding threads, which overlap it).
+  double total = SinceStartMs();
+  int64_t now = Now(CLOCK_MONOTONIC);
+  std::vector<Mark> marks;
+  {
+    std::lock_guard<std::mutex> hold(marksLock);
+    marks = std::move(Marks());
+    presented = true;
+  }
+  int64_t origin = now - static_cast<int64_t>(total * 1e6);
+  std::fprintf(
+      stderr,
+      "tarragon profile: start-up phases: ms from process start, ms since the mark before\n");
+  int64_t lastMain = origin;
+  for (const Mark& m : marks) {
+    double at = static_cast<double>(m.at - origin) / 1e6;
+    if (m.worker) {
+      std::fprintf(stderr, "tarragon profile: %8.1f            (worker) %s\n", at, m.what.c_str());
+    } else {
+      std::fprintf(stderr, "tarragon profile: %8.1f %8.1f   %s\n", at,
+                   static_cast<double>(m.at - lastMain) / 1e6, m.what.c_str());
+      lastMain = m.at;
+    }
+  }
+  std::fprintf(stderr, "tarragon profile: %8.1f %8.1f   first frame presented\n", total,
+               static_cast<double>(now - lastMain) / 1e6);
 }
 
 bool StartupProfile::Presented() {
@@ -69,12 +136,24 @@ bool StartupProfile::Presented() {
   int64_t now = Now(CLOCK_MONOTONIC);
   if (firstFrame < 0) {
     firstFrame = now;
+    FirstFrame();
     // The wall clock too, so a launcher can measure from before exec at its own resolution.
     std::fprintf(stderr,
                  "tarragon profile: first frame %.1f ms after process start (realtime %lld ns)\n",
                  SinceStartMs(), static_cast<long long>(Now(CLOCK_REALTIME)));
     std::fprintf(stderr, "tarragon profile: at the first frame %s\n", Resident().c_str());
-    return false;
+    lastFrame = now;
+    return seconds == 0;
+  }
+  if (followers < Followers) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%.1f", followers ? ", " : "",
+                  static_cast<double>(now - lastFrame) / 1e6);
+    followerTimes += text;
+    lastFrame = now;
+    if (++followers == Followers)
+      std::fprintf(stderr, "tarragon profile: the %d frames after it took %s ms\n", Followers,
+                   followerTimes.c_str());
   }
   if (now - firstFrame < static_cast<int64_t>(seconds) * 1000000000) return false;
   std::fprintf(stderr, "tarragon profile: after %d s %s\n", seconds, Resident().c_str());

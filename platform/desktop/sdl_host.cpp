@@ -1,5 +1,7 @@
 #include "platform/desktop/sdl_host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -7,6 +9,7 @@
 
 #include "app/links.h"
 #include "app/tarragon_app.h"
+#include "platform/desktop/profile.h"
 
 namespace tarragon {
 
@@ -70,6 +73,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
     return false;
   }
   sdlStarted = true;
+  StartupMark("SDL video started");
   // Without a display SDL falls back to drivers that show nothing; a player would see no window.
   const char* driver = SDL_GetCurrentVideoDriver();
   bool invisible =
@@ -102,6 +106,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window, 180, 300);
+  StartupMark("window opened");
   context = SDL_GL_CreateContext(window);
   if (!context) {
     error = std::string("no OpenGL ES 2.0 context could be made (") + SDL_GetError() + ")";
@@ -110,6 +115,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   SDL_GL_MakeCurrent(window, context);
   // Vertical sync paces the frames; where the driver has none, the loop sleeps instead.
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+  StartupMark("GL context made");
   files = std::make_unique<DataFolder>(opts.data, opts.preload);
   surface = std::make_unique<GlSurface>(*files);
   surface->warn = [this](const std::string& m) { WarnOnce(m); };
@@ -117,8 +123,10 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
     error = "the OpenGL ES 2.0 shaders could not be built";
     return false;
   }
+  StartupMark("GL programs built");
   auto warn = [this](const std::string& m) { Warn(m); };
   audio = std::make_unique<AlAudio>(warn, opts.audio);
+  StartupMark("audio device opened");
   std::string prefsPath;
   if (!opts.memoryPrefs) {
     prefsPath = opts.prefsPath;
@@ -136,6 +144,7 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   prefs->WriteInBackground();
   UpdateDrawableSize();
   lastCounter = SDL_GetPerformanceCounter();
+  StartupMark("preference file read");
   return true;
 }
 
@@ -284,6 +293,7 @@ void SdlHost::BeginFrame() {
   lastCounter = now;
   if (fixedStep) frameTime = *fixedStep;
   audio->Check();
+  TakeSongs();
 
   back = backPending > 0;
   if (back) backPending--;
@@ -317,6 +327,7 @@ void SdlHost::BeginFrame() {
 void SdlHost::Step(TarragonApp& app) {
   BeginFrame();
   app.RunFrame();
+  StartupMark("first frame's logic");
   BeginDrawing();
   try {
     app.PaintFrame(true);
@@ -325,6 +336,7 @@ void SdlHost::Step(TarragonApp& app) {
   } catch (...) {
     WarnOnce("a frame could not be drawn");
   }
+  StartupMark("first frame's drawing, up to the GL calls");
 }
 
 void SdlHost::BeginDrawing() {
@@ -334,6 +346,7 @@ void SdlHost::BeginDrawing() {
 
 void SdlHost::EndDrawing(bool present) {
   surface->EndFrame();
+  StartupMark("first frame's GL draws (shaders compile here under software GL)");
   if (present) SDL_GL_SwapWindow(window);
 }
 
@@ -350,9 +363,43 @@ ClipHandle SdlHost::CreateClip(const std::string&, const std::vector<float>& sam
 }
 
 ClipHandle SdlHost::LoadClip(const std::string& name) {
-  DecodedSong song;
-  if (options.preload && options.preload->TakeSong(name, song)) return audio->LoadSong(song);
-  return audio->LoadSong(DecodeSong(options.data + "/" + name + ".ogg"));
+  std::string path = options.data + "/" + name + ".ogg";
+  if (options.preload) {
+    // Decoding the whole song takes longer than the rest of start-up: the first frame does not
+    // wait for it, nor share the processor with it. The clip is silent until its samples are in
+    // and plays from then on if it was asked to. A missing file is still told at once.
+    if (access(path.c_str(), R_OK) != 0) return 0;
+    ClipHandle clip = audio->CreatePending();
+    songsComing.push_back({name, clip});
+    if (songsAsked) options.preload->Song(name);
+    return clip;
+  }
+  return audio->LoadSong(DecodeSong(path));
+}
+
+void SdlHost::AfterFirstFrame() {
+  if (songsAsked || !options.preload) return;
+  songsAsked = true;
+  for (const ComingSong& s : songsComing) options.preload->Song(s.name);
+}
+
+void SdlHost::TakeSongs() {
+  if (!songsAsked) return;
+  for (size_t i = 0; i < songsComing.size();) {
+    const ComingSong& s = songsComing[i];
+    if (!options.preload->SongReady(s.name)) {
+      ++i;
+      continue;
+    }
+    DecodedSong song;
+    options.preload->TakeSong(s.name, song);
+    if (song.Empty()) {
+      Warn("song " + s.name + " cannot be decoded: its music is quiet");
+    } else {
+      audio->FillSong(s.clip, song);
+    }
+    songsComing.erase(songsComing.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 void SdlHost::Flush() {

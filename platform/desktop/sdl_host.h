@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "app/host.h"
 #include "platform/desktop/data_folder.h"
@@ -42,7 +43,9 @@ struct DesktopOptions {
   bool hidden = false;
   bool needDisplay = true;  // false: SDL's offscreen driver will do (pictures)
   bool audio = true;
-  Preloader* preload = nullptr;  // textures and songs decoded ahead, taken when asked for
+  // Textures decoded ahead and taken when asked for; with it, songs are decoded after the first
+  // frame and play from when they are ready.
+  Preloader* preload = nullptr;
 };
 
 struct PumpResult {
@@ -60,8 +63,11 @@ class SdlHost : public Host {
   // False, with `error` set, when there is no display or no GL ES 2 context.
   bool Open(const DesktopOptions& options, std::string& error);
   PumpResult Pump();
-  // Takes this frame's input from the queues and measures the frame time.
+  // Takes this frame's input from the queues and measures the frame time; a song that finished
+  // decoding goes to the audio layer.
   void BeginFrame();
+  // Work that waited for the first frame to be on screen starts now: decoding the songs asked for.
+  void AfterFirstFrame();
   // Clears to the game's background colour and starts drawing; EndFrame shows it.
   void BeginDrawing();
   void EndDrawing(bool present = true);
@@ -127,6 +133,7 @@ class SdlHost : public Host {
   void UpdateDrawableSize();
   void ToPixels(float wx, float wy, float& px, float& py) const;
   void SetPaused(bool value, PumpResult& result);
+  void TakeSongs();
 
   DesktopOptions options;
   SDL_Window* window = nullptr;
@@ -135,6 +142,12 @@ class SdlHost : public Host {
   std::unique_ptr<GlSurface> surface;
   std::unique_ptr<AlAudio> audio;
   std::unique_ptr<PrefsFile> prefs;
+  struct ComingSong {
+    std::string name;
+    ClipHandle clip;
+  };
+  std::vector<ComingSong> songsComing;
+  bool songsAsked = false;
   bool noFolder = false;  // no per-user folder: the store lives in memory only
   int drawableW = 1, drawableH = 1;
   int offscreenW = 0, offscreenH = 0;

@@ -107,6 +107,8 @@ void main() {
 
 #undef TARRAGON_PRECISION
 
+const char* const FragmentSources[] = {MixedSource, ImageSource, BoxSource};
+
 GLuint Compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
@@ -166,18 +168,46 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
   return p;
 }
 
+// A software rasteriser compiles each program into machine code at its first draw (for each
+// set of textures it samples), for as long as a few frames take: the first frame is drawn by the
+// mixed program alone, which draws every kind of quad alike. The image and box programs follow
+// one a frame once the first frame is out (LinkLater); until then their quads go into mixed
+// batches.
+bool GlSurface::LinkLater() {
+  if (!program || !vertexShader) return false;
+  for (int k = 0; k < KindCount; ++k) {
+    if (programs[k].id || refused[k]) continue;
+    if (!Link(vertexShader, FragmentSources[k], programs[k])) {
+      // Not built: its quads stay in mixed batches, drawn alike.
+      programs[k].id = 0;
+      refused[k] = true;
+    }
+    if (programs[k].id) {
+      glUseProgram(programs[k].id);
+      glUniform2f(programs[k].screen, static_cast<float>(width), static_cast<float>(height));
+    }
+    return true;
+  }
+  glDeleteShader(vertexShader);
+  vertexShader = 0;
+  return false;
+}
+
+int GlSurface::ProgramsBuilt() const {
+  return static_cast<int>(std::count_if(std::begin(programs), std::end(programs),
+                                        [](const Program& p) { return p.id != 0; }));
+}
+
 bool GlSurface::MakeGlObjects() {
-  GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
-  if (!vs) return false;
-  const char* sources[KindCount] = {MixedSource, ImageSource, BoxSource};
-  bool ok = true;
-  for (int k = 0; k < KindCount; ++k) ok = ok && Link(vs, sources[k], programs[k]) != 0;
-  glDeleteShader(vs);
-  if (!ok) {
+  vertexShader = Compile(GL_VERTEX_SHADER, VertexSource);
+  if (!vertexShader) return false;
+  if (!Link(vertexShader, FragmentSources[MixedKind], programs[MixedKind])) {
     for (Program& p : programs) {
       if (p.id) glDeleteProgram(p.id);
       p = Program{};
     }
+    glDeleteShader(vertexShader);
+    vertexShader = 0;
     return false;
   }
   program = programs[0].id;
@@ -214,8 +244,10 @@ bool GlSurface::MakeGlObjects() {
 
 bool GlSurface::Rebuild() {
   // The old names died with the context; deleting them would only raise errors.
-  program = vbo = ibo = glyphTexture = framebuffer = target = 0;
+  program = vbo = ibo = glyphTexture = framebuffer = target = vertexShader = 0;
   for (Program& p : programs) p = Program{};
+  for (bool& r : refused) r = false;
+  framesEnded = 0;  // the first frame back is drawn as fast as the very first
   vertices.clear();
   runs.clear();
   clips.clear();
@@ -259,6 +291,7 @@ GlSurface::~GlSurface() {
   if (target) glDeleteTextures(1, &target);
   for (auto& [handle, tex] : textures) glDeleteTextures(1, &tex.id);
   if (glyphTexture) glDeleteTextures(1, &glyphTexture);
+  if (vertexShader) glDeleteShader(vertexShader);
   if (vbo) glDeleteBuffers(1, &vbo);
   if (ibo) glDeleteBuffers(1, &ibo);
   for (Program& p : programs)
@@ -268,6 +301,9 @@ GlSurface::~GlSurface() {
 void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
   width = std::max(1, w);
   height = std::max(1, h);
+  // One program a frame once a frame is out, at the start of the next one: linking at the end
+  // of a frame would hold back its showing.
+  if (framesEnded > 0) LinkLater();
   drawCalls = 0;
   clips.clear();
   vertices.clear();
@@ -278,6 +314,7 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
   glClear(GL_COLOR_BUFFER_BIT);
   if (!program) return;
   for (const Program& p : programs) {
+    if (!p.id) continue;
     glUseProgram(p.id);
     glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
   }
@@ -290,6 +327,7 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
 void GlSurface::EndFrame() {
   Flush();
   lastDrawCalls = drawCalls;
+  ++framesEnded;
 }
 
 std::vector<unsigned char> GlSurface::ReadPixels(int& w, int& h) {
@@ -572,6 +610,7 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
       kind = BoxKind;
     else if (mode == ImageMode)
       kind = ImageKind;
+    if (!programs[kind].id) kind = MixedKind;
   }
   if (!runs.empty()) {
     Run& last = runs.back();

@@ -46,6 +46,10 @@ class GlSurface : public Surface {
   void BeginFrame(int width, int height, const Rgba& clear);
   void EndFrame();
   int DrawCalls() const { return lastDrawCalls; }
+  // Builds one of the programs left for after the first frame; false when none is left. Each
+  // frame after the first calls it as it begins, so a host need not.
+  bool LinkLater();
+  int ProgramsBuilt() const;
   // How often the glyph atlas filled up and started afresh.
   int GlyphRestarts() const { return glyphs.generation; }
   // RGBA rows, top row first, of the drawable as it is now.
@@ -148,7 +152,9 @@ class GlSurface : public Surface {
 
   PictureSource& source;
   Program programs[KindCount];
-  GLuint program = 0;  // the first of them: nonzero once the shaders built
+  GLuint program = 0;            // the first of them: nonzero once the shaders built
+  GLuint vertexShader = 0;       // kept until every program is linked
+  bool refused[KindCount] = {};  // failed to link: its quads stay mixed
   GLuint vbo = 0, ibo = 0, glyphTexture = 0;
   GLuint framebuffer = 0, target = 0;
   int width = 1, height = 1;
@@ -160,6 +166,7 @@ class GlSurface : public Surface {
   std::vector<Batch> batches;
   std::vector<BatchRun> batchRuns;
   int drawCalls = 0, lastDrawCalls = 0;
+  int framesEnded = 0;
   std::unordered_map<int, Texture> textures;
   int nextTexture = 1;
   int offscreenW = 0, offscreenH = 0;

@@ -240,6 +240,30 @@ TEST_F(Gpu, ARebuiltSurfaceDrawsTheSameFrame) {
   EXPECT_PIXEL(At(16, 16), 255, 0, 0);
 }
 
+// A fresh surface draws with its one mixed program until the image and box programs are built,
+// one a frame: large boxes and images must look the same either way.
+TEST_F(Gpu, LargeQuadsDrawTheSameBeforeAndAfterTheirOwnProgramsAreBuilt) {
+  auto frame = [&] {
+    painter->Image("sun", 0, 0, W, 290, 0xFFFFFF);
+    painter->Box(10, 20, 230, 290, 0x3366CC, 40, 0.6f);
+    painter->Image("red", 100, 100, 300, 300, 0xFFFFFF);
+    painter->Text("Tarragon", 0, 60, 28, 0xFFFFFF, 0);
+    Read();
+  };
+  ASSERT_TRUE(host->Gl().Rebuild());
+  EXPECT_EQ(host->Gl().ProgramsBuilt(), 1) << "a new surface builds the mixed program only";
+  host->BeginDrawing();
+  frame();
+  std::vector<unsigned char> first = pixels;
+  for (int i = 0; i < 3; ++i) {
+    host->BeginDrawing();
+    frame();
+  }
+  EXPECT_EQ(host->Gl().ProgramsBuilt(), 3);
+  EXPECT_EQ(pixels, first);
+  EXPECT_PIXEL(At(5, 5), 255, 255, 0);
+}
+
 TEST_F(Gpu, BackdropCoversTheScreenCroppedAndDimmed) {
   painter->Backdrop(0, true, W, H);
   Read();

@@ -82,3 +82,33 @@ TEST(PreloadGpu, TexturesDecodedAheadDrawLikeTexturesLoadedOnDemand) {
 }
 
 }  // namespace
+
+// The song is not decoded during start-up: its clip exists at once (silent), its decoding begins
+// once the first frame is out, and the frames after take it over; a missing file is 0 at once.
+TEST(PreloadGpu, TheSongIsDecodedAfterTheFirstFrameAndTakenByALaterOne) {
+  const char* data = std::getenv("TARRAGON_DATA");
+  ASSERT_NE(data, nullptr);
+  Preloader preload(data);
+  SdlHost host;
+  DesktopOptions o;
+  o.data = data;
+  o.memoryPrefs = true;
+  o.hidden = true;
+  o.audio = false;
+  o.width = 64;
+  o.height = 64;
+  o.preload = &preload;
+  std::string error;
+  ASSERT_TRUE(host.Open(o, error)) << error;
+  EXPECT_EQ(host.LoadClip("NoSuchSong"), 0);
+  ClipHandle song = host.LoadClip("VuzaVizuz");
+  EXPECT_NE(song, 0);
+  host.BeginFrame();
+  EXPECT_FALSE(preload.SongReady("VuzaVizuz")) << "nothing decodes before the first frame";
+  host.AfterFirstFrame();
+  for (int wait = 0; wait < 1000 && !preload.SongReady("VuzaVizuz"); ++wait) usleep(10000);
+  ASSERT_TRUE(preload.SongReady("VuzaVizuz")) << "decoding began after the first frame";
+  host.BeginFrame();
+  DecodedSong left;
+  EXPECT_FALSE(preload.TakeSong("VuzaVizuz", left)) << "the next frame took it over";
+}
