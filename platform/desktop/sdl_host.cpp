@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 
 #include "app/links.h"
 #include "app/tarragon_app.h"
@@ -142,10 +144,30 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   }
   prefs = std::make_unique<PrefsFile>(prefsPath, warn);
   prefs->WriteInBackground();
+  StartupMark("preference file read");
+  BuildProgramsIfSeen(prefsPath);
   UpdateDrawableSize();
   lastCounter = SDL_GetPerformanceCounter();
-  StartupMark("preference file read");
   return true;
+}
+
+// A software GL compiles each program at its first draw and keeps the result on disk for the next
+// run. On a driver that has not seen the game, the first frame is drawn by one program and the
+// others follow a frame at a time (GlSurface::LinkLater); once it has (its name is in the save
+// folder since a run reached its first frame), they are all built now, since the cheaper ones
+// then draw the first frame sooner than the one program does.
+void SdlHost::BuildProgramsIfSeen(const std::string& prefsPath) {
+  if (prefsPath.empty()) return;
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  driver = std::string(renderer ? renderer : "?") + " / " + (version ? version : "?") + "\n";
+  driverFile = (std::filesystem::path(prefsPath).parent_path() / "driver.txt").string();
+  std::string seen;
+  if (!ReadWholeFile(driverFile, seen) || seen != driver) return;
+  while (surface->LinkLater()) {
+  }
+  driverFile.clear();  // nothing to write
+  StartupMark("every GL program built (this driver ran the game before)");
 }
 
 bool SdlHost::UseOffscreen(int w, int h) {
@@ -378,6 +400,11 @@ ClipHandle SdlHost::LoadClip(const std::string& name) {
 }
 
 void SdlHost::AfterFirstFrame() {
+  if (!driverFile.empty()) {
+    // Best effort: without it the next run only builds its programs a frame at a time.
+    std::ofstream(driverFile, std::ios::binary | std::ios::trunc) << driver;
+    driverFile.clear();
+  }
   if (songsAsked || !options.preload) return;
   songsAsked = true;
   for (const ComingSong& s : songsComing) options.preload->Song(s.name);

@@ -134,6 +134,7 @@ class SdlHost : public Host {
   void ToPixels(float wx, float wy, float& px, float& py) const;
   void SetPaused(bool value, PumpResult& result);
   void TakeSongs();
+  void BuildProgramsIfSeen(const std::string& prefsPath);
 
   DesktopOptions options;
   SDL_Window* window = nullptr;
@@ -148,7 +149,8 @@ class SdlHost : public Host {
   };
   std::vector<ComingSong> songsComing;
   bool songsAsked = false;
-  bool noFolder = false;  // no per-user folder: the store lives in memory only
+  std::string driver, driverFile;  // the GL driver's name, and where to note it after frame one
+  bool noFolder = false;           // no per-user folder: the store lives in memory only
   int drawableW = 1, drawableH = 1;
   int offscreenW = 0, offscreenH = 0;
   bool paused = false;
