@@ -3,14 +3,14 @@
 // character map, the metrics and the outlines of its glyphs.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/gles2/glyph_cache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // One cache for the whole run, as the game keeps one: fonts accumulate, the atlas fills and is
-  // cleared as in play.
-  static tarragon::GlyphCache* cache = new tarragon::GlyphCache();
+  // A cache of its own for each input (the cache keeps every font it loads).
+  auto cache = std::make_unique<tarragon::GlyphCache>();
   int font = cache->Load(std::vector<unsigned char>(data, data + size));
   if (font == 0) return 0;
   // The letters the game draws: Latin, Persian and Arabic with their presentation forms, and a
