@@ -360,8 +360,4 @@ void SdlHost::Warn(const std::string& message) {
   SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
 }
 
-void SdlHost::WarnOnce(const std::string& message) {
-  if (warned.insert(message).second) Warn(message);
-}
-
 }  // namespace tarragon

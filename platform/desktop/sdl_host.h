@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "app/host.h"
 #include "platform/desktop/data_folder.h"
@@ -101,8 +100,6 @@ class SdlHost : public DeviceHost {
   void SetClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   void Warn(const std::string& message) override;
-  // Warns once for each distinct message (a fault repeated every frame is told once).
-  void WarnOnce(const std::string& message);
 
  private:
   void UpdateDrawableSize();
@@ -128,7 +125,6 @@ class SdlHost : public DeviceHost {
 
   // Input waiting for its frame.
   int backPending = 0;
-  std::unordered_set<std::string> warned;
 };
 
 }  // namespace tarragon

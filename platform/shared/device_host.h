@@ -5,9 +5,11 @@
 // Implements: TouchCount, FirstTouch and Mouse from `pointer` (the host feeds it its events and
 // calls NextFrame once a frame); CreateClip, DestroyClip, PlayOnce and every music call on
 // `audio`, which the host opens before the first frame.
+// Also WarnOnce, over the host's own Warn.
 // Lacks: LoadClip (each host decodes its songs its own way) and everything else of Host.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/host.h"
@@ -37,9 +39,17 @@ class DeviceHost : public Host {
   void MusicSetPitch(float pitch) override { audio->MusicSetPitch(pitch); }
   void MusicSetLoop(bool loop) override { audio->MusicSetLoop(loop); }
 
+  // Warns once for each distinct message (a fault repeated every frame is told once).
+  void WarnOnce(const std::string& message) {
+    if (warned.insert(message).second) Warn(message);
+  }
+
  protected:
   PointerQueue pointer;
   std::unique_ptr<AlAudio> audio;
+
+ private:
+  std::unordered_set<std::string> warned;
 };
 
 }  // namespace tarragon

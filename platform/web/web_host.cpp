@@ -282,10 +282,4 @@ void WebHost::Warn(const std::string& message) {
   JsWarn(message.c_str());
 }
 
-void WebHost::WarnOnce(const std::string& message) {
-  if (std::find(warned.begin(), warned.end(), message) != warned.end()) return;
-  warned.push_back(message);
-  Warn(message);
-}
-
 }  // namespace tarragon

@@ -97,7 +97,6 @@ class WebHost : public DeviceHost {
   void SetClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   void Warn(const std::string& message) override;
-  void WarnOnce(const std::string& message);
 
  private:
   void Measure();
@@ -117,7 +116,6 @@ class WebHost : public DeviceHost {
   double lastNow = 0;
 
   int backPending = 0;
-  std::vector<std::string> warned;
 };
 
 }  // namespace tarragon
