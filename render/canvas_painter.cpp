@@ -275,11 +275,26 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
   }
   const Resolved* r = Find(id);
   if (!r) return Unknown(id);
-  if (r->source == Source::Picture) {
+  Draw(*r, id, x, y, w, h);
+}
+
+void CanvasPainter::Draw(const Resolved& r, const std::string& id, float x, float y, float w,
+                         float h) {
+  if (r.source == Source::Picture) {
     surface.DrawTexture(Picture(id), x, y, w, h);
     return;
   }
-  surface.DrawTexturePart(r->source == Source::Extras ? extras : atlas, r->uv, x, y, w, h);
+  surface.DrawTexturePart(r.source == Source::Extras ? extras : atlas, r.uv, x, y, w, h);
+}
+
+void CanvasPainter::Fitted(const std::string& id, float cx, float cy, float width, int color) {
+  // A room picture is not in the tables: it takes the long way, as it always did.
+  if (id.starts_with("room")) return Painter::Fitted(id, cx, cy, width, color);
+  const Resolved* r = Find(id);
+  surface.SetTint(Tint(color, 1));
+  if (!r) return Unknown(id);
+  float height = FittedHeight(width, r->ratio);
+  Draw(*r, id, cx - width / 2, cy - height / 2, width, height);
 }
 
 void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,

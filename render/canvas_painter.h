@@ -37,6 +37,7 @@ class CanvasPainter : public Painter {
   void Box(float x, float y, float w, float h, int color, float radius, float opacity) override;
   void Text(const std::string& text, float x, float y, float size, int color, float width) override;
   float Ratio(const std::string& id) override;
+  void Fitted(const std::string& id, float cx, float cy, float width, int color) override;
 
   // The realm's sky over the whole screen, in pixels (the transform is identity).
   void Backdrop(int zone, bool dim, float screenWidth, float screenHeight);
@@ -99,6 +100,8 @@ class CanvasPainter : public Painter {
     return FindHashed(id);
   }
   const Resolved* FindHashed(const std::string& id);
+  // Draws a resolved atlas part or picture; the tint is set already.
+  void Draw(const Resolved& r, const std::string& id, float x, float y, float w, float h);
 
  public:
   static bool SameId(const std::string& a, const std::string& b) {
