@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,39 @@ TEST_F(Painted, DamagedResourcesAreToldOnceInPrintableWords) {
   EXPECT_FLOAT_EQ(p->Ratio("stove"), 0.5f);
   p->Image("boss1", 0, 0, 10, 10, 0xFFFFFF);
   EXPECT_EQ(surface.parts.size(), 1u) << "the extras sheet still draws";
+}
+
+// The screens draw most pictures at their own proportions around a centre: one lookup answers
+// both the height and the texture, and every kind of id lands where Ratio and Image would put it.
+TEST_F(Painted, FittedPicturesKeepTheirProportionsFromOneLookup) {
+  struct Case {
+    const char* id;
+    float ratio;
+    TextureHandle texture;  // 0: nothing is drawn
+  };
+  for (const Case& c : {Case{"stove", 0.5f, 1}, Case{"coin", 1, 1}, Case{"boss1", 2, 2},
+                        Case{"boss8", 2, 38}, Case{"room2", 1, 22}, Case{"nothing", 1, 0}}) {
+    SCOPED_TRACE(c.id);
+    surface.rects.clear();
+    surface.parts.clear();
+    surface.wholes.clear();
+    p->Fitted(c.id, 50, 60, 40, 0x808080);
+    if (!c.texture) {
+      EXPECT_TRUE(surface.rects.empty());
+      EXPECT_FLOAT_EQ(surface.tint.r, 128 / 255.0f) << "the tint is set before the lookup";
+      continue;
+    }
+    float h = 40 / c.ratio;
+    ASSERT_EQ(surface.rects.size(), 1u);
+    EXPECT_EQ(surface.rects[0], (std::array<float, 4>{30, 60 - h / 2, 40, h}));
+    TextureHandle drawn = surface.parts.empty() ? surface.wholes[0].first : surface.parts[0].first;
+    EXPECT_EQ(drawn, c.texture);
+    EXPECT_FLOAT_EQ(surface.tint.g, 128 / 255.0f);
+  }
+  p->Fitted("nothing", 0, 0, 10, 0xFFFFFF);
+  size_t told = 0;
+  for (auto& w : warnings) told += w.find("'nothing'") != std::string::npos;
+  EXPECT_EQ(told, 1u) << "an unknown id is told once";
 }
 
 TEST_F(Painted, OneRoomPictureAtATime) {
