@@ -65,7 +65,7 @@ void Diner::Label(const std::string& s, float x, float y, float size, int col, f
     size *= k;
     width *= k;
   }
-  pen->Text(Locale::Display(s, lang), x, y + offset, size, col, width);
+  pen->Text(Locale::Shown(s, lang), x, y + offset, size, col, width);
 }
 
 void Diner::T(const std::string& key, float x, float y, float size, int col, float max) {
