@@ -129,8 +129,18 @@ EMSCRIPTEN_KEEPALIVE void tarragon_leaving() {
   if (page && page->app) page->app->Quit();
 }
 
+// The first touch or key: sound may start now.
+EMSCRIPTEN_KEEPALIVE void tarragon_audio_open() {
+  if (page && page->app) page->host.Audio().Open();
+}
+
 EMSCRIPTEN_KEEPALIVE void tarragon_picture_arrived(const char* name) {
   if (page && page->host.SurfaceIfOpen()) page->host.Gl().Arrived(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void tarragon_picture_sharper(const char* name) {
+  // While the context is lost the picture waits: the rebuild takes it.
+  if (page && page->host.SurfaceIfOpen() && !page->host.Lost()) page->host.Gl().Sharper(name);
 }
 
 // Takes the samples (malloc'd by the page) for the clip made when the song was asked for.

@@ -15,16 +15,23 @@ function band(y, e) {
 async function playShift(game, { steps = 4000 } = {}) {
   const e = await game.extra();
   const seen = { washed: false, moon: false, serves: 0, lifts: 0, cooks: 0, menus: {} };
+  let away = 0; // steps in a row off the floor
   for (let step = 0; step < steps; step++) {
-    const { page, record } = await game.inspect();
+    const { page, record, history, draws } = await game.inspect();
     if (page === 'Results') break;
     if (page !== 'Floor') {
       seen.menus[page] = (seen.menus[page] || 0) + 1;
+      if (++away > 30) {
+        const texts = draws.filter((d) => d[0] === 'Text').map((d) => d[1]).slice(0, 16);
+        throw new Error(`the player cannot leave ${page} (history ${JSON.stringify(history)}, ` +
+          `menus ${JSON.stringify(seen.menus)}): ${JSON.stringify(texts)}`);
+      }
       // A menu over the room (the pause menu, a question, a shop): back to the shift.
       if (!((page === 'Pause' || page === 'Confirm') && (await game.press('Continue'))))
         await game.back();
       continue;
     }
+    away = 0;
     const stoves = await game.call('Stoves');
     let acted = false;
 
