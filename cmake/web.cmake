@@ -88,7 +88,7 @@ foreach(picture Art/atlas Art/extras Art/sky0)
 endforeach()
 
 # The page itself.
-foreach(file index.html page.js manifest.webmanifest)
+foreach(file index.html page.js pictures.js manifest.webmanifest)
   add_custom_command(OUTPUT ${TARRAGON_SITE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SOURCE}/${file} ${TARRAGON_SITE_DIR}/${file}
     DEPENDS ${WEB_SOURCE}/${file}

@@ -32,7 +32,7 @@ FIRST = [
     r"data/[^/]+\.(ttf|txt)",
 ]
 # The page itself, fetched by the browser before the loader runs; never listed as data.
-PAGE = {"index.html", "page.js", "manifest.webmanifest", "files.json", "sw.js"}
+PAGE = {"index.html", "page.js", "pictures.js", "manifest.webmanifest", "files.json", "sw.js"}
 
 
 def icons(args):

@@ -26,6 +26,7 @@ struct Page {
   // The Painter calls of each repaint, kept only once a test has asked for them.
   std::unique_ptr<tarragon::headless::RecordingPainter> recorder;
   int frames = 0;
+  bool firstScreenIn = false;  // the first screen's pictures are there: frames are drawn
   std::array<double, 60> frameMs{};
   int measured = 0;
   std::string answer;  // the text handed to JavaScript by the last hook
@@ -41,6 +42,9 @@ const char* Answer(const Json& j) {
 void Frame() {
   tarragon::WebHost& host = page->host;
   tarragon::TarragonApp& app = *page->app;
+  // The game starts while the first screen's pictures still decode; its first frame waits for
+  // them, so that it is the whole screen.
+  if (!page->firstScreenIn && !(page->firstScreenIn = host.Files().FirstScreenIn())) return;
   double start = emscripten_get_now();
   host.BeginFrame();
   app.RunFrame();

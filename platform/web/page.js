@@ -38,6 +38,8 @@
   const decoding = new Map(); // picture name -> Promise
   const wanted = new Set(); // picture names the game asked for and does not have yet
   const sharpening = []; // picture names come after their half-size copy, decoded, to go up
+  const firstPictures = new Set(); // picture names the first screen waits for
+  const delivered = new Set(); // picture names handed to the game
   let started = false;
   let songWish = null; // {name, clip}
 
@@ -46,9 +48,16 @@
     return m ? m[1] : null;
   }
 
+  // A file's bytes (a Blob for a picture: the browser keeps it and decodes it, no script touches
+  // its bytes), counted into the bar as they come.
   async function fetchFile(entry, onBytes) {
     const response = await fetch(entry.path);
     if (!response.ok) throw new Error(entry.path + ': HTTP ' + response.status);
+    if (pictureName(entry.path)) {
+      const blob = await response.blob();
+      if (onBytes) onBytes(blob.size);
+      return blob.type === 'image/webp' ? blob : blob.slice(0, blob.size, 'image/webp');
+    }
     if (!response.body || !onBytes) {
       const buffer = new Uint8Array(await response.arrayBuffer());
       if (onBytes) onBytes(buffer.length);
@@ -78,6 +87,11 @@
   // attributes are the ones the browser host asks for (web_host.cpp, WebHost::Open).
   let early = null;
   try {
+    // At the size the game gives it (WebHost::Measure), so that its drawing buffer is made once.
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(box.width * ratio));
+    canvas.height = Math.max(1, Math.round(box.height * ratio));
     early = canvas.getContext('webgl', {
       alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
       preserveDrawingBuffer: false, powerPreference: 'default', failIfMajorPerformanceCaveat: false,
@@ -118,8 +132,54 @@
     });
   }
 
-  function decode(name) {
+  // The first screen's pictures, fetched and decoded by a worker (pictures.js) so that they come
+  // while the game starts up on this thread; without workers, here.
+  let pictureWorker = null;
+  const workerJobs = new Map(); // path -> the answer's resolve
+  // Made at once, so that it has started by the time the list of files is in.
+  if (window.Worker) {
+    try {
+      pictureWorker = new Worker('pictures.js');
+      pictureWorker.onmessage = (event) => {
+        const job = workerJobs.get(event.data.path);
+        workerJobs.delete(event.data.path);
+        if (job) job(event.data);
+      };
+      pictureWorker.onerror = () => {
+        for (const [path, job] of workerJobs) job({ path, error: 'the picture worker stopped' });
+        workerJobs.clear();
+      };
+    } catch (e) {
+      pictureWorker = null;
+    }
+  }
+  function fetchDecoded(entry, counted) {
+    const name = pictureName(entry.sharp || entry.path);
+    if (!pictureWorker) {
+      return fetchFile(entry, counted).then((blob) => {
+        keep(entry, blob);
+        return decode(name);
+      });
+    }
+    const job = new Promise((resolve) => workerJobs.set(entry.path, resolve)).then((answer) => {
+      if (answer.error) throw new Error(answer.error);
+      counted(answer.blob.size);
+      return fitTexture(answer.bitmap).then((bitmap) => {
+        // Decoded first: keeping it hands it to the game if the game asked for it already.
+        decoded.set(name, bitmap);
+        keep(entry, answer.blob);
+        return true;
+      });
+    });
+    pictureWorker.postMessage({ path: entry.path });
+    return job;
+  }
+
+  // Decodes the picture's blob; `fresh` when a newer blob (the picture after its half-size copy)
+  // replaces one decoded already.
+  function decode(name, fresh = false) {
     if (decoding.has(name)) return decoding.get(name);
+    if (!fresh && decoded.has(name)) return Promise.resolve(true);
     const blob = blobs.get(name);
     if (!blob) return Promise.resolve(false);
     const job = createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' })
@@ -144,7 +204,7 @@
   // before the first frame is on the screen (its upload would hold that frame up).
   let pumping = false;
   function sharpen(name) {
-    decode(name).then((ok) => {
+    decode(name, true).then((ok) => {
       if (!ok) return;
       sharpening.push(name);
       if (pumping) return;
@@ -163,7 +223,10 @@
 
   function arrive(name) {
     decode(name).then((ok) => {
-      if (ok && started && wanted.delete(name)) Module.tarragonArrived(name);
+      if (ok && started && wanted.delete(name)) {
+        delivered.add(name);
+        Module.tarragonArrived(name);
+      }
     });
   }
 
@@ -176,7 +239,15 @@
       const bitmap = decoded.get(name);
       if (!bitmap) return null;
       decoded.delete(name);
+      delivered.add(name);
       return bitmap;
+    },
+    // The game draws its first frame once every picture of the first screen is decoded and, if
+    // the game asked for it already, handed over.
+    firstScreenIn() {
+      for (const name of firstPictures)
+        if (!delivered.has(name) && !(decoded.has(name) && !wanted.has(name))) return false;
+      return firstPictures.size > 0;
     },
     coming(name) {
       const path = 'data/' + name + '.webp';
@@ -228,7 +299,7 @@
     const name = pictureName(entry.sharp || entry.path);
     if (name) {
       const softer = blobs.has(name) && !entry.sharp;
-      blobs.set(name, new Blob([data], { type: 'image/webp' }));
+      blobs.set(name, data);
       if (wanted.has(name)) arrive(name);
       else if (softer) sharpen(name);
     } else {
@@ -292,15 +363,21 @@
     document.addEventListener('visibilitychange', visibility);
     window.addEventListener('pagehide', () => Module._tarragon_leaving());
     if (document.hidden) visibility();
-    requestAnimationFrame(() => {
+    for (const name of wanted) if (blobs.has(name)) arrive(name);
+    // The rest waits for the first frame, so that nothing competes with it.
+    const afterFirstFrame = () => {
+      if (tarragon.frames < 1) {
+        requestAnimationFrame(afterFirstFrame);
+        return;
+      }
       loading.style.opacity = '0';
       setTimeout(() => loading.remove(), 300);
-    });
-    fetchLater();
-    for (const name of wanted) if (blobs.has(name)) arrive(name);
-    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('tarragon: no offline copy: ' + e));
-    }
+      fetchLater();
+      if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        navigator.serviceWorker.register('sw.js').catch((e) => console.warn('tarragon: no offline copy: ' + e));
+      }
+    };
+    requestAnimationFrame(afterFirstFrame);
   }
 
   // The game's code: the wasm compiles while it downloads, and the script is fetched and parsed
@@ -386,13 +463,16 @@
     total = first.reduce((sum, f) => sum + f.size, 0) || 1;
     counted(0);
     const jsSize = (byPath.get('tarragon.js') || { size: 0 }).size;
+    const data = first.filter((f) => f.path.startsWith('data/'));
+    for (const f of data) if (pictureName(f.path)) firstPictures.add(pictureName(f.sharp || f.path));
+    // The game starts once its code, texts and fonts are in; the first screen's pictures decode
+    // meanwhile and its first frame waits for them (firstScreenIn).
+    const pictures = Promise.all(data.filter((f) => pictureName(f.path)).map(async (f) => {
+      if (!(await fetchDecoded(f, counted))) throw new Error(f.path + ' does not decode');
+    }));
+    const texts = Promise.all(data.filter((f) => !pictureName(f.path)).map(async (f) => keep(f, await fetchFile(f, counted))));
     try {
-      await Promise.all([script.then(() => counted(jsSize)), ...first.filter((f) => f.path.startsWith('data/')).map(async (f) => {
-        keep(f, await fetchFile(f, counted));
-        // The first screen's pictures are decoded before the game starts, so it draws at once.
-        const name = pictureName(f.sharp || f.path);
-        if (name && !(await decode(name))) throw new Error(f.path + ' does not decode');
-      })]);
+      await Promise.all([texts.then(firstScreen), script.then(() => counted(jsSize)), pictures]);
     } catch (e) {
       fail('The game could not be downloaded. Check the connection and reload.');
       console.error(e);
@@ -401,7 +481,6 @@
     showProgress(1);
     tarragon.loaded = true;
     performance.mark('tarragon-loaded');
-    firstScreen();
   }
 
   start();

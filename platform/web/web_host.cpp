@@ -41,6 +41,8 @@ EM_JS(int, JsFillBound, (const char* name, int* size), {
   return 1;
 });
 
+EM_JS(int, JsFirstScreenIn, (), { return Module.tarragonFiles.firstScreenIn() ? 1 : 0; });
+
 EM_JS(int, JsComing, (const char* name),
       { return Module.tarragonFiles.coming(UTF8ToString(name)) ? 1 : 0; });
 
@@ -90,6 +92,10 @@ bool WebFiles::FillBound(const std::string& name, int& width, int& height, bool&
   height = size[1];
   levels = false;
   return true;
+}
+
+bool WebFiles::FirstScreenIn() {
+  return JsFirstScreenIn() != 0;
 }
 
 bool WebFiles::Coming(const std::string& name) {
