@@ -1,7 +1,9 @@
 // The small drawing operations every screen is built from: band shift, room mapping, proportional
 // images, dictionary texts, and the recurring button, pad and meter shapes.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "locale/locale.h"
@@ -22,8 +24,13 @@ int Glyphs(const std::string& s) {
 }  // namespace
 
 std::string Diner::Key(const char* prefix, int n) {
-  std::string s(prefix);
-  s += std::to_string(n);
+  // Built in one go: the room asks for dozens of these a frame ("desk1", "item4", "left2").
+  char digits[12];
+  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  size_t length = std::strlen(prefix);
+  std::string s;
+  s.reserve(length + static_cast<size_t>(end - digits));
+  s.append(prefix, length).append(digits, end);
   return s;
 }
 
@@ -53,11 +60,7 @@ void Diner::Pic(const std::string& key, float x, float y, float width, int col) 
     y = SY(y);
     width *= s;
   }
-  float ratio = pen->Ratio(*id);
-  // An id the atlas does not know must not turn into an infinite height.
-  if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
-  float height = width / ratio;
-  pen->Image(*id, x - width / 2, y + offset - height / 2, width, height, col);
+  pen->Fitted(*id, x, y + offset, width, col);
 }
 
 void Diner::Label(const std::string& s, float x, float y, float size, int col, float width) {
@@ -69,7 +72,7 @@ void Diner::Label(const std::string& s, float x, float y, float size, int col, f
     size *= k;
     width *= k;
   }
-  pen->Text(Locale::Display(s, lang), x, y + offset, size, col, width);
+  pen->Text(Locale::Shown(s, lang), x, y + offset, size, col, width);
 }
 
 void Diner::T(const std::string& key, float x, float y, float size, int col, float max) {
