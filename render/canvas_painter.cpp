@@ -351,11 +351,17 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
 }
 
 void CanvasPainter::Backdrop(int zone, bool dim, float screenWidth, float screenHeight) {
-  if (zone != skyZone) {
+  int w = static_cast<int>(std::lround(screenWidth)),
+      h = static_cast<int>(std::lround(screenHeight));
+  // The sky is kept at the size this screen shows it; a screen grown past that (a window made
+  // fullscreen) reads it again, so it never shows blurred.
+  if (zone != skyZone || w > skyWidth || h > skyHeight) {
     if (sky) surface.ReleaseTexture(sky);
-    sky = Checked(surface.LoadTexture("Art/sky" + std::to_string(zone)),
-                  "Art/sky" + std::to_string(zone));
+    std::string name = "Art/sky" + std::to_string(zone);
+    sky = Checked(surface.LoadCover(name, w, h), name);
     skyZone = zone;
+    skyWidth = w;
+    skyHeight = h;
   }
   surface.SetTint(dim ? Rgba{0.48f, 0.48f, 0.48f, 1} : Rgba{});
   surface.DrawTextureCover(sky, 0, 0, screenWidth, screenHeight);

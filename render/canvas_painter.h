@@ -75,6 +75,7 @@ class CanvasPainter : public Painter {
   TextureHandle sky = 0;
   TextureHandle room = 0;
   int skyZone = -1;
+  int skyWidth = 0, skyHeight = 0;  // the screen the sky was loaded to cover, in pixels
   std::string roomId;
   TextStyle style;
   std::string content;

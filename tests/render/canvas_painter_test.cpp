@@ -155,6 +155,21 @@ TEST_F(Painted, BackdropLoadsOnZoneChangeAndDims) {
   EXPECT_EQ(surface.tint, Rgba{}) << "the tint is white again afterwards";
 }
 
+// The sky is kept at the size its screen shows it: a smaller screen keeps it, a larger one (a
+// window made fullscreen) reads it again so it is never drawn blurred.
+TEST_F(Painted, BackdropIsReadAgainOnlyForALargerScreen) {
+  p->Backdrop(0, true, 888, 1728);
+  size_t loads = surface.loads.size();
+  p->Backdrop(0, true, 600, 1000);
+  EXPECT_EQ(surface.loads.size(), loads) << "smaller: kept";
+  p->Backdrop(0, true, 888.4f, 1728);
+  EXPECT_EQ(surface.loads.size(), loads) << "the same whole pixels";
+  p->Backdrop(0, true, 1080, 1920);
+  ASSERT_EQ(surface.loads.size(), loads + 1);
+  EXPECT_EQ(surface.loads.back(), "Art/sky0");
+  EXPECT_EQ(surface.released.size(), 1u) << "the smaller copy goes";
+}
+
 TEST_F(Painted, TintAndBoxes) {
   EXPECT_EQ(CanvasPainter::Tint(0xEEE6CF, 0.5f),
             (Rgba{238 / 255.0f, 230 / 255.0f, 207 / 255.0f, 0.5f}));
