@@ -282,6 +282,13 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
   surface.DrawTexturePart(r->source == Source::Extras ? extras : atlas, r->uv, x, y, w, h);
 }
 
+void CanvasPainter::Prepare(const std::string& id) {
+  if (!id.starts_with("room") || id == roomId) return;
+  if (room) surface.ReleaseTexture(room);
+  roomId = id;
+  room = surface.LoadTextureAhead("Art/" + id);
+}
+
 void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,
                         float opacity) {
   surface.SetTint({});
@@ -359,6 +366,12 @@ void CanvasPainter::Backdrop(int zone, bool dim, float screenWidth, float screen
     if (sky) surface.ReleaseTexture(sky);
     std::string name = "Art/sky" + std::to_string(zone);
     sky = Checked(surface.LoadCover(name, w, h), name);
+    // The room of the realm left goes with its sky: only the realm on screen stays resident.
+    if (zone != skyZone && room && roomId != "room" + std::to_string(zone)) {
+      surface.ReleaseTexture(room);
+      room = 0;
+      roomId.clear();
+    }
     skyZone = zone;
     skyWidth = w;
     skyHeight = h;

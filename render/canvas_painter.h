@@ -37,6 +37,8 @@ class CanvasPainter : public Painter {
   void Box(float x, float y, float w, float h, int color, float radius, float opacity) override;
   void Text(const std::string& text, float x, float y, float size, int color, float width) override;
   float Ratio(const std::string& id) override;
+  // A room picture ("room" + realm) read ahead, and the room of another realm let go.
+  void Prepare(const std::string& id) override;
 
   // The realm's sky over the whole screen, in pixels (the transform is identity).
   void Backdrop(int zone, bool dim, float screenWidth, float screenHeight);

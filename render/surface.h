@@ -35,6 +35,10 @@ class Surface {
     (void)width, (void)height;
     return LoadTexture(name);
   }
+  // A texture wanted soon: the handle is given at once and the picture read meanwhile; drawing
+  // it before it is ready waits for it (never an empty frame). The same as LoadTexture where
+  // reading cannot happen meanwhile.
+  virtual TextureHandle LoadTextureAhead(const std::string& name) { return LoadTexture(name); }
   virtual void ReleaseTexture(TextureHandle texture) = 0;
   virtual FontHandle LoadFont(const std::string& name) = 0;  // "moon", "Latin"; 0 when missing
 

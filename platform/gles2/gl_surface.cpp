@@ -269,6 +269,7 @@ GlSurface::~GlSurface() {
 }
 
 void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
+  TakeReady();
   width = std::max(1, w);
   height = std::max(1, h);
   drawCalls = 0;
@@ -333,6 +334,10 @@ TextureHandle GlSurface::Upload(const std::string& name, DecodedImage& image) {
 // resident twice over (a software driver keeps its textures in the same memory).
 void GlSurface::Specify(DecodedImage& image, bool replace) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // The filter first: a driver then makes room for every level at once, where finding a second
+  // level later would move the whole texture into a larger allocation, both held meanwhile.
+  bool mip = image.levels.size() > 1;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   for (size_t level = 0; level < image.levels.size(); ++level) {
     DecodedImage::Level& l = image.levels[level];
     auto lv = static_cast<GLint>(level);
@@ -348,8 +353,6 @@ void GlSurface::Specify(DecodedImage& image, bool replace) {
       ForgetPixels(from, static_cast<size_t>(n) * stride);
     }
   }
-  bool mip = image.levels.size() > 1;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -394,6 +397,8 @@ void GlSurface::MakeRoomAhead() {
     glGenTextures(1, &tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
     bool mip = PowerOfTwo(p.width) && PowerOfTwo(p.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     int w = p.width, h = p.height;
     for (GLint level = 0;; ++level) {
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -535,6 +540,30 @@ void GlSurface::Arrived(const std::string& name) {
   if (flushed) RestoreBindings();
 }
 
+TextureHandle GlSurface::LoadTextureAhead(const std::string& name) {
+  if (!source.Ahead(name)) return LoadTexture(name);
+  Texture tex;
+  tex.name = name;
+  tex.ahead = true;
+  glGenTextures(1, &tex.id);
+  int handle = nextTexture++;
+  textures[handle] = tex;
+  return handle;
+}
+
+void GlSurface::Finish(Texture& tex) {
+  tex.ahead = false;
+  Flush();
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  if (!Fill(tex.name, tex)) tex.width = tex.height = 0;
+  RestoreBindings();
+}
+
+void GlSurface::TakeReady() {
+  for (auto& [handle, tex] : textures)
+    if (tex.ahead && source.Ready(tex.name)) Finish(tex);
+}
+
 void GlSurface::ForgetAhead() {
   for (auto* set : {&awaiting, &filled}) {
     for (const auto& [name, handle] : *set) ReleaseTexture(handle);
@@ -551,6 +580,7 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
       Flush();
       break;
     }
+  if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
   glDeleteTextures(1, &it->second.id);
   textures.erase(it);
 }
@@ -789,6 +819,7 @@ void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, fl
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
   auto it = textures.find(texture);
+  if (it != textures.end() && it->second.ahead) Finish(it->second);
   if (it == textures.end() || it->second.width <= 0) return;
   Image(it->second, x, y, w, h, 0, 0, 1, 1);
 }

@@ -53,6 +53,7 @@ class GlSurface : public Surface {
 
   TextureHandle LoadTexture(const std::string& name) override;
   TextureHandle LoadCover(const std::string& name, int width, int height) override;
+  TextureHandle LoadTextureAhead(const std::string& name) override;
   // A picture decoded ahead that will be asked for by LoadCover at this size: reduced as soon as
   // its pixels are taken, so it is never uploaded at its full size.
   void CoverAhead(const std::string& name, int width, int height);
@@ -83,6 +84,8 @@ class GlSurface : public Surface {
   void Arrived(const std::string& name);
   // Told why a font could not be used (the painter then draws its text with the other font).
   std::function<void(const std::string&)> warn;
+  // Fills the textures asked for ahead whose pixels are ready (called at each frame's start).
+  void TakeReady();
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
   void ForgetAhead();
 
@@ -98,6 +101,7 @@ class GlSurface : public Surface {
     std::string name;            // what it was loaded as, to ask for it again after a lost context
     int coverW = 0, coverH = 0;  // LoadCover's size, kept for a lost context too
     bool byHost = false;         // filled by the source's own upload (FillBound): not reducible
+    bool ahead = false;          // asked for ahead, its pixels not taken yet
     bool levelsLater = false;
   };
   struct Clip {
@@ -142,6 +146,8 @@ class GlSurface : public Surface {
   void RestoreBindings();
   void MakeRoomAhead();
   bool FillAhead(const std::string& name, TextureHandle handle);
+  // A texture asked for ahead, filled now (waiting for its pixels if need be).
+  void Finish(Texture& tex);
   // The pixels of a picture from the source, reduced to the cover asked for it.
   DecodedImage Take(const std::string& name, int coverW, int coverH);
   // A texture decoded ahead, in the room made for it or uploaded now; 0 when it did not decode.

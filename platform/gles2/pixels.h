@@ -88,6 +88,12 @@ class PictureSource {
   }
   // Drops what was decoded ahead and not taken (once start-up is over).
   virtual void Clear() {}
+  // Starts decoding a picture that will be asked for soon; false when this source cannot (it
+  // then decodes when asked).
+  virtual bool Ahead(const std::string& name) {
+    (void)name;
+    return false;
+  }
 };
 
 }  // namespace tarragon

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,29 @@ TEST_F(Painted, OneRoomPictureAtATime) {
   ASSERT_EQ(surface.wholes.size(), 3u);
   EXPECT_EQ(surface.wholes[1].first, 24);
   EXPECT_FLOAT_EQ(surface.wholes[1].second.r, 128 / 255.0f) << "the image colour is the tint";
+}
+
+// Only the realm on screen keeps its room: the screen before the floor asks for it ahead, a
+// realm left for another lets it go with its sky.
+TEST_F(Painted, ARoomIsReadAheadAndLeavesWithItsRealm) {
+  p->Backdrop(2, false, 1080, 2400);
+  p->Prepare("room2");
+  p->Prepare("room2");
+  p->Prepare("boss7");  // not a room: nothing
+  EXPECT_EQ(std::count(surface.loads.begin(), surface.loads.end(), "Art/room2"), 1);
+  EXPECT_EQ(std::count(surface.loads.begin(), surface.loads.end(), "Art/boss7"), 0);
+  size_t loads = surface.loads.size();
+  p->Image("room2", 0, 0, 100, 100, 0xFFFFFF);
+  EXPECT_EQ(surface.loads.size(), loads) << "drawn from what was read ahead";
+  ASSERT_EQ(surface.wholes.size(), 1u);
+  EXPECT_EQ(surface.wholes[0].first, 22);
+  p->Backdrop(2, true, 1080, 2400);
+  EXPECT_TRUE(surface.released.empty()) << "the same realm keeps its room";
+  p->Backdrop(3, false, 1080, 2400);
+  EXPECT_EQ(surface.released.back(), 22) << "another realm on screen: the room goes";
+  p->Prepare("room4");
+  p->Prepare("room2");
+  EXPECT_EQ(surface.released.back(), 24) << "a room read ahead for nothing goes too";
 }
 
 // A map page shows two bosses at once, so the two drawn last stay loaded.
