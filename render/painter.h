@@ -1,9 +1,10 @@
 #pragma once
+#include <cmath>
 #include <string>
 
 namespace tarragon {
 
-// All drawing of the game goes through these four operations, in canvas units.
+// All drawing of the game goes through these operations, in canvas units.
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -15,6 +16,21 @@ class Painter {
   // A picture that a coming screen draws (the room behind the floor, asked for on the screen
   // before it): its loading may start now, so that it is there when that screen shows.
   virtual void Prepare(const std::string& id) { (void)id; }
+
+  // Picture `id`, `width` wide and as high as its proportions make it, centred on (cx, cy): the
+  // screens' most common drawing. A painter that keeps its pictures in a table answers the
+  // proportions and the drawing from one lookup.
+  virtual void Fitted(const std::string& id, float cx, float cy, float width, int color) {
+    float height = FittedHeight(width, Ratio(id));
+    Image(id, cx - width / 2, cy - height / 2, width, height, color);
+  }
+
+ protected:
+  // An id without proportions must not turn into an infinite height.
+  static float FittedHeight(float width, float ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
+    return width / ratio;
+  }
 };
 
 }  // namespace tarragon
