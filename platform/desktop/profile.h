@@ -3,9 +3,9 @@
 //
 // Implements: the time from process start to the first presented frame, split into named phases
 // (each marked where it ends, on whichever thread does the work), the times of the five frames
-// after it, and the resident memory at the first frame and after N seconds, all on stderr, then
-// a normal quit. N = 0 quits right after the
-// first frame (for instruction counts of start-up alone). Off, and free, without the variable.
+// after it, and the resident memory at the first frame and after N seconds with the peak so far
+// (VmHWM), all on stderr, then a normal quit. N = 0 quits right after the first frame (for
+// instruction counts of start-up alone). Off, and free, without the variable.
 // Lacks: any other platform than Linux (/proc).
 #include <cstdint>
 #include <string>
