@@ -84,6 +84,9 @@ class Diner {
   float tx = 0, ty = 0;
   float ax = 0, ay = 0;
   float startX = 0, startY = 0;
+  // Where a held button is looked for: the press itself, or the centre of the button that a
+  // press beside it reached (Reached).
+  float heldX = 0, heldY = 0;
   float holdX = 0, holdY = 0;
   float prevX = 0, prevY = 0;
   float celebrate = 0;
@@ -152,12 +155,13 @@ class Diner {
   void Draw(Painter& p);
 
   // ---- camera and coordinates (screens/camera.cpp) ----
-  // Room units to design units and back, through the zoom and the pan.
-  float Scale() const;
-  float SX(float x) const;
-  float SY(float y) const;
-  float WX(float x) const;
-  float WY(float y) const;
+  // Room units to design units and back, through the zoom and the pan. Every piece, guest and
+  // bubble of the room passes through these several times a frame, so they stay in the header.
+  float Scale() const { return zoom * 720.0f / static_cast<float>(game.Width()); }
+  float SX(float x) const { return panX + (x - 360) * Scale() + 360; }
+  float SY(float y) const { return panY + (y - 130) * Scale() + 130; }
+  float WX(float x) const { return (x - 360 - panX) / Scale() + 360; }
+  float WY(float y) const { return (y - 130 - panY) / Scale() + 130; }
   // Canvas y of a pointer to the design y of the current page.
   float InputY(float y) const;
   // Where the guest of seat i sits (room units).
@@ -196,6 +200,12 @@ class Diner {
   bool TapChef(float x, float y);
   void TapRoom(float x, float y);
   bool JourneyTap(float x, float y);
+  // The link a finger at (x, y) means, or -1: the last registered one it is on; on a journey page
+  // failing that the nearest one it is beside, within a finger's reach of a small button.
+  int Reached(float x, float y) const;
+  // A button smaller than this in canvas units (44 CSS pixels on a phone 360 pixels wide) is
+  // reached from up to half the difference beyond its edge.
+  static constexpr float FingerSize = 88;
   int Pick(float x, float y, bool serving) const;
   void Choose(int id);
   // ---- end input ----
