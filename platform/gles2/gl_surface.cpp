@@ -14,9 +14,9 @@ namespace {
 
 constexpr int MaxQuads = 8192;  // 32768 vertices: 16-bit indices suffice
 
-// The mode a quad carries in its vertices: an RGBA texture, an alpha-only one (glyphs) or a box.
-// In a mixed batch the texture's slot is added to the first two when the batch is drawn.
+// The mode a quad carries in its vertices: an RGBA texture, the glyph atlas or a box.
 constexpr short ImageMode = 0, GlyphMode = 4, BoxMode = 8;
+constexpr int GlyphUnit = 2;  // texture unit of the glyph atlas; units 0 and 1 hold pictures
 
 // A quad covering this many pixels or more goes to a shader of its own kind.
 constexpr float LargeQuad = 256.0f * 256.0f;
@@ -59,23 +59,17 @@ void main() {
 }
 )";
 
-// Small quads of every kind share one batch: up to four textures, the mode in the vertex saying
-// which (0..3 an RGBA texture in that slot, 4..7 an alpha-only one, 8 a rounded box). It pays for
-// every branch in every fragment on a software rasteriser, so large quads use the shaders above.
+// Small quads of every kind share one batch: two pictures and the glyph atlas, the mode in the
+// vertex saying which (0 or 1 a picture, 4 a glyph, 8 a rounded box). A software rasteriser
+// runs every branch for every fragment, so each sampler is read once, and large quads use the
+// one-texture shaders above and below.
 const char* MixedSource = TARRAGON_PRECISION R"(
 uniform sampler2D u_tex0;
 uniform sampler2D u_tex1;
-uniform sampler2D u_tex2;
-uniform sampler2D u_tex3;
+uniform sampler2D u_glyphs;
 varying vec2 v_uv;
 varying vec4 v_box;
 varying vec4 v_color;
-vec4 pick(float slot) {
-  if (slot < 0.5) return texture2D(u_tex0, v_uv);
-  if (slot < 1.5) return texture2D(u_tex1, v_uv);
-  if (slot < 2.5) return texture2D(u_tex2, v_uv);
-  return texture2D(u_tex3, v_uv);
-}
 void main() {
   float mode = v_box.w;
   if (mode > 7.5) {
@@ -84,9 +78,11 @@ void main() {
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);
   } else if (mode > 3.5) {
-    gl_FragColor = v_color * pick(mode - 4.0).a;
+    gl_FragColor = v_color * texture2D(u_glyphs, v_uv).a;
+  } else if (mode > 0.5) {
+    gl_FragColor = v_color * texture2D(u_tex1, v_uv);
   } else {
-    gl_FragColor = v_color * pick(mode);
+    gl_FragColor = v_color * texture2D(u_tex0, v_uv);
   }
 }
 )";
@@ -127,6 +123,17 @@ bool PowerOfTwo(int v) {
   return v > 0 && (v & (v - 1)) == 0;
 }
 
+// Every pixel fully covering: such a picture drawn untinted or tinted opaque needs no blending,
+// which is a good part of a software rasteriser's cost for a screen-sized layer.
+bool Opaque(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  const unsigned char* p = l.pixels.get();
+  size_t n = static_cast<size_t>(l.width) * static_cast<size_t>(l.height);
+  for (size_t i = 0; i < n; ++i)
+    if (p[i * 4 + 3] != 255) return false;
+  return true;
+}
+
 unsigned char Byte(float v) {
   return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -160,9 +167,9 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
   out.screen = glGetUniformLocation(p, "u_screen");
   glUseProgram(p);
   if (GLint tex = glGetUniformLocation(p, "u_tex"); tex >= 0) glUniform1i(tex, 0);
-  const char* names[4] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3"};
-  for (int i = 0; i < 4; ++i)
-    if (GLint tex = glGetUniformLocation(p, names[i]); tex >= 0) glUniform1i(tex, i);
+  if (GLint tex = glGetUniformLocation(p, "u_tex0"); tex >= 0) glUniform1i(tex, 0);
+  if (GLint tex = glGetUniformLocation(p, "u_tex1"); tex >= 0) glUniform1i(tex, 1);
+  if (GLint tex = glGetUniformLocation(p, "u_glyphs"); tex >= 0) glUniform1i(tex, GlyphUnit);
   return p;
 }
 
@@ -180,7 +187,6 @@ bool GlSurface::MakeGlObjects() {
     }
     return false;
   }
-  program = programs[0].id;
 
   std::vector<unsigned short> indices(MaxQuads * 6);
   for (int q = 0; q < MaxQuads; ++q) {
@@ -214,7 +220,7 @@ bool GlSurface::MakeGlObjects() {
 
 bool GlSurface::Rebuild() {
   // The old names died with the context; deleting them would only raise errors.
-  program = vbo = ibo = glyphTexture = framebuffer = target = 0;
+  vbo = ibo = glyphTexture = framebuffer = target = 0;
   for (Program& p : programs) p = Program{};
   vertices.clear();
   runs.clear();
@@ -276,7 +282,7 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (!program) return;
+  if (!Ready()) return;
   for (const Program& p : programs) {
     glUseProgram(p.id);
     glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
@@ -313,6 +319,7 @@ TextureHandle GlSurface::Upload(const std::string& name, const DecodedImage& ima
   tex.width = base.width;
   tex.height = base.height;
   tex.name = name;
+  tex.opaque = Opaque(image);
   glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   Specify(image, false);
@@ -346,6 +353,7 @@ void GlSurface::Specify(const DecodedImage& image, bool replace) {
 bool GlSurface::Fill(const std::string& name, Texture& tex) {
   bool levels = false;
   tex.levelsLater = false;
+  tex.opaque = false;  // pixels the source uploads itself are not seen here
   if (source.FillBound(name, tex.width, tex.height, levels)) {
     tex.levelsLater = !levels && PowerOfTwo(tex.width) && PowerOfTwo(tex.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -359,6 +367,7 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
   if (image.Empty()) return false;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
+  tex.opaque = Opaque(image);
   Specify(image, false);
   return true;
 }
@@ -413,6 +422,7 @@ bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
                                   : 1);
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
+  tex.opaque = Opaque(image);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   Specify(image, fits);
   RestoreBindings();
@@ -564,7 +574,8 @@ bool Overlap(const float a[4], const float b[4]) {
 // Consecutive quads of one kind and texture form a run; a run joins the latest batch that can
 // take it when nothing drawn between them covers it, so the painter's order holds for every pair
 // of quads that touch a common pixel and the frame is a few draw calls.
-void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1) {
+void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1,
+                        bool opaque) {
   float rect[4] = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
   int kind = MixedKind;
   if ((rect[2] - rect[0]) * (rect[3] - rect[1]) >= LargeQuad) {
@@ -587,6 +598,7 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
   Run r;
   r.kind = kind;
   r.texture = texture;
+  r.opaque = opaque && kind == ImageKind;
   r.first = static_cast<int>(vertices.size() / 4) - 1;
   r.quads = 1;
   std::copy_n(rect, 4, r.rect);
@@ -600,21 +612,21 @@ void GlSurface::DropQuadsFrom(size_t vertex) {
   if (!runs.empty()) runs.back().quads = std::min(runs.back().quads, quads - runs.back().first);
 }
 
-// The slot of the run's texture in the batch, taking a free one; -1 when the batch cannot take it.
-int GlSurface::Takes(Batch& batch, const Run& r, bool take) {
+// The unit of the run's picture in the batch, taking a free one; -1 when the batch cannot take it.
+int GlSurface::Takes(Batch& batch, const Run& r, bool take) const {
   if (batch.kind != r.kind) return -1;
-  if (r.kind == BoxKind) return 0;
-  if (r.kind == ImageKind) return batch.textures[0] == r.texture ? 0 : -1;
-  if (r.texture == 0) return 0;
-  for (int i = 0; i < batch.slots; ++i)
+  if (r.kind == BoxKind || r.texture == 0 || r.texture == glyphTexture) return 0;
+  if (r.kind == ImageKind)
+    return batch.textures[0] == r.texture && batch.opaque == r.opaque ? 0 : -1;
+  for (int i = 0; i < batch.pictures; ++i)
     if (batch.textures[i] == r.texture) return i;
-  if (batch.slots == 4) return -1;
-  if (take) batch.textures[batch.slots] = r.texture;
-  return take ? batch.slots++ : batch.slots;
+  if (batch.pictures == 2) return -1;
+  if (take) batch.textures[batch.pictures] = r.texture;
+  return take ? batch.pictures++ : batch.pictures;
 }
 
 void GlSurface::Flush() {
-  if (!vertices.empty() && program) {
+  if (!vertices.empty() && Ready()) {
     if (glyphs.dirtyBottom > glyphs.dirtyTop) {
       int rows = glyphs.dirtyBottom - glyphs.dirtyTop;
       glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -626,35 +638,40 @@ void GlSurface::Flush() {
       glyphs.dirtyBottom = 0;
     }
     // Runs into batches: a run looks back for a batch that can take it, and stops at the first
-    // batch in between that covers it.
+    // batch in between that covers it. The look-back gives up after a number of rectangle
+    // tests, so a frame of many small runs that touch nothing stays linear; giving up only
+    // costs a batch.
     batches.clear();
     batchRuns.clear();
+    constexpr int LookBack = 64;
     for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
       const Run& r = runs[i];
       int target = -1;
-      for (int b = static_cast<int>(batches.size()) - 1; b >= 0; --b) {
+      int tests = 0;
+      for (int b = static_cast<int>(batches.size()) - 1; b >= 0 && tests < LookBack; --b) {
         Batch& batch = batches[b];
         if (Takes(batch, r, false) >= 0) {
           target = b;
           break;
         }
+        ++tests;
         if (!Overlap(batch.rect, r.rect)) continue;
         bool covered = false;
-        for (int j = batch.head; j >= 0 && !covered; j = batchRuns[j].next)
-          covered = Overlap(runs[batchRuns[j].run].rect, r.rect);
-        if (covered) break;
+        for (int j = batch.head; j >= 0 && !covered && tests < LookBack; j = batchRuns[j].next)
+          covered = Overlap(runs[batchRuns[j].run].rect, r.rect), ++tests;
+        if (covered || tests >= LookBack) break;
       }
       if (target < 0) {
         Batch batch;
         batch.kind = r.kind;
-        if (r.kind == ImageKind) batch.textures[0] = r.texture;
+        if (r.kind == ImageKind) batch.textures[0] = r.texture, batch.opaque = r.opaque;
         std::copy_n(r.rect, 4, batch.rect);
         batches.push_back(batch);
         target = static_cast<int>(batches.size()) - 1;
       }
       Batch& batch = batches[target];
-      int slot = Takes(batch, r, true);
-      batchRuns.push_back({i, -1, slot});
+      int unit = Takes(batch, r, true);
+      batchRuns.push_back({i, -1, unit});
       int link = static_cast<int>(batchRuns.size()) - 1;
       if (batch.tail >= 0)
         batchRuns[batch.tail].next = link;
@@ -667,22 +684,35 @@ void GlSurface::Flush() {
       batch.rect[2] = std::max(batch.rect[2], r.rect[2]);
       batch.rect[3] = std::max(batch.rect[3], r.rect[3]);
     }
-    // The vertices in batch order, a mixed batch's quads told their texture's slot.
-    ordered.clear();
+    // The vertices in batch order, the pictures of the second unit told so; when no run moved
+    // and none is on the second unit they go up as they are.
+    bool moved = false;
+    int next = 0;
     for (const Batch& batch : batches)
-      for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
+      for (int j = batch.head; j >= 0 && !moved; j = batchRuns[j].next) {
         const Run& r = runs[batchRuns[j].run];
-        auto from = vertices.begin() + static_cast<std::ptrdiff_t>(r.first) * 4;
-        size_t at = ordered.size();
-        ordered.insert(ordered.end(), from, from + static_cast<std::ptrdiff_t>(r.quads) * 4);
-        if (batch.kind == MixedKind && batchRuns[j].slot > 0)
-          for (size_t v = at; v < ordered.size(); ++v)
-            if (ordered[v].mode < BoxMode)
-              ordered[v].mode = static_cast<short>(ordered[v].mode + batchRuns[j].slot);
+        moved = r.first != next || batchRuns[j].unit > 0;
+        next = r.first + r.quads;
       }
+    const std::vector<Vertex>* upload = &vertices;
+    if (moved) {
+      ordered.clear();
+      for (const Batch& batch : batches)
+        for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
+          const Run& r = runs[batchRuns[j].run];
+          auto from = vertices.begin() + static_cast<std::ptrdiff_t>(r.first) * 4;
+          size_t at = ordered.size();
+          ordered.insert(ordered.end(), from, from + static_cast<std::ptrdiff_t>(r.quads) * 4);
+          if (batch.kind == MixedKind && batchRuns[j].unit > 0)
+            for (size_t v = at; v < ordered.size(); ++v)
+              if (ordered[v].mode == ImageMode)
+                ordered[v].mode = static_cast<short>(ImageMode + batchRuns[j].unit);
+        }
+      upload = &ordered;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ordered.size() * sizeof(Vertex)),
-                    ordered.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload->size() * sizeof(Vertex)),
+                    upload->data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
@@ -697,11 +727,22 @@ void GlSurface::Flush() {
                           reinterpret_cast<void*>(offsetof(Vertex, hx)));
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
+    // The glyph atlas waits on its own unit for every mixed batch.
+    glActiveTexture(GL_TEXTURE0 + GlyphUnit);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
     int quad = 0;
     int usedKind = -1;
+    bool blending = true;
     for (const Batch& batch : batches) {
       if (batch.kind != usedKind) glUseProgram(programs[batch.kind].id), usedKind = batch.kind;
-      int units = batch.kind == MixedKind ? batch.slots : batch.kind == ImageKind ? 1 : 0;
+      if (batch.opaque == blending) {
+        blending = !batch.opaque;
+        if (blending)
+          glEnable(GL_BLEND);
+        else
+          glDisable(GL_BLEND);
+      }
+      int units = batch.kind == MixedKind ? batch.pictures : batch.kind == ImageKind ? 1 : 0;
       for (int i = units - 1; i >= 0; --i) {
         glActiveTexture(GL_TEXTURE0 + i);
         glBindTexture(GL_TEXTURE_2D, batch.textures[i]);
@@ -711,6 +752,7 @@ void GlSurface::Flush() {
       quad += batch.quads;
       ++drawCalls;
     }
+    if (!blending) glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
   }
   vertices.clear();
@@ -722,7 +764,7 @@ void GlSurface::Reserve() {
 }
 
 void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-                     const Rgba& c, short mode, GLuint texture) {
+                     const Rgba& c, short mode, GLuint texture, bool opaque) {
   unsigned char r = Byte(c.r * c.a), g = Byte(c.g * c.a), b = Byte(c.b * c.a), a = Byte(c.a);
   float px0 = transform.tx + x0 * transform.sx, px1 = transform.tx + x1 * transform.sx;
   float py0 = transform.ty + y0 * transform.sy, py1 = transform.ty + y1 * transform.sy;
@@ -730,14 +772,14 @@ void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0,
   vertices.push_back({px1, py0, s1, t0, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px1, py1, s1, t1, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px0, py1, s0, t1, 0, 0, 0, mode, r, g, b, a});
-  AddQuad(mode, texture, px0, py0, px1, py1);
+  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255);
 }
 
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
                       float s1, float t1) {
   if (tint.a <= 0 || w == 0 || h == 0) return;
   Reserve();
-  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id);
+  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id, tex.opaque);
 }
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
@@ -786,7 +828,7 @@ void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, 
   vertices.push_back({cx + ex, cy - ey, ex, -ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx + ex, cy + ey, ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx - ex, cy + ey, -ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
-  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey);
+  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey, false);
 }
 
 int GlSurface::PixelSize(int size) const {
@@ -811,7 +853,7 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
   Font* f = glyphs.Get(font);
   int px = PixelSize(size);
   Rgba c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-  if (!f || text.empty() || px < 1 || c.a <= 0 || !program) return;
+  if (!f || text.empty() || px < 1 || c.a <= 0 || !Ready()) return;
   float scale = glyphs.Scale(font, static_cast<float>(px));  // pixels per font unit
   float left = x;
   // The line box (ascent to descent) is centred on the rectangle's middle.
@@ -841,7 +883,7 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
           Quad(gx, gy, gx + static_cast<float>(g.w), gy + static_cast<float>(g.h),
                static_cast<float>(g.x) * S, static_cast<float>(g.y) * S,
                static_cast<float>(g.x + g.w) * S, static_cast<float>(g.y + g.h) * S, c, GlyphMode,
-               glyphTexture);
+               glyphTexture, false);
         }
       }
       p += static_cast<float>(m.advance) * scale;

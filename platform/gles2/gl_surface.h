@@ -5,7 +5,7 @@
 // groups through the scissor, whole textures stretched or scaled to cover and cropped, texture
 // parts by normalised coordinates, rounded boxes by a signed-distance fragment shader (crisp at
 // any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
-// blending, and batching: small quads of every kind in one shader with four textures a batch,
+// blending, and batching: small quads of every kind in one shader with two pictures a batch,
 // large images and boxes in cheap shaders of their own, quads that cover no common pixel gathered
 // into the same batch so that a frame is a few draw calls; pictures and fonts taken from the host
 // as pixels and bytes (PictureSource), with room made ahead for pictures still decoding on the
@@ -34,7 +34,7 @@ class GlSurface : public Surface {
   GlSurface(const GlSurface&) = delete;
   GlSurface& operator=(const GlSurface&) = delete;
 
-  bool Ready() const { return program != 0; }
+  bool Ready() const { return programs[0].id != 0; }  // the shaders built
   // After the context was lost and given back: every GL object made anew, the glyph atlas sent
   // again and each texture asked of the source again under its handle. False when the shaders
   // do not build.
@@ -93,12 +93,14 @@ class GlSurface : public Surface {
     int width = 0, height = 0;
     std::string name;  // what it was loaded as, to ask for it again after a lost context
     bool levelsLater = false;
+    bool opaque = false;  // every pixel covers fully (known only for pixels uploaded here)
   };
   struct Clip {
     int x0, y0, x1, y1;  // pixels, y down
   };
 
-  // Mixed: small quads of any mode, up to four textures a batch; Image and Box: large quads.
+  // Mixed: small quads of any mode, two pictures and the glyph atlas a batch; Image and Box:
+  // large quads.
   enum Kind { MixedKind, ImageKind, BoxKind, KindCount };
   struct Program {
     GLuint id = 0;
@@ -108,25 +110,27 @@ class GlSurface : public Surface {
   struct Run {
     int kind = 0;
     GLuint texture = 0;
+    bool opaque = false;  // a large picture that hides what is under it: drawn without blending
     int first = 0, quads = 0;
     float rect[4] = {0, 0, 0, 0};
   };
   struct Batch {
     int kind = 0;
-    GLuint textures[4] = {0, 0, 0, 0};
-    int slots = 0;  // textures a mixed batch uses
+    GLuint textures[2] = {0, 0};  // its pictures (a mixed batch also has the glyph atlas)
+    int pictures = 0;             // how many of them a mixed batch uses
+    bool opaque = false;
     int quads = 0;
     int head = -1, tail = -1;  // its runs, linked through batchRuns
     float rect[4] = {0, 0, 0, 0};
   };
   struct BatchRun {
-    int run, next, slot;
+    int run, next, unit;
   };
 
   bool MakeGlObjects();
   GLuint Link(GLuint vertexShader, const char* fragment, Program& out);
-  void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1);
-  int Takes(Batch& batch, const Run& run, bool take);
+  void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque);
+  int Takes(Batch& batch, const Run& run, bool take) const;
   void DropQuadsFrom(size_t vertex);
   TextureHandle Upload(const std::string& name, const DecodedImage& image);
   // The picture into the bound texture, by the source's own upload or from its pixels.
@@ -141,14 +145,13 @@ class GlSurface : public Surface {
   void Flush();
   void ApplyClip();
   void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-            const Rgba& color, short mode, GLuint texture);
+            const Rgba& color, short mode, GLuint texture, bool opaque);
   void Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0, float s1,
              float t1);
   int PixelSize(int size) const;
 
   PictureSource& source;
   Program programs[KindCount];
-  GLuint program = 0;  // the first of them: nonzero once the shaders built
   GLuint vbo = 0, ibo = 0, glyphTexture = 0;
   GLuint framebuffer = 0, target = 0;
   int width = 1, height = 1;
