@@ -134,6 +134,51 @@ bool Opaque(const DecodedImage& image) {
   return true;
 }
 
+// The picture made to fit textures of `limit` pixels a side, keeping its shape: a chain of levels
+// loses its largest ones, a single picture is averaged down. It draws the same, a little softer.
+DecodedImage Fitted(DecodedImage image, int limit) {
+  if (image.Empty() || limit <= 0) return image;
+  auto side = [](const DecodedImage::Level& l) { return std::max(l.width, l.height); };
+  if (side(image.levels.front()) <= limit) return image;
+  if (image.levels.size() > 1) {
+    size_t drop = 0;
+    while (drop + 1 < image.levels.size() && side(image.levels[drop]) > limit) ++drop;
+    image.levels.erase(image.levels.begin(),
+                       image.levels.begin() + static_cast<std::ptrdiff_t>(drop));
+    if (side(image.levels.front()) <= limit) return image;
+  }
+  const DecodedImage::Level& from = image.levels.front();
+  double scale = static_cast<double>(limit) / side(from);
+  int w = std::clamp(static_cast<int>(from.width * scale), 1, limit);
+  int h = std::clamp(static_cast<int>(from.height * scale), 1, limit);
+  DecodedImage::Level to;
+  to.width = w;
+  to.height = h;
+  to.pixels.reset(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * 4)));
+  if (!to.pixels) return {};
+  // Each new pixel averages the block of old ones it stands for (premultiplied, so plain means).
+  for (int y = 0; y < h; ++y) {
+    int y0 = static_cast<int>(static_cast<long long>(y) * from.height / h);
+    int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * from.height / h));
+    for (int x = 0; x < w; ++x) {
+      int x0 = static_cast<int>(static_cast<long long>(x) * from.width / w);
+      int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * from.width / w));
+      unsigned sum[4] = {0, 0, 0, 0};
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx)
+          for (int c = 0; c < 4; ++c)
+            sum[c] += from.pixels[(static_cast<size_t>(sy) * from.width + sx) * 4 + c];
+      unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+      for (int c = 0; c < 4; ++c)
+        to.pixels[(static_cast<size_t>(y) * w + x) * 4 + c] =
+            static_cast<unsigned char>((sum[c] + n / 2) / n);
+    }
+  }
+  DecodedImage out;
+  out.levels.push_back(std::move(to));
+  return out;
+}
+
 unsigned char Byte(float v) {
   return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -174,6 +219,11 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
 }
 
 bool GlSurface::MakeGlObjects() {
+  if (deviceLimit <= 0) {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    deviceLimit = side > 0 ? side : 2048;  // the least GL ES 2 devices offer in practice
+  }
   GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
   if (!vs) return false;
   const char* sources[KindCount] = {MixedSource, ImageSource, BoxSource};
@@ -313,7 +363,9 @@ std::vector<unsigned char> GlSurface::ReadPixels(int& w, int& h) {
   return top;
 }
 
-TextureHandle GlSurface::Upload(const std::string& name, const DecodedImage& image) {
+TextureHandle GlSurface::Upload(const std::string& name, DecodedImage image) {
+  image = Fitted(std::move(image), Limit());
+  if (image.Empty()) return 0;
   const DecodedImage::Level& base = image.levels.front();
   Texture tex;
   tex.width = base.width;
@@ -363,7 +415,7 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
   }
-  DecodedImage image = source.TakeTexture(name);
+  DecodedImage image = Fitted(source.TakeTexture(name), Limit());
   if (image.Empty()) return false;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
@@ -382,6 +434,7 @@ void GlSurface::RestoreBindings() {
 void GlSurface::MakeRoomAhead() {
   for (const PictureSource::Pending& p : source.PendingTextures()) {
     if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || source.Ready(p.name)) continue;
+    if (std::max(p.width, p.height) > Limit()) continue;  // goes up made smaller, when it comes
     Texture tex;
     tex.width = p.width;
     tex.height = p.height;
@@ -406,7 +459,7 @@ void GlSurface::MakeRoomAhead() {
 // Waits for the pixels of a texture made room for; false (and the texture gone) when the file
 // could not be decoded.
 bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
-  DecodedImage image = source.TakeTexture(name);
+  DecodedImage image = Fitted(source.TakeTexture(name), Limit());
   Texture& tex = textures[handle];
   if (image.Empty()) {
     glDeleteTextures(1, &tex.id);
@@ -436,7 +489,7 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
     return FillAhead(name, handle) ? handle : 0;
   }
   DecodedImage image = source.TakeTexture(name);
-  return image.Empty() ? 0 : Upload(name, image);
+  return image.Empty() ? 0 : Upload(name, std::move(image));
 }
 
 TextureHandle GlSurface::LoadTexture(const std::string& name) {
@@ -504,6 +557,14 @@ void GlSurface::ForgetAhead() {
     set->clear();
   }
   source.Clear();
+}
+
+bool GlSurface::TextureSize(TextureHandle texture, int& w, int& h) const {
+  auto it = textures.find(texture);
+  if (it == textures.end()) return false;
+  w = it->second.width;
+  h = it->second.height;
+  return true;
 }
 
 void GlSurface::ReleaseTexture(TextureHandle texture) {

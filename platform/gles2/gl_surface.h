@@ -15,6 +15,7 @@
 // offscreen picture, file paths, threads.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -77,6 +78,12 @@ class GlSurface : public Surface {
   bool MakeLevels();
   // A picture the source said was coming is there now: the handles given out for it fill.
   void Arrived(const std::string& name);
+  // The largest side a texture may have: the device's, or less when told (tests stand in for a
+  // small phone GPU). Larger pictures go up made smaller, keeping their shape.
+  int Limit() const { return limit > 0 ? std::min(limit, deviceLimit) : deviceLimit; }
+  void LimitTextures(int side) { limit = side; }
+  // The size a loaded texture went up with; false for a handle that names none.
+  bool TextureSize(TextureHandle texture, int& width, int& height) const;
   // Told why a font could not be used (the painter then draws its text with the other font).
   std::function<void(const std::string&)> warn;
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
@@ -132,7 +139,7 @@ class GlSurface : public Surface {
   void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque);
   int Takes(Batch& batch, const Run& run, bool take) const;
   void DropQuadsFrom(size_t vertex);
-  TextureHandle Upload(const std::string& name, const DecodedImage& image);
+  TextureHandle Upload(const std::string& name, DecodedImage image);
   // The picture into the bound texture, by the source's own upload or from its pixels.
   bool Fill(const std::string& name, Texture& tex);
   void Specify(const DecodedImage& image, bool replace);
@@ -166,6 +173,7 @@ class GlSurface : public Surface {
   std::unordered_map<int, Texture> textures;
   int nextTexture = 1;
   int offscreenW = 0, offscreenH = 0;
+  int deviceLimit = 0, limit = 0;  // GL_MAX_TEXTURE_SIZE, read once; the one a test asks for
   GlyphCache glyphs;
   std::unordered_map<std::string, int> fontByName;
   // Textures decoded ahead whose storage exists already: still waiting for their pixels, and

@@ -74,6 +74,18 @@ class Gpu : public ::testing::Test {
         for (int c = 0; c < 3; ++c) sky[(static_cast<size_t>(y) * 90 + x) * 4 + c] = 200;
     WriteImage(dir / "Art/sky0.png", 90, 30, sky);
     WriteImage(dir / "Art/room1.png", 8, 8, Solid(8, 8, {40, 80, 160}));
+    // Larger than the 256-pixel textures of the small GPU one test stands in for: a wide picture
+    // (red left half, blue right) and a square with levels (green top half, yellow bottom).
+    std::vector<unsigned char> wide = Solid(600, 20, {255, 0, 0});
+    for (int y = 0; y < 20; ++y)
+      for (int x = 300; x < 600; ++x)
+        wide[(static_cast<size_t>(y) * 600 + x) * 4] = 0,
+                                                  wide[(static_cast<size_t>(y) * 600 + x) * 4 + 2] =
+                                                      255;
+    WriteImage(dir / "Art/room2.png", 600, 20, wide);
+    std::vector<unsigned char> square = Solid(512, 512, {0, 255, 0});
+    for (size_t i = 512 * 256; i < 512 * 512; ++i) square[i * 4] = 255;
+    WriteImage(dir / "Art/room3.png", 512, 512, square);
     // The main coordinate file describes a texture 4096 high; this one is 64, so give the
     // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
     std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
@@ -219,6 +231,50 @@ TEST_F(Gpu, AtlasImagesDrawTheirOwnPixelsAndTintMultiplies) {
   EXPECT_PIXEL(At(176, 16), 255, 255, 0) << "an extras id draws from the extras sheet";
   EXPECT_PIXEL(At(216, 16), 40, 80, 160) << "a room is its own picture, stretched";
   EXPECT_NO_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF));
+}
+
+TEST_F(Gpu, LargePicturesHideWhatIsUnderThemOnlyWhereTheyCoverFully) {
+  GlSurface& gl = host->Gl();
+  painter->Box(0, 0, W, H, 0xFFFFFF, 0, 1);
+  TextureHandle room = gl.LoadTexture("Art/room1");
+  ASSERT_NE(room, 0);
+  gl.DrawTexture(room, 0, 0, W, 100);
+  gl.SetTint({1, 1, 1, 0.5f});
+  gl.DrawTexture(room, 0, 100, W, 100);
+  gl.SetTint({});
+  painter->Image("ghost", 0, 200, W, 120, 0xFFFFFF);
+  Read();
+  gl.ReleaseTexture(room);
+  EXPECT_PIXEL(At(120, 50), 40, 80, 160);
+  EXPECT_PIXEL(At(120, 150), (40 + 255) / 2, (80 + 255) / 2, (160 + 255) / 2)
+      << "a half tint blends";
+  EXPECT_PIXEL(At(120, 260), 255, 255, 255) << "half-transparent white over white";
+}
+
+TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {
+  GlSurface& gl = host->Gl();
+  gl.LimitTextures(256);
+  TextureHandle wide = gl.LoadTexture("Art/room2");
+  TextureHandle square = gl.LoadTexture("Art/room3");
+  gl.LimitTextures(0);
+  ASSERT_NE(wide, 0);
+  ASSERT_NE(square, 0);
+  int w = 0, h = 0;
+  gl.TextureSize(wide, w, h);
+  EXPECT_EQ(w, 256);
+  EXPECT_EQ(h, 8) << "the shape kept";
+  gl.TextureSize(square, w, h);
+  EXPECT_EQ(w, 256) << "the largest level dropped";
+  EXPECT_EQ(h, 256);
+  gl.DrawTexture(wide, 0, 0, W, 40);
+  gl.DrawTexture(square, 0, 60, W, 240);
+  Read();
+  gl.ReleaseTexture(wide);
+  gl.ReleaseTexture(square);
+  EXPECT_PIXEL(At(30, 20), 255, 0, 0);
+  EXPECT_PIXEL(At(210, 20), 0, 0, 255);
+  EXPECT_PIXEL(At(120, 100), 0, 255, 0);
+  EXPECT_PIXEL(At(120, 260), 255, 255, 0);
 }
 
 // What a browser's lost and restored context asks for: every GL object made anew under the same
