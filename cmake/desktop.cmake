@@ -22,7 +22,7 @@ file(GLOB DESKTOP_SOURCES CONFIGURE_DEPENDS platform/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX ".*/(main|pictures|pictures_main)\\.cpp$")
 add_library(tarragon_desktop_host OBJECT ${DESKTOP_SOURCES})
 target_link_libraries(tarragon_desktop_host PUBLIC
-  tarragon_core tarragon_gles2 tarragon_openal PkgConfig::SDL2 PkgConfig::STB deflate Threads::Threads)
+  tarragon_core tarragon_gles2 tarragon_openal tarragon_shared_host PkgConfig::SDL2 PkgConfig::STB deflate Threads::Threads)
 target_compile_options(tarragon_desktop_host PRIVATE ${TARRAGON_WARNINGS})
 
 add_executable(tarragon platform/desktop/main.cpp)

@@ -3,7 +3,7 @@
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*_test.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/(desktop|pixel)/")
 add_executable(tarragon_tests ${TEST_SOURCES})
-target_link_libraries(tarragon_tests PRIVATE tarragon_headless_host GTest::gtest GTest::gmock GTest::gtest_main)
+target_link_libraries(tarragon_tests PRIVATE tarragon_headless_host tarragon_shared_host GTest::gtest GTest::gmock GTest::gtest_main)
 # The art and song checks read the built pictures and track as the desktop host does.
 target_include_directories(tarragon_tests SYSTEM PRIVATE /usr/include/stb)
 target_compile_options(tarragon_tests PRIVATE ${TARRAGON_WARNINGS})

@@ -33,7 +33,8 @@ target_compile_options(tarragon_openal PRIVATE ${TARRAGON_WARNINGS})
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${WEB_SOURCE}/*.cpp)
 add_executable(tarragon_page ${WEB_HOST_SOURCES})
 # The headless host's `call` registry answers the page's test hook on the live record.
-target_link_libraries(tarragon_page PRIVATE tarragon_gles2 tarragon_openal tarragon_headless_host)
+target_link_libraries(tarragon_page PRIVATE
+  tarragon_gles2 tarragon_openal tarragon_shared_host tarragon_headless_host)
 target_compile_options(tarragon_page PRIVATE ${TARRAGON_WARNINGS})
 set_target_properties(tarragon_page PROPERTIES
   OUTPUT_NAME tarragon SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TARRAGON_SITE_DIR})

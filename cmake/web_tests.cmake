@@ -23,7 +23,8 @@ target_compile_options(tarragon_wasm_gtest PUBLIC -fexceptions)
 file(GLOB_RECURSE WASM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
 list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX "/tests/(desktop|pixel|web)/")
 add_executable(tarragon_wasm_tests ${WASM_TEST_SOURCES})
-target_link_libraries(tarragon_wasm_tests PRIVATE tarragon_headless_host tarragon_wasm_gtest)
+target_link_libraries(tarragon_wasm_tests PRIVATE
+  tarragon_headless_host tarragon_shared_host tarragon_wasm_gtest)
 # The art and song checks decode the built pictures and track with stb (its own folder only).
 target_include_directories(tarragon_wasm_tests SYSTEM PRIVATE /usr/include/stb)
 target_compile_options(tarragon_wasm_tests PRIVATE ${TARRAGON_WARNINGS} -fexceptions)

@@ -178,10 +178,7 @@ void SdlHost::SetPaused(bool value, PumpResult& result) {
   result.paused = value;
   if (value) {
     // A gesture cannot outlive the focus: its release would arrive at another window.
-    fingerActive = false;
-    fingerQueue.clear();
-    mouseQueue.clear();
-    mouseDown = false;
+    pointer.Drop();
   }
 }
 
@@ -237,37 +234,27 @@ PumpResult SdlHost::Pump() {
         float px = e.tfinger.x * static_cast<float>(drawableW);
         float py = (1.0f - e.tfinger.y) * static_cast<float>(drawableH);
         if (e.type == SDL_FINGERDOWN) {
-          if (fingerActive) break;  // only the first finger is followed
-          fingerActive = true;
-          finger = e.tfinger.fingerId;
-          fingerQueue.push_back({TouchPhase::Began, px, py});
-        } else if (!fingerActive || e.tfinger.fingerId != finger) {
-          break;
+          pointer.FingerDown(e.tfinger.fingerId, px, py);
         } else if (e.type == SDL_FINGERMOTION) {
-          if (!fingerQueue.empty() && fingerQueue.back().phase == TouchPhase::Moved) {
-            fingerQueue.back().x = px, fingerQueue.back().y = py;
-          } else {
-            fingerQueue.push_back({TouchPhase::Moved, px, py});
-          }
+          pointer.FingerMove(e.tfinger.fingerId, px, py);
         } else {
-          fingerActive = false;
-          fingerQueue.push_back({TouchPhase::Ended, px, py});
+          pointer.FingerUp(e.tfinger.fingerId, px, py);
         }
-        fingerX = px, fingerY = py;
         break;
       }
-      case SDL_MOUSEMOTION:
+      case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), mouseX, mouseY);
+        float px = 0, py = 0;
+        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), px, py);
+        pointer.MouseMove(px, py);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y), mouseX, mouseY);
-        bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (down == mouseDown) break;
-        mouseDown = down;
-        mouseQueue.push_back({down ? TouchPhase::Began : TouchPhase::Ended, mouseX, mouseY});
+        float px = 0, py = 0;
+        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y), px, py);
+        pointer.MouseButton(e.type == SDL_MOUSEBUTTONDOWN, px, py);
         break;
       }
       default:
@@ -288,30 +275,7 @@ void SdlHost::BeginFrame() {
   back = backPending > 0;
   if (back) backPending--;
 
-  if (!fingerQueue.empty()) {
-    PointerEvent ev = fingerQueue.front();
-    fingerQueue.pop_front();
-    touchNow = true;
-    touch = {ev.phase, ev.x, ev.y};
-  } else if (fingerActive) {
-    touchNow = true;
-    touch = {TouchPhase::Stationary, fingerX, fingerY};
-  } else {
-    touchNow = false;
-  }
-
-  mouse.pressed = mouse.released = false;
-  if (!mouseQueue.empty()) {
-    PointerEvent ev = mouseQueue.front();
-    mouseQueue.pop_front();
-    mouse.pressed = ev.phase == TouchPhase::Began;
-    mouse.released = ev.phase == TouchPhase::Ended;
-    mouse.held = mouse.pressed;
-    mouse.x = ev.x, mouse.y = ev.y;
-  } else {
-    mouse.held = mouseDown;
-    mouse.x = mouseX, mouse.y = mouseY;
-  }
+  pointer.NextFrame();
 }
 
 void SdlHost::Step(TarragonApp& app) {
@@ -343,10 +307,6 @@ PixelRect SdlHost::SafeArea() {
 
 bool SdlHost::LoadText(const std::string& name, std::string& out) {
   return files->Text(name, out);
-}
-
-ClipHandle SdlHost::CreateClip(const std::string&, const std::vector<float>& samples) {
-  return audio->CreateClip(samples);
 }
 
 ClipHandle SdlHost::LoadClip(const std::string& name) {
@@ -398,10 +358,6 @@ void SdlHost::OpenUrl(const std::string& url) {
 
 void SdlHost::Warn(const std::string& message) {
   SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
-}
-
-void SdlHost::WarnOnce(const std::string& message) {
-  if (warned.insert(message).second) Warn(message);
 }
 
 }  // namespace tarragon

@@ -4,26 +4,24 @@
 //
 // Implements: a portrait, resizable, high-DPI window whose drawable size in real pixels is the
 // screen (F11 toggles fullscreen); the event pump; the first finger of SDL's touch events (began,
-// moved, stationary, ended; a finger lost with the focus is cancelled) and the left mouse button
-// (press, hold, release), queued so a press and release within one frame still arrive as two
-// frames; Escape and the Android back key as back; the frame's real elapsed time; pause and
-// resume on minimise, focus loss and the mobile lifecycle events; quit; clipboard; links; warnings
-// through SDL_Log; preferences as JSON in SDL's per-user folder; the local date.
+// moved, stationary, ended; a finger lost with the focus is dropped) and the left mouse button
+// (press, hold, release), queued by the shared PointerQueue (platform/shared); Escape and the
+// Android back key as back; the frame's real elapsed time; pause and resume on minimise, focus
+// loss and the mobile lifecycle events; quit; clipboard; links; warnings through SDL_Log;
+// preferences as JSON in SDL's per-user folder; the local date.
 // Lacks: a safe area smaller than the window (SDL2 reports none on desktop), multi-touch
 // gestures, right and middle buttons, the mouse wheel.
 #include <SDL.h>
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "app/host.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/prefs_file.h"
 #include "platform/gles2/gl_surface.h"
-#include "platform/openal/al_audio.h"
+#include "platform/shared/device_host.h"
 
 namespace tarragon {
 
@@ -50,7 +48,7 @@ struct PumpResult {
   std::optional<bool> paused;  // set when the application went to or came from the background
 };
 
-class SdlHost : public Host {
+class SdlHost : public DeviceHost {
  public:
   SdlHost() = default;
   ~SdlHost() override;
@@ -80,25 +78,11 @@ class SdlHost : public Host {
   int ScreenHeight() override { return drawableH; }
   PixelRect SafeArea() override;
   bool BackPressed() override { return back; }
-  int TouchCount() override { return touchNow ? 1 : 0; }
-  TouchPoint FirstTouch() override { return touch; }
-  MouseButton Mouse() override { return mouse; }
   float FrameTime() override { return frameTime; }
   Surface& Drawing() override { return *surface; }
   bool LoadText(const std::string& name, std::string& out) override;
 
-  ClipHandle CreateClip(const std::string& name, const std::vector<float>& samples) override;
   ClipHandle LoadClip(const std::string& name) override;
-  void DestroyClip(ClipHandle clip) override { audio->DestroyClip(clip); }
-  void PlayOnce(ClipHandle clip, float volume) override { audio->PlayOnce(clip, volume); }
-  void MusicSetClip(ClipHandle clip) override { audio->MusicSetClip(clip); }
-  void MusicPlay() override { audio->MusicPlay(); }
-  void MusicPause() override { audio->MusicPause(); }
-  void MusicResume() override { audio->MusicResume(); }
-  void MusicSetVolume(float volume) override { audio->MusicSetVolume(volume); }
-  float MusicVolume() override { return audio->MusicVolume(); }
-  void MusicSetPitch(float pitch) override { audio->MusicSetPitch(pitch); }
-  void MusicSetLoop(bool loop) override { audio->MusicSetLoop(loop); }
 
   bool HasKey(const std::string& key) override { return prefs->HasKey(key); }
   std::string GetString(const std::string& key, const std::string& fallback) override {
@@ -116,14 +100,8 @@ class SdlHost : public Host {
   void SetClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   void Warn(const std::string& message) override;
-  // Warns once for each distinct message (a fault repeated every frame is told once).
-  void WarnOnce(const std::string& message);
 
  private:
-  struct PointerEvent {
-    TouchPhase phase;
-    float x, y;  // pixels, y up from the bottom
-  };
   void UpdateDrawableSize();
   void ToPixels(float wx, float wy, float& px, float& py) const;
   void SetPaused(bool value, PumpResult& result);
@@ -133,7 +111,6 @@ class SdlHost : public Host {
   SDL_GLContext context = nullptr;
   std::unique_ptr<DataFolder> files;
   std::unique_ptr<GlSurface> surface;
-  std::unique_ptr<AlAudio> audio;
   std::unique_ptr<PrefsFile> prefs;
   bool noFolder = false;  // no per-user folder: the store lives in memory only
   int drawableW = 1, drawableH = 1;
@@ -143,21 +120,11 @@ class SdlHost : public Host {
 
   // Input of the current frame.
   bool back = false;
-  bool touchNow = false;
-  TouchPoint touch;
-  MouseButton mouse;
   float frameTime = 0;
   Uint64 lastCounter = 0;
 
   // Input waiting for its frame.
   int backPending = 0;
-  std::deque<PointerEvent> fingerQueue, mouseQueue;
-  bool fingerActive = false;
-  SDL_FingerID finger = 0;
-  float fingerX = 0, fingerY = 0;
-  bool mouseDown = false;
-  float mouseX = 0, mouseY = 0;
-  std::unordered_set<std::string> warned;
 };
 
 }  // namespace tarragon

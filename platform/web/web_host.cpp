@@ -181,42 +181,27 @@ void WebHost::Touch(int type, int changed, const int* ids, const float* xs, cons
     float px = 0, py = 0;
     ToPixels(xs[i], ys[i], px, py);
     if (type == 0) {
-      if (fingerActive) continue;  // only the first finger is followed
-      fingerActive = true;
-      finger = ids[i];
-      fingerQueue.push_back({TouchPhase::Began, px, py});
-    } else if (!fingerActive || ids[i] != finger) {
-      continue;
+      pointer.FingerDown(ids[i], px, py);
     } else if (type == 1) {
-      if (!fingerQueue.empty() && fingerQueue.back().phase == TouchPhase::Moved) {
-        fingerQueue.back().x = px, fingerQueue.back().y = py;
-      } else {
-        fingerQueue.push_back({TouchPhase::Moved, px, py});
-      }
+      pointer.FingerMove(ids[i], px, py);
+    } else if (type == 2) {
+      pointer.FingerUp(ids[i], px, py);
     } else {
-      fingerActive = false;
-      fingerQueue.push_back({type == 2 ? TouchPhase::Ended : TouchPhase::Cancelled, px, py});
+      pointer.FingerCancel(ids[i], px, py);
     }
-    fingerX = px, fingerY = py;
   }
 }
 
 void WebHost::MouseButton(bool down, float cssX, float cssY) {
-  ToPixels(cssX, cssY, mouseX, mouseY);
-  if (down == mouseDown) return;
-  mouseDown = down;
-  mouseQueue.push_back({down ? TouchPhase::Began : TouchPhase::Ended, mouseX, mouseY});
+  float px = 0, py = 0;
+  ToPixels(cssX, cssY, px, py);
+  pointer.MouseButton(down, px, py);
 }
 
 void WebHost::MouseMove(float cssX, float cssY) {
-  ToPixels(cssX, cssY, mouseX, mouseY);
-}
-
-void WebHost::DropPointer() {
-  fingerActive = false;
-  fingerQueue.clear();
-  mouseQueue.clear();
-  mouseDown = false;
+  float px = 0, py = 0;
+  ToPixels(cssX, cssY, px, py);
+  pointer.MouseMove(px, py);
 }
 
 void WebHost::BeginFrame() {
@@ -228,30 +213,7 @@ void WebHost::BeginFrame() {
   back = backPending > 0;
   if (back) backPending--;
 
-  if (!fingerQueue.empty()) {
-    PointerEvent ev = fingerQueue.front();
-    fingerQueue.pop_front();
-    touchNow = true;
-    touch = {ev.phase, ev.x, ev.y};
-  } else if (fingerActive) {
-    touchNow = true;
-    touch = {TouchPhase::Stationary, fingerX, fingerY};
-  } else {
-    touchNow = false;
-  }
-
-  mouse.pressed = mouse.released = false;
-  if (!mouseQueue.empty()) {
-    PointerEvent ev = mouseQueue.front();
-    mouseQueue.pop_front();
-    mouse.pressed = ev.phase == TouchPhase::Began;
-    mouse.released = ev.phase == TouchPhase::Ended;
-    mouse.held = mouse.pressed;
-    mouse.x = ev.x, mouse.y = ev.y;
-  } else {
-    mouse.held = mouseDown;
-    mouse.x = mouseX, mouse.y = mouseY;
-  }
+  pointer.NextFrame();
 }
 
 bool WebHost::BeginDrawing() {
@@ -272,10 +234,6 @@ void WebHost::ContextRestored() {
 
 bool WebHost::LoadText(const std::string& name, std::string& out) {
   return files.Text(name, out);
-}
-
-ClipHandle WebHost::CreateClip(const std::string&, const std::vector<float>& samples) {
-  return audio->CreateClip(samples);
 }
 
 ClipHandle WebHost::LoadClip(const std::string& name) {
@@ -322,12 +280,6 @@ void WebHost::OpenUrl(const std::string& url) {
 
 void WebHost::Warn(const std::string& message) {
   JsWarn(message.c_str());
-}
-
-void WebHost::WarnOnce(const std::string& message) {
-  if (std::find(warned.begin(), warned.end(), message) != warned.end()) return;
-  warned.push_back(message);
-  Warn(message);
 }
 
 }  // namespace tarragon

@@ -6,22 +6,22 @@
 // Implements: a canvas that fills the window at the device pixel ratio and follows resizes and
 // rotation; the safe area from CSS env(safe-area-inset-*); the first finger of the touch events
 // (began, moved, stationary, ended, cancelled) and the left mouse button (press, hold, release),
-// queued so a press and release within one frame still arrive as two frames; Escape and the
-// phone's back button (through history, see page.js) as back; the frame's real elapsed time; the
-// page hidden as the application in the background, and back; a lost WebGL context kept
+// queued by the shared PointerQueue (platform/shared); Escape and the phone's back button
+// (through history, see page.js) as back; the frame's real elapsed time; the page hidden as the
+// application in the background, and back; a lost WebGL context kept
 // (prevented) and everything GPU-side rebuilt on its return; pictures decoded by the browser and
 // uploaded straight into their textures, the rooms and skies of other realms arriving after the
 // first frame; fonts and texts handed over by the page's loader; the song decoded by the browser
 // off the main path and filled into its clip when ready; preferences in localStorage (WebStore);
 // clipboard; links opened in a new tab; the local date; warnings on the console.
 // Lacks: multi-touch gestures, right and middle buttons, the mouse wheel, threads.
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "app/host.h"
 #include "platform/gles2/gl_surface.h"
 #include "platform/openal/al_audio.h"
+#include "platform/shared/device_host.h"
 #include "platform/web/web_store.h"
 
 namespace tarragon {
@@ -36,7 +36,7 @@ class WebFiles : public PictureSource {
   bool Text(const std::string& name, std::string& out);
 };
 
-class WebHost : public Host {
+class WebHost : public DeviceHost {
  public:
   WebHost() = default;
   ~WebHost() override;
@@ -61,7 +61,7 @@ class WebHost : public Host {
   void MouseMove(float cssX, float cssY);
   void Back() { backPending++; }
   // Forgets a gesture under way (the page went hidden).
-  void DropPointer();
+  void DropPointer() { pointer.Drop(); }
   // Device pixels per CSS pixel of the canvas, as last measured.
   float CssScale() const { return static_cast<float>(width) / cssWidth; }
 
@@ -74,25 +74,11 @@ class WebHost : public Host {
   int ScreenHeight() override { return height; }
   PixelRect SafeArea() override { return safe; }
   bool BackPressed() override { return back; }
-  int TouchCount() override { return touchNow ? 1 : 0; }
-  TouchPoint FirstTouch() override { return touch; }
-  tarragon::MouseButton Mouse() override { return mouse; }
   float FrameTime() override { return frameTime; }
   Surface& Drawing() override { return *surface; }
   bool LoadText(const std::string& name, std::string& out) override;
 
-  ClipHandle CreateClip(const std::string& name, const std::vector<float>& samples) override;
   ClipHandle LoadClip(const std::string& name) override;
-  void DestroyClip(ClipHandle clip) override { audio->DestroyClip(clip); }
-  void PlayOnce(ClipHandle clip, float volume) override { audio->PlayOnce(clip, volume); }
-  void MusicSetClip(ClipHandle clip) override { audio->MusicSetClip(clip); }
-  void MusicPlay() override { audio->MusicPlay(); }
-  void MusicPause() override { audio->MusicPause(); }
-  void MusicResume() override { audio->MusicResume(); }
-  void MusicSetVolume(float volume) override { audio->MusicSetVolume(volume); }
-  float MusicVolume() override { return audio->MusicVolume(); }
-  void MusicSetPitch(float pitch) override { audio->MusicSetPitch(pitch); }
-  void MusicSetLoop(bool loop) override { audio->MusicSetLoop(loop); }
 
   bool HasKey(const std::string& key) override { return store.Has(key); }
   std::string GetString(const std::string& key, const std::string& fallback) override;
@@ -111,13 +97,8 @@ class WebHost : public Host {
   void SetClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   void Warn(const std::string& message) override;
-  void WarnOnce(const std::string& message);
 
  private:
-  struct PointerEvent {
-    TouchPhase phase;
-    float x, y;  // device pixels, y up from the bottom
-  };
   void Measure();
   void ToPixels(float cssX, float cssY, float& px, float& py) const;
 
@@ -125,27 +106,16 @@ class WebHost : public Host {
   WebFiles files;
   WebStore store;
   std::unique_ptr<GlSurface> surface;
-  std::unique_ptr<AlAudio> audio;
   bool contextLost = false;
   int width = 1, height = 1;  // device pixels of the canvas
   float cssWidth = 1, cssHeight = 1;
   PixelRect safe;
 
   bool back = false;
-  bool touchNow = false;
-  TouchPoint touch;
-  tarragon::MouseButton mouse;
   float frameTime = 0;
   double lastNow = 0;
 
   int backPending = 0;
-  std::deque<PointerEvent> fingerQueue, mouseQueue;
-  bool fingerActive = false;
-  int finger = 0;
-  float fingerX = 0, fingerY = 0;
-  bool mouseDown = false;
-  float mouseX = 0, mouseY = 0;
-  std::vector<std::string> warned;
 };
 
 }  // namespace tarragon
