@@ -1,9 +1,11 @@
 #include "platform/gles2/gl_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "render/text_runs.h"
@@ -125,7 +127,7 @@ bool PowerOfTwo(int v) {
 
 // Every pixel fully covering: such a picture drawn untinted or tinted opaque needs no blending,
 // which is a good part of a software rasteriser's cost for a screen-sized layer.
-bool Opaque(const DecodedImage& image) {
+bool AllOpaque(const DecodedImage& image) {
   const DecodedImage::Level& l = image.levels.front();
   const unsigned char* p = l.pixels.get();
   size_t n = static_cast<size_t>(l.width) * static_cast<size_t>(l.height);
@@ -177,6 +179,20 @@ DecodedImage Fitted(DecodedImage image, int limit) {
   DecodedImage out;
   out.levels.push_back(std::move(to));
   return out;
+}
+
+// One bit a pixel of the full-size level: set where it covers fully.
+std::vector<uint64_t> CoverBits(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  size_t words = (static_cast<size_t>(l.width) + 63) / 64;
+  std::vector<uint64_t> bits(words * static_cast<size_t>(l.height), 0);
+  for (int y = 0; y < l.height; ++y) {
+    const unsigned char* row = &l.pixels[static_cast<size_t>(y) * l.width * 4];
+    uint64_t* out = &bits[static_cast<size_t>(y) * words];
+    for (int x = 0; x < l.width; ++x)
+      out[x >> 6] |= static_cast<uint64_t>(row[x * 4 + 3] == 255) << (x & 63);
+  }
+  return bits;
 }
 
 unsigned char Byte(float v) {
@@ -371,14 +387,69 @@ TextureHandle GlSurface::Upload(const std::string& name, DecodedImage image) {
   tex.width = base.width;
   tex.height = base.height;
   tex.name = name;
-  tex.opaque = Opaque(image);
+  Measure(tex, image);
   glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   Specify(image, false);
   RestoreBindings();
   int handle = nextTexture++;
-  textures[handle] = tex;
+  textures[handle] = std::move(tex);
   return handle;
+}
+
+void GlSurface::Measure(Texture& tex, const DecodedImage& image) {
+  tex.opaque = AllOpaque(image);
+  tex.mip = image.levels.size() > 1;
+  tex.cover.clear();
+  if (!tex.opaque) tex.cover = CoverBits(image);
+}
+
+// Whether every pixel the part (s0, t0)-(s1, t1) of the texture draws into a rectangle of pw x ph
+// pixels covers fully: every texel its filtering reads, at each level it may read, is opaque.
+// A level of a chain averages the blocks of the full-size level it stands for, so a texel of it
+// is opaque when its whole block is.
+bool GlSurface::Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw,
+                       float ph) const {
+  if (tex.opaque) return true;
+  if (tex.cover.empty() || !(pw > 0) || !(ph > 0)) return false;
+  float u0 = std::min(s0, s1) * static_cast<float>(tex.width);
+  float u1 = std::max(s0, s1) * static_cast<float>(tex.width);
+  float v0 = std::min(t0, t1) * static_cast<float>(tex.height);
+  float v1 = std::max(t0, t1) * static_cast<float>(tex.height);
+  // Texels a pixel steps over: up to one is magnified, read from the full-size level alone.
+  float rho = std::max((u1 - u0) / pw, (v1 - v0) / ph);
+  int top = 0;
+  if (tex.mip && rho > 1) {
+    int levels = std::bit_width(static_cast<unsigned>(std::max(tex.width, tex.height)));
+    top = std::min(levels - 1, static_cast<int>(std::floor(std::log2(rho))) + 1);
+  }
+  int x0 = tex.width, y0 = tex.height, x1 = -1, y1 = -1;
+  for (int level = 0; level <= top; ++level) {
+    float scale = 1.0f / static_cast<float>(1 << level);
+    int span = 1 << level;
+    // Bilinear filtering reads the texel below each sample point's and the one after.
+    int a = static_cast<int>(std::floor(u0 * scale - 0.5f)),
+        b = static_cast<int>(std::floor(u1 * scale - 0.5f)) + 1;
+    int c = static_cast<int>(std::floor(v0 * scale - 0.5f)),
+        d = static_cast<int>(std::floor(v1 * scale - 0.5f)) + 1;
+    x0 = std::min(x0, a * span), x1 = std::max(x1, (b + 1) * span - 1);
+    y0 = std::min(y0, c * span), y1 = std::max(y1, (d + 1) * span - 1);
+  }
+  // Clamped at the edges, as the texture is.
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, tex.width - 1), y1 = std::min(y1, tex.height - 1);
+  if (x0 > x1 || y0 > y1) return false;
+  size_t words = (static_cast<size_t>(tex.width) + 63) / 64;
+  for (int y = y0; y <= y1; ++y) {
+    const uint64_t* row = &tex.cover[static_cast<size_t>(y) * words];
+    for (int w = x0 >> 6; w <= x1 >> 6; ++w) {
+      uint64_t want = ~uint64_t{0};
+      if (w == x0 >> 6) want &= ~uint64_t{0} << (x0 & 63);
+      if (w == x1 >> 6 && (x1 & 63) != 63) want &= (uint64_t{1} << ((x1 & 63) + 1)) - 1;
+      if ((row[w] & want) != want) return false;
+    }
+  }
+  return true;
 }
 
 // Gives the bound texture its levels: into storage of the same sizes made earlier (`replace`,
@@ -405,7 +476,9 @@ void GlSurface::Specify(const DecodedImage& image, bool replace) {
 bool GlSurface::Fill(const std::string& name, Texture& tex) {
   bool levels = false;
   tex.levelsLater = false;
-  tex.opaque = false;  // pixels the source uploads itself are not seen here
+  // Pixels the source uploads itself are not seen here: they blend, and hide nothing.
+  tex.opaque = false;
+  tex.cover.clear();
   if (source.FillBound(name, tex.width, tex.height, levels)) {
     tex.levelsLater = !levels && PowerOfTwo(tex.width) && PowerOfTwo(tex.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -419,7 +492,7 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
   if (image.Empty()) return false;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
-  tex.opaque = Opaque(image);
+  Measure(tex, image);
   Specify(image, false);
   return true;
 }
@@ -475,7 +548,7 @@ bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
                                   : 1);
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
-  tex.opaque = Opaque(image);
+  Measure(tex, image);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   Specify(image, fits);
   RestoreBindings();
@@ -602,7 +675,6 @@ void GlSurface::ApplyClip() {
 }
 
 void GlSurface::BeginClip(float x, float y, float w, float h) {
-  Flush();
   float ax = transform.tx + x * transform.sx, bx = transform.tx + (x + w) * transform.sx;
   float ay = transform.ty + y * transform.sy, by = transform.ty + (y + h) * transform.sy;
   Clip c{static_cast<int>(std::lround(std::min(ax, bx))),
@@ -613,6 +685,14 @@ void GlSurface::BeginClip(float x, float y, float w, float h) {
     const Clip& p = clips.back();
     c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
   }
+  // What waits to be drawn goes first unless the new clip cuts none of it (the sky before the
+  // canvas clip), so that one flush sees the whole frame and can leave out what is hidden.
+  for (const Run& r : runs)
+    if (r.rect[0] < static_cast<float>(c.x0) || r.rect[1] < static_cast<float>(c.y0) ||
+        r.rect[2] > static_cast<float>(c.x1) || r.rect[3] > static_cast<float>(c.y1)) {
+      Flush();
+      break;
+    }
   clips.push_back(c);
   ApplyClip();
 }
@@ -673,6 +753,60 @@ void GlSurface::DropQuadsFrom(size_t vertex) {
   if (!runs.empty()) runs.back().quads = std::min(runs.back().quads, quads - runs.back().first);
 }
 
+namespace {
+
+// Whether the rectangles together cover all of `target` (each x0, y0, x1, y1): band by band
+// between their edges, the rectangles spanning a band must leave no gap across it.
+bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts) {
+  std::vector<float> ys = {target[1], target[3]};
+  for (const auto& p : parts)
+    for (float y : {p[1], p[3]})
+      if (y > target[1] && y < target[3]) ys.push_back(y);
+  std::sort(ys.begin(), ys.end());
+  std::vector<std::pair<float, float>> spans;
+  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+    if (ys[i + 1] <= ys[i]) continue;
+    spans.clear();
+    for (const auto& p : parts)
+      if (p[1] <= ys[i] && p[3] >= ys[i + 1]) spans.push_back({p[0], p[2]});
+    std::sort(spans.begin(), spans.end());
+    float reach = target[0];
+    for (const auto& [a, b] : spans)
+      if (a <= reach) reach = std::max(reach, b);
+    if (reach < target[2]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Marks the runs that opaque pictures drawn after them hide entirely: walking back from the last
+// run, each is tested against those after it. Only whole pixels count on both sides: a hidden run
+// is taken with every pixel it touches, a covering picture with the pixels it covers whole.
+void GlSurface::Hide() {
+  std::vector<std::array<float, 4>>& covers = covering;
+  covers.clear();
+  for (int i = static_cast<int>(runs.size()) - 1; i >= 0; --i) {
+    Run& r = runs[i];
+    r.hidden = false;
+    if (!covers.empty()) {
+      float touched[4] = {std::floor(r.rect[0]), std::floor(r.rect[1]), std::ceil(r.rect[2]),
+                          std::ceil(r.rect[3])};
+      if (!clips.empty()) {
+        const Clip& c = clips.back();
+        touched[0] = std::max(touched[0], static_cast<float>(c.x0));
+        touched[1] = std::max(touched[1], static_cast<float>(c.y0));
+        touched[2] = std::min(touched[2], static_cast<float>(c.x1));
+        touched[3] = std::min(touched[3], static_cast<float>(c.y1));
+      }
+      r.hidden = touched[0] >= touched[2] || touched[1] >= touched[3] || Union(touched, covers);
+    }
+    if (r.opaque && !r.hidden && covers.size() < 16)
+      covers.push_back({std::ceil(r.rect[0]), std::ceil(r.rect[1]), std::floor(r.rect[2]),
+                        std::floor(r.rect[3])});
+  }
+}
+
 // The unit of the run's picture in the batch, taking a free one; -1 when the batch cannot take it.
 int GlSurface::Takes(Batch& batch, const Run& r, bool take) const {
   if (batch.kind != r.kind) return -1;
@@ -704,9 +838,11 @@ void GlSurface::Flush() {
     // costs a batch.
     batches.clear();
     batchRuns.clear();
+    Hide();
     constexpr int LookBack = 64;
     for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
       const Run& r = runs[i];
+      if (r.hidden) continue;
       int target = -1;
       int tests = 0;
       for (int b = static_cast<int>(batches.size()) - 1; b >= 0 && tests < LookBack; --b) {
@@ -840,7 +976,11 @@ void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, fl
                       float s1, float t1) {
   if (tint.a <= 0 || w == 0 || h == 0) return;
   Reserve();
-  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id, tex.opaque);
+  // Only a large picture draws alone, so only there does knowing that it hides what is under
+  // it pay.
+  float pw = std::fabs(w * transform.sx), ph = std::fabs(h * transform.sy);
+  bool opaque = tint.a >= 1 && pw * ph >= LargeQuad && Covers(tex, s0, t0, s1, t1, pw, ph);
+  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id, opaque);
 }
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {

@@ -16,6 +16,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -100,7 +102,9 @@ class GlSurface : public Surface {
     int width = 0, height = 0;
     std::string name;  // what it was loaded as, to ask for it again after a lost context
     bool levelsLater = false;
-    bool opaque = false;  // every pixel covers fully (known only for pixels uploaded here)
+    bool opaque = false;          // every pixel covers fully (known only for pixels uploaded here)
+    bool mip = false;             // has its chain of smaller levels
+    std::vector<uint64_t> cover;  // when not opaque: a bit for each pixel that covers fully
   };
   struct Clip {
     int x0, y0, x1, y1;  // pixels, y down
@@ -118,6 +122,7 @@ class GlSurface : public Surface {
     int kind = 0;
     GLuint texture = 0;
     bool opaque = false;  // a large picture that hides what is under it: drawn without blending
+    bool hidden = false;  // under opaque pictures drawn later: left out
     int first = 0, quads = 0;
     float rect[4] = {0, 0, 0, 0};
   };
@@ -139,6 +144,9 @@ class GlSurface : public Surface {
   void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque);
   int Takes(Batch& batch, const Run& run, bool take) const;
   void DropQuadsFrom(size_t vertex);
+  void Hide();
+  static void Measure(Texture& tex, const DecodedImage& image);
+  bool Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw, float ph) const;
   TextureHandle Upload(const std::string& name, DecodedImage image);
   // The picture into the bound texture, by the source's own upload or from its pixels.
   bool Fill(const std::string& name, Texture& tex);
@@ -169,6 +177,7 @@ class GlSurface : public Surface {
   std::vector<Run> runs;
   std::vector<Batch> batches;
   std::vector<BatchRun> batchRuns;
+  std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
   int drawCalls = 0, lastDrawCalls = 0;
   std::unordered_map<int, Texture> textures;
   int nextTexture = 1;

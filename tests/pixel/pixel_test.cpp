@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -249,6 +250,42 @@ TEST_F(Gpu, LargePicturesHideWhatIsUnderThemOnlyWhereTheyCoverFully) {
   EXPECT_PIXEL(At(120, 150), (40 + 255) / 2, (80 + 255) / 2, (160 + 255) / 2)
       << "a half tint blends";
   EXPECT_PIXEL(At(120, 260), 255, 255, 255) << "half-transparent white over white";
+}
+
+// What opaque pictures hide entirely is left out of the frame; the pixels stay the same.
+TEST_F(Gpu, WhatOpaquePicturesHideIsNotDrawn) {
+  GlSurface& gl = host->Gl();
+  TextureHandle room = gl.LoadTexture("Art/room1");  // opaque
+  ASSERT_NE(room, 0);
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 4>> covers;  // opaque pictures drawn over the box
+    bool ghost;                                // a half-transparent picture over all instead
+    int calls;
+    bool boxShows;
+  } cases[] = {
+      // Only large pictures (256 x 256 pixels or more) are looked at as covers.
+      {"one picture over all of it", {{0, 0, W, H}}, false, 1, false},
+      {"two that overlap, each short of it", {{0, 0, W, 290}, {0, 30, W, 290}}, false, 1, false},
+      {"its bottom rows left open", {{0, 0, W, 300}}, false, 2, true},
+      {"half-transparent", {}, true, 2, true},
+  };
+  for (const Case& c : cases) {
+    host->BeginDrawing();
+    gl.SetTransform({});
+    painter->Box(10, 10, W - 20, H - 20, 0xFF0000, 0, 1);
+    for (const auto& r : c.covers) gl.DrawTexture(room, r[0], r[1], r[2], r[3]);
+    if (c.ghost) painter->Image("ghost", 0, 0, W, H, 0xFFFFFF);
+    Read();
+    EXPECT_EQ(gl.DrawCalls(), c.calls) << c.what;
+    if (c.ghost) continue;
+    EXPECT_PIXEL(At(120, 100), 40, 80, 160) << c.what;
+    if (c.boxShows)
+      EXPECT_PIXEL(At(120, 305), 255, 0, 0) << c.what;
+    else
+      EXPECT_PIXEL(At(120, 305), 40, 80, 160) << c.what;
+  }
+  gl.ReleaseTexture(room);
 }
 
 TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {
