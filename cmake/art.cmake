@@ -17,38 +17,38 @@ set(ART_SOURCE ${CMAKE_SOURCE_DIR}/assets/art)
 set(ART_RASTER ${CMAKE_BINARY_DIR}/art)
 set(ART_OUT ${TARRAGON_DATA_DIR}/Art)
 
-set(ART_PACK_ARGS --edges ${ART_SOURCE}/edges.txt)
-set(ART_PNGS)
-foreach(sheet atlas extras)
-  file(GLOB sources CONFIGURE_DEPENDS ${ART_SOURCE}/${sheet}/*.svg)
+# Rasterises every SVG of assets/art/FOLDER into DESTINATION, one command each, and appends the
+# PNGs it will write to the list named by OUT.
+function(art_rasterise folder destination out)
+  file(GLOB sources CONFIGURE_DEPENDS ${ART_SOURCE}/${folder}/*.svg)
   list(SORT sources)
-  list(APPEND ART_PACK_ARGS --${sheet})
+  set(pngs ${${out}})
   foreach(svg ${sources})
     get_filename_component(id ${svg} NAME_WE)
-    set(png ${ART_RASTER}/${sheet}/${id}.png)
+    set(png ${destination}/${id}.png)
     add_custom_command(OUTPUT ${png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${ART_RASTER}/${sheet}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${destination}
       COMMAND ${RSVG_CONVERT} -o ${png} ${svg}
       DEPENDS ${svg}
       VERBATIM)
-    list(APPEND ART_PACK_ARGS ${png})
-    list(APPEND ART_PNGS ${png})
+    list(APPEND pngs ${png})
   endforeach()
-endforeach()
+  set(${out} ${pngs} PARENT_SCOPE)
+endfunction()
 
-file(GLOB sources CONFIGURE_DEPENDS ${ART_SOURCE}/pictures/*.svg)
-list(SORT sources)
-list(APPEND ART_PACK_ARGS --pictures)
-foreach(svg ${sources})
-  get_filename_component(id ${svg} NAME_WE)
-  add_custom_command(OUTPUT ${ART_OUT}/${id}.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ART_OUT}
-    COMMAND ${RSVG_CONVERT} -o ${ART_OUT}/${id}.png ${svg}
-    DEPENDS ${svg}
-    VERBATIM)
-  list(APPEND ART_PACK_ARGS ${ART_OUT}/${id}.png)
-  list(APPEND ART_PNGS ${ART_OUT}/${id}.png)
+# The packer takes each sheet's pictures after a --sheet flag; the big pictures are only listed.
+set(ART_PACK_ARGS --edges ${ART_SOURCE}/edges.txt)
+set(ART_PNGS)
+foreach(sheet atlas extras)
+  set(sheet_pngs)
+  art_rasterise(${sheet} ${ART_RASTER}/${sheet} sheet_pngs)
+  list(APPEND ART_PACK_ARGS --${sheet} ${sheet_pngs})
+  list(APPEND ART_PNGS ${sheet_pngs})
 endforeach()
+set(big_pngs)
+art_rasterise(pictures ${ART_OUT} big_pngs)
+list(APPEND ART_PACK_ARGS --pictures ${big_pngs})
+list(APPEND ART_PNGS ${big_pngs})
 
 add_custom_command(
   OUTPUT ${ART_OUT}/atlas.png ${ART_OUT}/map.txt ${ART_OUT}/extras.png ${ART_OUT}/extras.txt
@@ -60,16 +60,7 @@ add_custom_command(
   VERBATIM)
 
 set(ART_BACKDROPS)
-file(GLOB backdrops CONFIGURE_DEPENDS ${ART_SOURCE}/backdrops/*.svg)
-foreach(svg ${backdrops})
-  get_filename_component(id ${svg} NAME_WE)
-  add_custom_command(OUTPUT ${ART_OUT}/${id}.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ART_OUT}
-    COMMAND ${RSVG_CONVERT} -o ${ART_OUT}/${id}.png ${svg}
-    DEPENDS ${svg}
-    VERBATIM)
-  list(APPEND ART_BACKDROPS ${ART_OUT}/${id}.png)
-endforeach()
+art_rasterise(backdrops ${ART_OUT} ART_BACKDROPS)
 
 add_custom_target(tarragon_art
   DEPENDS ${ART_OUT}/atlas.png ${ART_OUT}/map.txt ${ART_OUT}/extras.png ${ART_OUT}/extras.txt

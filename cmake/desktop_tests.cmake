@@ -24,6 +24,9 @@ add_test(NAME pixel_tests
   COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tarragon_pixel_tests>)
 # The X, D-Bus and GL driver libraries keep allocations until exit; our own code is checked for
 # leaks by the other suites, which draw through the same painter without a display.
+# Without a session bus, SDL's start asks D-Bus to launch one, which forks the game while its
+# decoding threads run; under the sanitizer that child can hang before it execs, and the game
+# with it. The tests give D-Bus an address where no bus answers, so it fails at once.
 set_tests_properties(pixel_tests PROPERTIES
-  ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR};LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
+  ENVIRONMENT "TARRAGON_DATA=${TARRAGON_DATA_DIR};LIBGL_ALWAYS_SOFTWARE=1;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-session-bus"
   TIMEOUT 300)

@@ -1,6 +1,7 @@
 #include "platform/gles2/glyph_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/font_check.h"
 
@@ -70,8 +71,32 @@ bool GlyphCache::Find(int font, int glyph, int pixels, GlyphSlot& out) {
   Font* f = Get(font);
   if (!f) return false;
   float scale = Scale(font, static_cast<float>(pixels));
-  int x0, y0, x1, y1;
-  stbtt_GetGlyphBitmapBox(&f->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  // The box comes from the outline itself, not from the box the glyph's header claims: the
+  // rasteriser walks off its bitmap (and asserts) when a damaged font's outline leaves that box.
+  stbtt_vertex* vertices = nullptr;
+  int count = stbtt_GetGlyphShape(&f->info, glyph, &vertices);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (count > 0) {
+    int left = vertices[0].x, right = left, bottom = vertices[0].y, top = bottom;
+    for (int i = 0; i < count; i++) {
+      const stbtt_vertex& v = vertices[i];
+      left = std::min<int>(left, v.x);
+      right = std::max<int>(right, v.x);
+      bottom = std::min<int>(bottom, v.y);
+      top = std::max<int>(top, v.y);
+      if (v.type == STBTT_vcurve) {
+        left = std::min<int>(left, v.cx);
+        right = std::max<int>(right, v.cx);
+        bottom = std::min<int>(bottom, v.cy);
+        top = std::max<int>(top, v.cy);
+      }
+    }
+    // As the rasteriser places a glyph: y grows downwards in the bitmap.
+    x0 = static_cast<int>(std::floor(static_cast<float>(left) * scale));
+    y0 = static_cast<int>(std::floor(static_cast<float>(-top) * scale));
+    x1 = static_cast<int>(std::ceil(static_cast<float>(right) * scale));
+    y1 = static_cast<int>(std::ceil(static_cast<float>(-bottom) * scale));
+  }
   GlyphSlot slot;
   slot.w = std::max(0, x1 - x0);
   slot.h = std::max(0, y1 - y0);
@@ -84,16 +109,24 @@ bool GlyphCache::Find(int font, int glyph, int pixels, GlyphSlot& out) {
       shelfY += shelfH + 1;
       shelfH = 0;
     }
-    if (shelfY + slot.h + 1 > Size) return false;
+    if (shelfY + slot.h + 1 > Size) {
+      stbtt_FreeShape(&f->info, vertices);
+      return false;
+    }
     slot.x = shelfX;
     slot.y = shelfY;
-    stbtt_MakeGlyphBitmap(&f->info, &bitmap[static_cast<size_t>(slot.y) * Size + slot.x], slot.w,
-                          slot.h, Size, scale, scale, glyph);
+    stbtt__bitmap target;
+    target.w = slot.w;
+    target.h = slot.h;
+    target.stride = Size;
+    target.pixels = &bitmap[static_cast<size_t>(slot.y) * Size + slot.x];
+    stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0, 0, x0, y0, 1, nullptr);
     shelfX += slot.w + 1;
     shelfH = std::max(shelfH, slot.h);
     dirtyTop = std::min(dirtyTop, slot.y);
     dirtyBottom = std::max(dirtyBottom, slot.y + slot.h);
   }
+  stbtt_FreeShape(&f->info, vertices);
   slots.emplace(key, slot);
   out = slot;
   return true;

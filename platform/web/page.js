@@ -1,8 +1,8 @@
 // The page's loader: downloads what the first screen needs with a progress bar, has the browser
 // decode the pictures, starts the game, then fetches the rest (the rooms and skies of the other
 // realms, the song) while the game runs. Also the page's own events: the phone's back button
-// (history), the page hidden and shown, leaving, the safe area, the first tap (sound, fullscreen,
-// portrait).
+// (history), the page hidden and shown, the phone turned on its side, leaving, the safe area, the
+// first tap (sound, fullscreen, portrait).
 'use strict';
 
 (function () {
@@ -229,6 +229,52 @@
   window.addEventListener('resize', measureInset);
   window.addEventListener('orientationchange', measureInset);
 
+  // A phone turned on its side would show the upright game as a thin strip with buttons too
+  // small for a finger, so the page asks for the phone upright and the game waits meanwhile as
+  // in the background (a running shift pauses). Desktop windows and tablets, whose height still
+  // holds the upright game, keep it as it is.
+  const turn = document.getElementById('turn');
+  const finger = window.matchMedia('(pointer: coarse) and (hover: none)');
+  const TurnText = [
+    'برای بازی، گوشی را عمودی نگه دار',
+    'Turn your phone upright to play',
+    'Oynamak için telefonu dik tut',
+    'أمسك الهاتف عموديًا لتلعب',
+  ];
+  function language() {
+    const stored = parseInt(localStorage.getItem('tarragon/tarragon.language'), 10);
+    if (stored >= 0 && stored < TurnText.length) return stored;
+    const code = (navigator.language || 'en').slice(0, 2).toLowerCase();
+    return Math.max(0, ['fa', 'en', 'tr', 'ar'].indexOf(code));
+  }
+  let away = null;
+  function sideways() {
+    return finger.matches && window.innerWidth > window.innerHeight && window.innerHeight < 560;
+  }
+  function followAway() {
+    const turned = sideways();
+    if (turned && turn.hidden) {
+      let lang = 1;
+      try {
+        lang = language();
+      } catch (e) {
+        // no storage: the English line
+      }
+      const text = document.getElementById('turn-text');
+      text.textContent = TurnText[lang];
+      text.dir = lang === 0 || lang === 3 ? 'rtl' : 'ltr';
+    }
+    turn.hidden = !turned;
+    if (!started) return;
+    const now = document.hidden || turned;
+    if (now === away) return;
+    away = now;
+    Module._tarragon_visibility(now ? 1 : 0);
+  }
+  window.addEventListener('resize', followAway);
+  window.addEventListener('orientationchange', followAway);
+  followAway();
+
   // The first tap of a finger asks for the whole screen held upright, where the browser allows.
   let askedFullscreen = false;
   function firstTouch() {
@@ -246,6 +292,8 @@
     }
   }
   window.addEventListener('touchend', firstTouch, true);
+  // A long press is a held finger in this game, not a request for the browser's menu.
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
   function onStarted() {
     started = true;
@@ -257,10 +305,9 @@
       Module._tarragon_back();
       history.pushState({ tarragon: true }, '');
     });
-    const visibility = () => Module._tarragon_visibility(document.hidden ? 1 : 0);
-    document.addEventListener('visibilitychange', visibility);
+    document.addEventListener('visibilitychange', followAway);
     window.addEventListener('pagehide', () => Module._tarragon_leaving());
-    if (document.hidden) visibility();
+    followAway();
     requestAnimationFrame(() => {
       loading.style.opacity = '0';
       setTimeout(() => loading.remove(), 300);

@@ -52,13 +52,24 @@ class Game {
 
   toCss(x, y) { return this.read(`tarragon.toCss(${x}, ${y})`); }
 
+  // The safe area of the viewport in CSS pixels, as the page reads it from the phone's insets.
+  safeArea() {
+    return this.read(`(() => {
+      const s = getComputedStyle(document.getElementById('safe'));
+      const [top, right, bottom, left] = [s.paddingTop, s.paddingRight, s.paddingBottom,
+        s.paddingLeft].map((v) => parseFloat(v) || 0);
+      return { left, top, right: innerWidth - right, bottom: innerHeight - bottom };
+    })()`);
+  }
+
   // The canvas's extra height over the 1400 units of the design, from the game's own mapping:
-  // the layout centres a canvas of 720 x (1400 + extra) units in the viewport.
+  // the layout centres a canvas of 720 x (1400 + extra) units in the safe area.
   async extra() {
     const a = await this.toCss(0, 0), b = await this.toCss(720, 0);
     const scale = (b.x - a.x) / 720;
-    const h = await this.read('innerHeight');
-    return Math.max(0, Math.round((h - 2 * a.y) / scale - 1400));
+    const safe = await this.safeArea();
+    const margin = a.y - safe.top;
+    return Math.max(0, Math.round((safe.bottom - safe.top - 2 * margin) / scale - 1400));
   }
 
   // A finger on the screen at a point in canvas units; the game then gets frames to see the press

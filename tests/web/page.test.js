@@ -1,12 +1,13 @@
 // The web page in Debian's Chromium on a phone-shaped touch screen: loading, a first night played
 // by taps, progress kept across a reload, a damaged save, a lost GPU context, the page going to
-// the background, sound unlocked by a touch, and not one console error or failed request.
+// the background, the phone turned on its side, a notched screen, sound unlocked by a touch, and
+// not one console error or failed request.
 // The steps of the player's story share one tab and run in order.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { serve, launch, phoneContext, watch, until } = require('./harness');
+const { serve, launch, phoneContext, watch, until, pixels } = require('./harness');
 const { Game } = require('./game');
 const { band, playShift } = require('./player');
 
@@ -152,6 +153,82 @@ test('a lost and restored WebGL context draws again', { timeout: 60000 }, async 
   // The game goes on: the pause screen's own button still leads back to the shift.
   assert.equal((await game.inspect()).page, 'Pause');
   clean();
+});
+
+test('a phone turned on its side pauses the shift until it is upright again', { timeout: 60000 }, async () => {
+  await game.back();
+  await game.waitPage('Floor');
+  await until(game.read, 'JSON.parse(tarragon.inspect().record).started', { what: 'the shift clock' });
+  const turnShown = 'document.getElementById("turn").hidden === false';
+  assert.equal(await game.read(turnShown), false, 'upright: nothing over the game');
+
+  await page.setViewportSize({ width: 740, height: 360 });
+  await until(game.read, turnShown, { what: 'the request to turn the phone' });
+  await game.waitFrames(3);
+  const sideways = await game.inspect();
+  assert.equal(sideways.paused, true);
+  assert.equal(sideways.page, 'Pause', 'the running shift paused');
+  assert.match(await game.read('document.getElementById("turn").textContent'), /upright/);
+  await new Promise((r) => setTimeout(r, 800));
+  await game.waitFrames(3);
+  assert.equal((await game.inspect()).record.time, sideways.record.time, 'no shift time passes');
+
+  await page.setViewportSize({ width: 360, height: 740 });
+  await until(game.read, '!(' + turnShown + ')', { what: 'the game shown again' });
+  await game.waitFrames(3);
+  const upright = await game.inspect();
+  assert.equal(upright.page, 'Pause', 'back on the pause screen, to go on when the player wants');
+  assert.equal(await game.read('document.getElementById("canvas").width'), 360, 'the canvas follows');
+  clean();
+});
+
+test('a notched phone keeps the game inside its safe area', { timeout: 90000 }, async () => {
+  const ctx = await phoneContext(browser, { width: 390, height: 844, dpr: 2 });
+  const p = await ctx.newPage();
+  const issues = watch(p);
+  const g = await Game.open(p);
+  // Headless Chromium has no notch of its own: the insets a notched phone reports through
+  // env(safe-area-inset-*), set through the DevTools protocol.
+  await g.read.cdp.send('Emulation.setSafeAreaInsetsOverride',
+    { insets: { top: 47, right: 0, bottom: 34, left: 0 } });
+  await p.goto(server.url);
+  await g.ready();
+  const safe = await g.safeArea();
+  assert.deepEqual(safe, { left: 0, top: 47, right: 390, bottom: 810 });
+
+  const fits = async (where) => {
+    const { links } = await g.inspect();
+    const e = await g.extra();
+    const a = await g.toCss(0, 0), b = await g.toCss(720, 1400 + e);
+    // The canvas fills the safe area's width and its height to within a unit, and no more.
+    assert.ok(Math.abs(a.x - safe.left) < 0.5 && Math.abs(b.x - safe.right) < 0.5, `${where}: ${JSON.stringify([a, b])}`);
+    assert.ok(a.y >= safe.top - 0.01 && a.y - safe.top < 1, `${where}: top ${a.y}`);
+    assert.ok(b.y <= safe.bottom + 0.01 && safe.bottom - b.y < 1, `${where}: bottom ${b.y}`);
+    assert.ok(links.length > 0, where);
+    for (const [x, y, w, h] of links)
+      assert.ok(x - w / 2 >= 0 && x + w / 2 <= 720 && y - h / 2 >= 0 && y + h / 2 <= 1400 + e,
+        `${where}: a button off the canvas ${JSON.stringify([x, y, w, h])}`);
+  };
+  await fits('language screen');
+  // The sky runs under the notch: no bare band above the game.
+  const shot = await pixels(g.read);
+  const notch = shot.at(195, 20);
+  assert.ok(Math.abs(notch[0] - 13) + Math.abs(notch[1] - 22) + Math.abs(notch[2] - 22) > 30,
+    `the notch band shows the sky, not the clear colour: ${notch}`);
+
+  assert.ok(await g.tapText('English', 0));
+  await g.waitPage('Map');
+  await fits('map');
+  assert.ok(await g.tapText('ورود به شب 1', ENGLISH));
+  await g.waitPage('Brief');
+  assert.ok(await g.tapText('شروع بازی', ENGLISH));
+  await g.waitPage('Floor');
+  await fits('floor');
+  // A dish card tapped through the notched layout starts the shift.
+  await g.tap(96, band(1200, await g.extra()));
+  await until(g.read, 'JSON.parse(tarragon.inspect().record).started', { what: 'the dish card tapped' });
+  await ctx.close();
+  clean(issues);
 });
 
 test('a damaged stored save is kept aside and the game starts fresh', { timeout: 90000 }, async () => {
