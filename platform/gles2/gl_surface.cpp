@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "render/text_runs.h"
 
@@ -125,15 +126,26 @@ bool PowerOfTwo(int v) {
   return v > 0 && (v & (v - 1)) == 0;
 }
 
+// The alpha bytes of two premultiplied RGBA pixels read as one little- or big-endian word: the
+// test below only asks whether all of them are 255 or all 0, which byte order does not change.
+constexpr uint64_t AlphaBytes = 0xFF000000FF000000ull;
+
+uint64_t Word(const unsigned char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
 // Every pixel fully covering: such a picture drawn untinted or tinted opaque needs no blending,
 // which is a good part of a software rasteriser's cost for a screen-sized layer.
 bool AllOpaque(const DecodedImage& image) {
   const DecodedImage::Level& l = image.levels.front();
   const unsigned char* p = l.pixels.get();
   size_t n = static_cast<size_t>(l.width) * static_cast<size_t>(l.height);
-  for (size_t i = 0; i < n; ++i)
-    if (p[i * 4 + 3] != 255) return false;
-  return true;
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2)
+    if ((Word(p + i * 4) & AlphaBytes) != AlphaBytes) return false;
+  return i == n || p[i * 4 + 3] == 255;
 }
 
 // The picture made to fit textures of `limit` pixels a side, keeping its shape: a chain of levels
@@ -181,7 +193,8 @@ DecodedImage Fitted(DecodedImage image, int limit) {
   return out;
 }
 
-// One bit a pixel of the full-size level: set where it covers fully.
+// One bit a pixel of the full-size level: set where it covers fully. Pictures are mostly wide
+// stretches of clear or solid pixels, taken eight at a time.
 std::vector<uint64_t> CoverBits(const DecodedImage& image) {
   const DecodedImage::Level& l = image.levels.front();
   size_t words = (static_cast<size_t>(l.width) + 63) / 64;
@@ -189,7 +202,18 @@ std::vector<uint64_t> CoverBits(const DecodedImage& image) {
   for (int y = 0; y < l.height; ++y) {
     const unsigned char* row = &l.pixels[static_cast<size_t>(y) * l.width * 4];
     uint64_t* out = &bits[static_cast<size_t>(y) * words];
-    for (int x = 0; x < l.width; ++x)
+    int x = 0;
+    for (; x + 8 <= l.width; x += 8) {
+      const unsigned char* p = row + x * 4;
+      uint64_t a = Word(p), b = Word(p + 8), c = Word(p + 16), d = Word(p + 24);
+      if (((a & b & c & d) & AlphaBytes) == AlphaBytes) {
+        out[x >> 6] |= uint64_t{0xFF} << (x & 63);
+      } else if (((a | b | c | d) & AlphaBytes) != 0) {
+        for (int k = 0; k < 8; ++k)
+          out[(x + k) >> 6] |= static_cast<uint64_t>(p[k * 4 + 3] == 255) << ((x + k) & 63);
+      }
+    }
+    for (; x < l.width; ++x)
       out[x >> 6] |= static_cast<uint64_t>(row[x * 4 + 3] == 255) << (x & 63);
   }
   return bits;
