@@ -249,7 +249,11 @@
   }
   let away = null;
   function sideways() {
-    return finger.matches && window.innerWidth > window.innerHeight && window.innerHeight < 560;
+    // The screen's own orientation where the browser tells it: a phone held upright with the
+    // page in half of a split screen is short and wide too, but turning it would not help.
+    const o = window.screen && window.screen.orientation;
+    const landscape = o && o.type ? o.type.startsWith('landscape') : window.innerWidth > window.innerHeight;
+    return finger.matches && landscape && window.innerWidth > window.innerHeight && window.innerHeight < 560;
   }
   function followAway() {
     const turned = sideways();
