@@ -84,9 +84,12 @@ void FloorRecording(benchmark::State& state) {
 }
 BENCHMARK(FloorRecording);
 
-void FloorCanvas(benchmark::State& state) {
+// One page drawn over the busiest record through the real painter: the floor is the busiest
+// frame; the shop is drawn over it, the results and the journey map are pages of their own.
+void CanvasPage(benchmark::State& state, Screen page) {
   LoadLocale();
   Scene scene;
+  scene.diner->page = page;
   headless::RecordingSurface surface(DataDir());
   CanvasPainter pen(surface, ReadText);
   long before = 0, perFrame = 0;
@@ -100,7 +103,26 @@ void FloorCanvas(benchmark::State& state) {
   }
   state.counters["surfaceCalls"] = static_cast<double>(perFrame);
 }
+
+void FloorCanvas(benchmark::State& state) {
+  CanvasPage(state, Screen::Floor);
+}
 BENCHMARK(FloorCanvas);
+
+void ShopCanvas(benchmark::State& state) {
+  CanvasPage(state, Screen::Shop);
+}
+BENCHMARK(ShopCanvas);
+
+void ResultsCanvas(benchmark::State& state) {
+  CanvasPage(state, Screen::Results);
+}
+BENCHMARK(ResultsCanvas);
+
+void MapCanvas(benchmark::State& state) {
+  CanvasPage(state, Screen::Map);
+}
+BENCHMARK(MapCanvas);
 
 }  // namespace
 

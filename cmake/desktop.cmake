@@ -8,9 +8,9 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # The drawing layer and the audio: no file, thread or window header; the browser build uses the
 # same sources.
 file(GLOB GLES2_SOURCES CONFIGURE_DEPENDS platform/gles2/*.cpp)
-add_library(tarragon_gles2 STATIC ${GLES2_SOURCES})
+add_library(tarragon_gles2 STATIC ${GLES2_SOURCES} platform/gles2/stb_truetype.c)
 target_link_libraries(tarragon_gles2 PUBLIC tarragon_core PkgConfig::GLES2 PkgConfig::STB)
-target_compile_options(tarragon_gles2 PRIVATE ${TARRAGON_WARNINGS})
+target_compile_options(tarragon_gles2 PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${TARRAGON_WARNINGS}>)
 
 file(GLOB OPENAL_SOURCES CONFIGURE_DEPENDS platform/openal/*.cpp)
 add_library(tarragon_openal STATIC ${OPENAL_SOURCES})

@@ -44,7 +44,7 @@ set_tests_properties(fuzz_load PROPERTIES LABELS "fuzz;slow" TIMEOUT 180)
 # The glyph cache and the font check in front of stb_truetype: whatever the check passes, the
 # cache must read and rasterise without a fault.
 add_executable(tarragon_fuzz_font fuzz/font_fuzz.cpp platform/gles2/glyph_cache.cpp
-                                  render/font_check.cpp platform/web/stb_truetype.c)
+                                  render/font_check.cpp platform/gles2/stb_truetype.c)
 target_include_directories(tarragon_fuzz_font PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(tarragon_fuzz_font SYSTEM PRIVATE /usr/include/stb)
 target_compile_options(tarragon_fuzz_font PRIVATE ${FUZZ_FLAGS})

@@ -20,7 +20,7 @@ foreach(header stb_truetype.h)
 endforeach()
 
 file(GLOB WEB_GLES2_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/gles2/*.cpp)
-add_library(tarragon_gles2 STATIC ${WEB_GLES2_SOURCES} ${WEB_SOURCE}/stb_truetype.c)
+add_library(tarragon_gles2 STATIC ${WEB_GLES2_SOURCES} ${CMAKE_SOURCE_DIR}/platform/gles2/stb_truetype.c)
 target_link_libraries(tarragon_gles2 PUBLIC tarragon_core)
 target_include_directories(tarragon_gles2 SYSTEM PUBLIC ${TARRAGON_WEB_INCLUDE}/stb)
 target_compile_options(tarragon_gles2 PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${TARRAGON_WARNINGS}>)

@@ -23,6 +23,7 @@ struct Tables {
   std::unordered_map<char16_t, std::vector<const std::u16string*>> starts;
   std::unordered_map<char16_t, std::array<char16_t, 5>> forms;
   std::unordered_map<std::string, std::string> cache;
+  std::string uncached;  // the last title line handed out by Shown
   int previous = -1;
   unsigned generation = 0;
 };
@@ -248,6 +249,10 @@ std::string Locale::Translate(std::string_view text, int lang) {
 }
 
 std::string Locale::Display(const std::string& key, int lang) {
+  return Shown(key, lang);
+}
+
+const std::string& Locale::Shown(const std::string& key, int lang) {
   lang = Language(lang);
   Tables& t = State();
   if (lang != t.previous || t.cache.size() > CacheLimit) {
@@ -258,7 +263,10 @@ std::string Locale::Display(const std::string& key, int lang) {
 
   std::u16string text = TranslateUnits(ToUtf16(key), lang);
   // The title lines carry a version number that must keep its Latin digits in every language.
-  if (Contains(text, u"TARRAGON") || Contains(text, u"T A R R A G O N")) return ToUtf8(text);
+  if (Contains(text, u"TARRAGON") || Contains(text, u"T A R R A G O N")) {
+    t.uncached = ToUtf8(text);
+    return t.uncached;
+  }
 
   const char16_t zero = lang == 0 ? u'\u06F0' : lang == 3 ? u'\u0660' : u'0';
   bool arabic = false;
@@ -271,9 +279,7 @@ std::string Locale::Display(const std::string& key, int lang) {
     }
   }
   if (!arabic && (lang == 0 || lang == 3) && Fraction(text)) text = RightToLeftFraction(text);
-  std::string done = ToUtf8(arabic ? ShapeUnits(text) : text);
-  t.cache.emplace(key, done);
-  return done;
+  return t.cache.emplace(key, ToUtf8(arabic ? ShapeUnits(text) : text)).first->second;
 }
 
 const std::array<std::string, 5>* Locale::Row(std::string_view key) {

@@ -37,6 +37,9 @@ class Locale {
   // hash lookup. Texts that carry the game's title are returned as translated, unconverted and
   // uncached.
   static std::string Display(const std::string& key, int lang);
+  // The same text without a copy, for a caller that draws it at once: it stays valid until the
+  // next call of Display or Shown.
+  static const std::string& Shown(const std::string& key, int lang);
 
   // The dictionary row's text for `text`, else (outside Persian, for a text that is no "@" key)
   // the text with its known phrases replaced.

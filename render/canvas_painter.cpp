@@ -75,7 +75,7 @@ inline size_t HashId(const std::string& id) {
 }  // namespace
 
 CanvasPainter::Resolved& CanvasPainter::Upsert(const std::string& id) {
-  if (Find(id)) return resolved[lastFound];
+  if (const Resolved* r = FindHashed(id)) return resolved[static_cast<size_t>(r - resolved.data())];
   if ((resolved.size() + 1) * 2 > slots.size()) {
     size_t size = slots.empty() ? 64 : slots.size() * 2;
     slots.assign(size, -1);
@@ -98,12 +98,19 @@ CanvasPainter::Resolved& CanvasPainter::Upsert(const std::string& id) {
   size_t hash = HashId(id);
   for (size_t at = hash & mask; slots[at] >= 0; at = (at + 1) & mask) {
     const Resolved& r = resolved[static_cast<size_t>(slots[at])];
-    if (r.hash == hash && SameId(r.id, id)) {
-      lastFound = static_cast<size_t>(slots[at]);
-      return &r;
-    }
+    if (r.hash == hash && SameId(r.id, id)) return &r;
   }
   return nullptr;
+}
+
+[[gnu::noinline]] const CanvasPainter::Resolved* CanvasPainter::FindMemo(const std::string& id) {
+  const Resolved* r = FindHashed(id);
+  // An unknown id is not kept: it would only push out a name that is there.
+  if (r) {
+    Memo& m = memo[MemoAt(IdHead(id), id.size())];
+    m = {IdHead(id), id.size(), static_cast<int>(r - resolved.data())};
+  }
+  return r;
 }
 
 void CanvasPainter::ClearAtlas() {
@@ -113,7 +120,7 @@ void CanvasPainter::ClearAtlas() {
   pictureIds.clear();
   resolved.clear();
   slots.clear();
-  lastFound = 0;
+  memo.fill({});
 }
 
 CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
@@ -244,6 +251,8 @@ TextureHandle CanvasPainter::Picture(const std::string& id) {
 }
 
 Rgba CanvasPainter::Tint(int rgb, float alpha) {
+  // Most pictures keep their own colours: white needs no division (255 / 255 is exactly 1).
+  if ((rgb & 0xFFFFFF) == 0xFFFFFF) return {1, 1, 1, alpha};
   return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
 }
 
@@ -275,11 +284,26 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
   }
   const Resolved* r = Find(id);
   if (!r) return Unknown(id);
-  if (r->source == Source::Picture) {
+  Draw(*r, id, x, y, w, h);
+}
+
+void CanvasPainter::Draw(const Resolved& r, const std::string& id, float x, float y, float w,
+                         float h) {
+  if (r.source == Source::Picture) {
     surface.DrawTexture(Picture(id), x, y, w, h);
     return;
   }
-  surface.DrawTexturePart(r->source == Source::Extras ? extras : atlas, r->uv, x, y, w, h);
+  surface.DrawTexturePart(r.source == Source::Extras ? extras : atlas, r.uv, x, y, w, h);
+}
+
+void CanvasPainter::Fitted(const std::string& id, float cx, float cy, float width, int color) {
+  // A room picture is not in the tables: it takes the long way, as it always did.
+  if (id.starts_with("room")) return Painter::Fitted(id, cx, cy, width, color);
+  const Resolved* r = Find(id);
+  surface.SetTint(Tint(color, 1));
+  if (!r) return Unknown(id);
+  float height = FittedHeight(width, r->ratio);
+  Draw(*r, id, cx - width / 2, cy - height / 2, width, height);
 }
 
 void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,

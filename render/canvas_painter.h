@@ -37,6 +37,7 @@ class CanvasPainter : public Painter {
   void Box(float x, float y, float w, float h, int color, float radius, float opacity) override;
   void Text(const std::string& text, float x, float y, float size, int color, float width) override;
   float Ratio(const std::string& id) override;
+  void Fitted(const std::string& id, float cx, float cy, float width, int color) override;
 
   // The realm's sky over the whole screen, in pixels (the transform is identity).
   void Backdrop(int zone, bool dim, float screenWidth, float screenHeight);
@@ -82,8 +83,9 @@ class CanvasPainter : public Painter {
  private:
   // Every image id resolved once, when its file is read: where it lives, its uv and its ratio.
   // The screens ask by name several hundred times a frame, so the lookup is a flat table with
-  // open addressing, and the name asked last (Ratio and then Image of the same picture) is
-  // answered without hashing at all.
+  // open addressing, and in front of it a memo of the names asked lately, placed by their first
+  // eight bytes and length: a screen's pictures nearly always find their own place in it and are
+  // answered by one compare, without hashing the name.
   enum class Source : unsigned char { Atlas, Extras, Picture };
   struct Resolved {
     std::string id;
@@ -93,12 +95,30 @@ class CanvasPainter : public Painter {
     size_t hash = 0;
   };
   Resolved& Upsert(const std::string& id);
-  const Resolved* Find(const std::string& id) {
-    if (lastFound < resolved.size() && SameId(resolved[lastFound].id, id))
-      return &resolved[lastFound];
-    return FindHashed(id);
+  struct Memo {
+    uint64_t head = 0;
+    size_t size = 0;
+    int index = -1;  // into `resolved`; -1 for an empty place or an id no file names
+  };
+  static constexpr size_t MemoSize = 256;
+  static size_t MemoAt(uint64_t head, size_t size) {
+    return static_cast<size_t>(((head ^ size) * 0x9E3779B97F4A7C15ull) >> 56) & (MemoSize - 1);
   }
+  const Resolved* Find(const std::string& id) {
+    uint64_t head = IdHead(id);
+    size_t n = id.size();
+    const Memo& m = memo[MemoAt(head, n)];
+    if (m.index >= 0 && m.head == head && m.size == n) {
+      const Resolved& r = resolved[static_cast<size_t>(m.index)];
+      // Up to eight bytes the head is the whole name; a longer one is compared in full.
+      if (n <= 8 || SameId(r.id, id)) return &r;
+    }
+    return FindMemo(id);
+  }
+  const Resolved* FindMemo(const std::string& id);
   const Resolved* FindHashed(const std::string& id);
+  // Draws a resolved atlas part or picture; the tint is set already.
+  void Draw(const Resolved& r, const std::string& id, float x, float y, float w, float h);
 
  public:
   static bool SameId(const std::string& a, const std::string& b) {
@@ -129,7 +149,7 @@ class CanvasPainter : public Painter {
  private:
   std::vector<Resolved> resolved;
   std::vector<int> slots;  // indices into `resolved`, -1 empty; the size is a power of two
-  size_t lastFound = 0;
+  std::array<Memo, MemoSize> memo;
   // Measures the runs of `value` in `spans` at the current size, keeping each run's width.
   float MeasureSpans(const std::string& value);
   std::vector<RunSpan> spans;

@@ -1,9 +1,10 @@
 #pragma once
+#include <cmath>
 #include <string>
 
 namespace tarragon {
 
-// All drawing of the game goes through these four operations, in canvas units.
+// All drawing of the game goes through these operations, in canvas units.
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -12,6 +13,21 @@ class Painter {
   virtual void Text(const std::string& text, float x, float y, float size, int color,
                     float width) = 0;
   virtual float Ratio(const std::string& id) = 0;
+
+  // Picture `id`, `width` wide and as high as its proportions make it, centred on (cx, cy): the
+  // screens' most common drawing. A painter that keeps its pictures in a table answers the
+  // proportions and the drawing from one lookup.
+  virtual void Fitted(const std::string& id, float cx, float cy, float width, int color) {
+    float height = FittedHeight(width, Ratio(id));
+    Image(id, cx - width / 2, cy - height / 2, width, height, color);
+  }
+
+ protected:
+  // An id without proportions must not turn into an infinite height.
+  static float FittedHeight(float width, float ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
+    return width / ratio;
+  }
 };
 
 }  // namespace tarragon

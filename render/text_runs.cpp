@@ -102,6 +102,28 @@ bool MissingFromMoon(char32_t c) {
   }
 }
 
+namespace {
+
+// What one byte of a right-to-left text says about the font, without decoding it. Only ASCII
+// and the lead bytes 0xC2, 0xC3 and 0xE2 can begin a character the Arabic-script font lacks;
+// every other byte at or above 0x80 is part of a character it draws (a letter, a presentation
+// form, a digit) or of a malformed sequence, which decodes to U+FFFD and is drawn with it too.
+// Bytes outside 0x80..0xBF always begin a character, so a run never breaks inside one.
+enum class ByteFont : unsigned char { Arabic, Latin, Space, Decode };
+struct ByteFonts {
+  ByteFont of[256] = {};
+  constexpr ByteFonts() {
+    for (int b = 0; b < 128; ++b) {
+      bool missing = (MissingAscii.bits[b >> 6] >> (b & 63)) & 1;
+      of[b] = b == ' ' ? ByteFont::Space : missing ? ByteFont::Latin : ByteFont::Arabic;
+    }
+    of[0xC2] = of[0xC3] = of[0xE2] = ByteFont::Decode;
+  }
+};
+constexpr ByteFonts RtlFonts;
+
+}  // namespace
+
 void SplitRuns(std::string_view value, bool rtl, std::vector<RunSpan>& out) {
   out.clear();
   if (value.empty()) return;
@@ -109,19 +131,42 @@ void SplitRuns(std::string_view value, bool rtl, std::vector<RunSpan>& out) {
     out.push_back({0, value.size(), false, 0});
     return;
   }
-  size_t i = 0;
-  bool font = UseArabic(NextFast(value, i), rtl, rtl);
+  // A space at the very start takes the text's direction.
+  bool font = rtl;
   size_t start = 0;
-  while (i < value.size()) {
+  const size_t n = value.size();
+  for (size_t i = 0; i < n;) {
+    // Most of a Persian or Arabic text is one long stretch of the Arabic-script font.
+    if (font) {
+      while (i < n && RtlFonts.of[static_cast<unsigned char>(value[i])] == ByteFont::Arabic) ++i;
+      if (i == n) break;
+    }
     size_t at = i;
-    bool f = UseArabic(NextFast(value, i), rtl, font);
-    if (f != font) {
+    bool f;
+    switch (RtlFonts.of[static_cast<unsigned char>(value[i])]) {
+      case ByteFont::Arabic:
+        f = true;
+        ++i;
+        break;
+      case ByteFont::Latin:
+        f = false;
+        ++i;
+        break;
+      case ByteFont::Space:
+        f = font;
+        ++i;
+        break;
+      default:
+        f = UseArabic(NextFast(value, i), rtl, font);
+        break;
+    }
+    if (f != font && at > 0) {
       out.push_back({start, at - start, font, 0});
       start = at;
-      font = f;
     }
+    font = f;
   }
-  out.push_back({start, value.size() - start, font, 0});
+  out.push_back({start, n - start, font, 0});
 }
 
 bool IsRightToLeft(std::string_view text) {

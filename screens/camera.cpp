@@ -7,23 +7,6 @@
 
 namespace tarragon {
 
-float Diner::Scale() const {
-  return zoom * 720.0f / static_cast<float>(game.Width());
-}
-
-float Diner::SX(float x) const {
-  return panX + (x - 360) * Scale() + 360;
-}
-float Diner::SY(float y) const {
-  return panY + (y - 130) * Scale() + 130;
-}
-float Diner::WX(float x) const {
-  return (x - 360 - panX) / Scale() + 360;
-}
-float Diner::WY(float y) const {
-  return (y - 130 - panY) / Scale() + 130;
-}
-
 float Diner::InputY(float y) const {
   float e = static_cast<float>(extra);
   if (IsJourney()) return y;

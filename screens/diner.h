@@ -155,12 +155,13 @@ class Diner {
   void Draw(Painter& p);
 
   // ---- camera and coordinates (screens/camera.cpp) ----
-  // Room units to design units and back, through the zoom and the pan.
-  float Scale() const;
-  float SX(float x) const;
-  float SY(float y) const;
-  float WX(float x) const;
-  float WY(float y) const;
+  // Room units to design units and back, through the zoom and the pan. Every piece, guest and
+  // bubble of the room passes through these several times a frame, so they stay in the header.
+  float Scale() const { return zoom * 720.0f / static_cast<float>(game.Width()); }
+  float SX(float x) const { return panX + (x - 360) * Scale() + 360; }
+  float SY(float y) const { return panY + (y - 130) * Scale() + 130; }
+  float WX(float x) const { return (x - 360 - panX) / Scale() + 360; }
+  float WY(float y) const { return (y - 130 - panY) / Scale() + 130; }
   // Canvas y of a pointer to the design y of the current page.
   float InputY(float y) const;
   // Where the guest of seat i sits (room units).

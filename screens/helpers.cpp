@@ -53,11 +53,7 @@ void Diner::Pic(const std::string& key, float x, float y, float width, int col) 
     y = SY(y);
     width *= s;
   }
-  float ratio = pen->Ratio(*id);
-  // An id the atlas does not know must not turn into an infinite height.
-  if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
-  float height = width / ratio;
-  pen->Image(*id, x - width / 2, y + offset - height / 2, width, height, col);
+  pen->Fitted(*id, x, y + offset, width, col);
 }
 
 void Diner::Label(const std::string& s, float x, float y, float size, int col, float width) {
@@ -69,7 +65,7 @@ void Diner::Label(const std::string& s, float x, float y, float size, int col, f
     size *= k;
     width *= k;
   }
-  pen->Text(Locale::Display(s, lang), x, y + offset, size, col, width);
+  pen->Text(Locale::Shown(s, lang), x, y + offset, size, col, width);
 }
 
 void Diner::T(const std::string& key, float x, float y, float size, int col, float max) {

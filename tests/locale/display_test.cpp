@@ -152,6 +152,18 @@ TEST_F(LocaleTest, TitleTextsAreNeverConvertedOrCached) {
   }
 }
 
+// What the screens hand the painter without a copy is the display text itself, on a first call
+// and from the cache, for title lines too.
+TEST_F(LocaleTest, ShownTextsAreTheDisplayTexts) {
+  for (int lang = 0; lang < 4; ++lang)
+    for (const char* key : {"@liftFood", "دزد آمد", "TARRAGON   /   1.0.2", "شب 7"}) {
+      Locale::Init(Fixture, Forms());
+      const std::string first = Locale::Shown(key, lang);
+      EXPECT_EQ(Locale::Display(key, lang), first) << key;
+      EXPECT_EQ(Locale::Shown(key, lang), first) << key;
+    }
+}
+
 TEST_F(LocaleTest, TheCacheEmptiesOnALanguageChangeAndWhenFull) {
   Locale::Display("a", 0);
   Locale::Display("b", 0);

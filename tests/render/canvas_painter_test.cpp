@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -109,6 +111,39 @@ TEST_F(Painted, DamagedResourcesAreToldOnceInPrintableWords) {
   EXPECT_EQ(surface.parts.size(), 1u) << "the extras sheet still draws";
 }
 
+// The screens draw most pictures at their own proportions around a centre: one lookup answers
+// both the height and the texture, and every kind of id lands where Ratio and Image would put it.
+TEST_F(Painted, FittedPicturesKeepTheirProportionsFromOneLookup) {
+  struct Case {
+    const char* id;
+    float ratio;
+    TextureHandle texture;  // 0: nothing is drawn
+  };
+  for (const Case& c : {Case{"stove", 0.5f, 1}, Case{"coin", 1, 1}, Case{"boss1", 2, 2},
+                        Case{"boss8", 2, 38}, Case{"room2", 1, 22}, Case{"nothing", 1, 0}}) {
+    SCOPED_TRACE(c.id);
+    surface.rects.clear();
+    surface.parts.clear();
+    surface.wholes.clear();
+    p->Fitted(c.id, 50, 60, 40, 0x808080);
+    if (!c.texture) {
+      EXPECT_TRUE(surface.rects.empty());
+      EXPECT_FLOAT_EQ(surface.tint.r, 128 / 255.0f) << "the tint is set before the lookup";
+      continue;
+    }
+    float h = 40 / c.ratio;
+    ASSERT_EQ(surface.rects.size(), 1u);
+    EXPECT_EQ(surface.rects[0], (std::array<float, 4>{30, 60 - h / 2, 40, h}));
+    TextureHandle drawn = surface.parts.empty() ? surface.wholes[0].first : surface.parts[0].first;
+    EXPECT_EQ(drawn, c.texture);
+    EXPECT_FLOAT_EQ(surface.tint.g, 128 / 255.0f);
+  }
+  p->Fitted("nothing", 0, 0, 10, 0xFFFFFF);
+  size_t told = 0;
+  for (auto& w : warnings) told += w.find("'nothing'") != std::string::npos;
+  EXPECT_EQ(told, 1u) << "an unknown id is told once";
+}
+
 TEST_F(Painted, OneRoomPictureAtATime) {
   p->Image("room2", 0, 0, 100, 100, 0xFFFFFF);
   p->Image("room4", 0, 0, 100, 100, 0x808080);
@@ -210,6 +245,45 @@ TEST_F(Painted, ManyIdsEachFindTheirOwnEntry) {
   EXPECT_FLOAT_EQ(p->Ratio("pic300"), 1.0f) << "an id no file names";
   p->Image("pic", 0, 0, 1, 1, 0);
   EXPECT_EQ(surface.parts.size(), drawn) << "a prefix of a listed id is not that id";
+
+  // Long names alike in their first eight bytes and their length, asked in turn.
+  files["Art/map"] =
+      "waterfall_a 0 0 10 10\nwaterfall_b 0 0 30 10\nwaterfall_a_long_one 0 0 50 10\n";
+  SetUp();
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FLOAT_EQ(p->Ratio("waterfall_a"), 1.0f);
+    EXPECT_FLOAT_EQ(p->Ratio("waterfall_b"), 3.0f);
+    EXPECT_FLOAT_EQ(p->Ratio("waterfall_a_long_one"), 5.0f);
+    EXPECT_FLOAT_EQ(p->Ratio("waterfall_a_long_two"), 1.0f) << "unlisted";
+  }
+  // Another coordinate file read after the old ids are forgotten: nothing stale is answered.
+  files["Art/other"] = "waterfall_b 0 0 70 10\n";
+  p->ClearAtlas();
+  p->ReadAtlas("other", CanvasPainter::AtlasHeight);
+  EXPECT_FLOAT_EQ(p->Ratio("waterfall_b"), 7.0f);
+  EXPECT_FLOAT_EQ(p->Ratio("waterfall_a"), 1.0f) << "forgotten";
+}
+
+// The painter splits a label without decoding most of its bytes; whatever the bytes, the runs
+// must be those of the character-by-character walk, malformed sequences included.
+TEST_F(Painted, SplittingAgreesWithTheWalkOnAnyBytes) {
+  const unsigned char pieces[] = {' ',  'a',  '(',  '%',  '7',  0xC2, 0xC3, 0xE2, 0xD8, 0xDB,
+                                  0xEF, 0xF0, 0xED, 0x80, 0x86, 0x92, 0x93, 0xA2, 0xB7, 0xB0,
+                                  0x97, 0xBA, 0xFF, 0x98, 0x85, 0x9C, 0xC0, 0xE0, 0x90};
+  uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  for (int t = 0; t < 40000; ++t) {
+    std::string text;
+    for (uint32_t k = 0, n = 1 + next() % 10; k < n; ++k)
+      text += static_cast<char>(pieces[next() % sizeof pieces]);
+    if (t % 2) text += "\xD8\xA8";  // an Arabic letter: the text is right-to-left
+    RunsOf(text);                   // compares both ways of cutting
+    if (HasFailure()) {
+      std::string bytes;
+      for (unsigned char c : text) bytes += std::to_string(c) + " ";
+      FAIL() << "bytes: " << bytes;
+    }
+  }
 }
 
 TEST(Utf8, MalformedInputNeverReadsPastTheEnd) {

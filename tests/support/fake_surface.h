@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@ struct FakeSurface : Surface {
   std::vector<TextureHandle> released;
   std::vector<std::pair<TextureHandle, UvRect>> parts;
   std::vector<std::pair<TextureHandle, Rgba>> wholes;
+  std::vector<std::array<float, 4>> rects;  // of every whole texture and atlas part, in order
   std::vector<Rgba> covers;
   std::vector<Rgba> boxes;
   std::vector<float> radii;
@@ -46,14 +48,17 @@ struct FakeSurface : Surface {
   void SetTint(const Rgba& t) override { tint = t; }
   void BeginClip(float, float, float, float) override {}
   void EndClip() override {}
-  void DrawTexture(TextureHandle t, float, float, float, float) override {
+  void DrawTexture(TextureHandle t, float x, float y, float w, float h) override {
     wholes.push_back({t, tint});
+    rects.push_back({x, y, w, h});
   }
   void DrawTextureCover(TextureHandle, float, float, float, float) override {
     covers.push_back(tint);
   }
-  void DrawTexturePart(TextureHandle t, const UvRect& uv, float, float, float, float) override {
+  void DrawTexturePart(TextureHandle t, const UvRect& uv, float x, float y, float w,
+                       float h) override {
     parts.push_back({t, uv});
+    rects.push_back({x, y, w, h});
   }
   void FillRoundRect(float, float, float, float, float radius, const Rgba& color) override {
     boxes.push_back(color);
