@@ -74,8 +74,22 @@ foreach(rel ${NATIVE_FILES})
   list(APPEND SITE_FILES ${TARRAGON_SITE_DIR}/data/${out})
 endforeach()
 
+# The big pictures of the first screen also as half-size copies: the first frame draws those
+# (a quarter of the pixels to decode and upload) and each picture sharpens when it has come.
+foreach(picture Art/atlas Art/extras Art/sky0)
+  set(out ${TARRAGON_SITE_DIR}/data/${picture}.soft.webp)
+  get_filename_component(dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tools/web_site.py soft
+            --png ${TARRAGON_NATIVE_DATA}/${picture}.png --cwebp ${CWEBP} --out ${out}
+    DEPENDS ${TARRAGON_NATIVE_DATA}/${picture}.png ${CMAKE_SOURCE_DIR}/tools/web_site.py
+    VERBATIM)
+  list(APPEND SITE_FILES ${out})
+endforeach()
+
 # The page itself.
-foreach(file index.html page.js manifest.webmanifest)
+foreach(file index.html page.js pictures.js manifest.webmanifest)
   add_custom_command(OUTPUT ${TARRAGON_SITE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SOURCE}/${file} ${TARRAGON_SITE_DIR}/${file}
     DEPENDS ${WEB_SOURCE}/${file}

@@ -1,7 +1,9 @@
 // The small drawing operations every screen is built from: band shift, room mapping, proportional
 // images, dictionary texts, and the recurring button, pad and meter shapes.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "locale/locale.h"
@@ -22,8 +24,13 @@ int Glyphs(const std::string& s) {
 }  // namespace
 
 std::string Diner::Key(const char* prefix, int n) {
-  std::string s(prefix);
-  s += std::to_string(n);
+  // Built in one go: the room asks for dozens of these a frame ("desk1", "item4", "left2").
+  char digits[12];
+  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  size_t length = std::strlen(prefix);
+  std::string s;
+  s.reserve(length + static_cast<size_t>(end - digits));
+  s.append(prefix, length).append(digits, end);
   return s;
 }
 

@@ -58,12 +58,13 @@ void Diner::DiningRoom() {
   // Insertion sort by drawn depth into the preallocated scratch; equal depths keep slot order.
   if (static_cast<int>(sorted.size()) < PieceCount) sorted.resize(PieceCount);
   int count = 0;
+  std::array<float, PieceCount> depths;
   for (int id = 0; id < PieceCount; ++id) {
     bool shown = game.layout[id] != Piece::None || (arranging && (id == origin || id == other));
     if (!shown) continue;
-    float depth = FY(id);
+    float depth = depths[static_cast<size_t>(id)] = FY(id);
     int at = count;
-    while (at > 0 && FY(sorted[at - 1]) > depth) {
+    while (at > 0 && depths[static_cast<size_t>(sorted[at - 1])] > depth) {
       sorted[at] = sorted[at - 1];
       --at;
     }
@@ -115,7 +116,7 @@ void Diner::DiningRoom() {
     }
   };
   for (int n = 0; n < count; ++n) {
-    walkTo(FY(sorted[n]));
+    walkTo(depths[static_cast<size_t>(sorted[n])]);
     DrawPiece(sorted[n]);
   }
   walkTo(std::numeric_limits<float>::infinity());

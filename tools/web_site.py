@@ -4,15 +4,20 @@
   web_site.py icons --art HEAD.svg --rsvg rsvg-convert --out DIR
       the home-screen icons: the picture centred on the game's night colour (192 and 512 pixels,
       and a maskable 512 with the picture inside the safe circle)
+  web_site.py soft --png PICTURE.png --cwebp cwebp --out PICTURE.soft.webp
+      a copy at half the size each way, which the first screen draws until the picture itself
+      has come (a quarter of the pixels to decode and send to the GPU before the first frame)
   web_site.py index --site DIR --worker sw.js
-      files.json (every file with its size, and whether the first screen waits for it) and the
-      offline worker with the build's name and the list of files to keep
+      files.json (every file with its size, whether the first screen waits for it, and for a
+      half-size copy the picture it stands in for) and the offline worker with the build's name
+      and the list of files to keep
 """
 import argparse
 import hashlib
 import json
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -27,7 +32,7 @@ FIRST = [
     r"data/[^/]+\.(ttf|txt)",
 ]
 # The page itself, fetched by the browser before the loader runs; never listed as data.
-PAGE = {"index.html", "page.js", "manifest.webmanifest", "files.json", "sw.js"}
+PAGE = {"index.html", "page.js", "pictures.js", "manifest.webmanifest", "files.json", "sw.js"}
 
 
 def icons(args):
@@ -58,6 +63,19 @@ def icons(args):
             os.unlink(t.name)
 
 
+def soft(args):
+    with open(args.png, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        sys.exit("web_site.py: not a PNG: " + args.png)
+    width, height = struct.unpack(">II", head[16:24])
+    # The drawing layer places a picture by its proportions alone: they must stay exact.
+    if width % 2 or height % 2:
+        sys.exit(f"web_site.py: {args.png} is {width}x{height}; a half-size copy needs even sides")
+    subprocess.run([args.cwebp, "-quiet", "-lossless", "-z", "9", "-resize", str(width // 2),
+                    str(height // 2), args.png, "-o", args.out], check=True)
+
+
 def index(args):
     site = args.site
     entries = []
@@ -74,8 +92,18 @@ def index(args):
         with open(os.path.join(site, path), "rb") as f:
             body = f.read()
         digest.update(path.encode() + b"\0" + hashlib.sha256(body).digest())
-        first = any(re.fullmatch(p, path) for p in FIRST)
-        files.append({"path": path, "size": len(body), "first": first})
+        entry = {"path": path, "size": len(body), "first": any(re.fullmatch(p, path) for p in FIRST)}
+        files.append(entry)
+    # A picture with a half-size copy: the first screen waits for the copy, the picture follows.
+    by_path = {e["path"]: e for e in files}
+    for e in files:
+        if e["path"].endswith(".soft.webp"):
+            sharp = e["path"][: -len(".soft.webp")] + ".webp"
+            if sharp not in by_path:
+                sys.exit("web_site.py: " + e["path"] + " stands in for no picture")
+            e["first"] = True
+            e["sharp"] = sharp
+            by_path[sharp]["first"] = False
     with open(args.worker, encoding="utf-8") as f:
         worker = f.read()
     build = digest.hexdigest()[:16]
@@ -95,11 +123,15 @@ def main():
     i.add_argument("--art", required=True)
     i.add_argument("--rsvg", default="rsvg-convert")
     i.add_argument("--out", required=True)
+    h = sub.add_parser("soft")
+    h.add_argument("--png", required=True)
+    h.add_argument("--cwebp", default="cwebp")
+    h.add_argument("--out", required=True)
     x = sub.add_parser("index")
     x.add_argument("--site", required=True)
     x.add_argument("--worker", required=True)
     args = parser.parse_args()
-    icons(args) if args.what == "icons" else index(args)
+    {"icons": icons, "soft": soft, "index": index}[args.what](args)
 
 
 if __name__ == "__main__":

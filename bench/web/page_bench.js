@@ -22,18 +22,13 @@ const NIGHTS = nightsArg > 0 ? Number(process.argv[nightsArg + 1]) : 10;
 const onlyArg = process.argv.indexOf('--only');
 const wanted = (name) => onlyArg < 0 || process.argv[onlyArg + 1] === name;
 
-// Notes, in the page, the moment the first game frame is drawn and what had arrived by then.
+// Notes, in the page, the moment the first game frame is drawn (on the wall clock, to compare
+// with the requests' own times).
 function markFirstFrame() {
   const poll = () => {
     if (window.tarragon && tarragon.frames >= 1) {
       const now = performance.now();
-      const done = performance.getEntriesByType('resource').filter((e) => e.responseEnd <= now);
-      const nav = performance.getEntriesByType('navigation')[0];
-      window.__firstFrame = {
-        ms: now,
-        bytes: done.reduce((n, e) => n + e.transferSize, nav ? nav.transferSize : 0),
-        files: done.length + 1,
-      };
+      window.__firstFrame = { ms: now, wall: performance.timeOrigin + now };
       return;
     }
     requestAnimationFrame(poll);
@@ -41,15 +36,27 @@ function markFirstFrame() {
   requestAnimationFrame(poll);
 }
 
+// The bytes are counted from every request of the page and its workers (the first screen's
+// pictures come through one) that had finished before the first frame.
 async function firstVisit(browser, server) {
   const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
   await ctx.addInitScript(markFirstFrame);
   const page = await ctx.newPage();
+  const finished = [];
+  page.on('requestfinished', (request) => finished.push(request));
   const game = await Game.open(page);
   await page.goto(server.url);
   const first = await harness.until(game.read, 'window.__firstFrame', { timeout: 60000 });
+  let bytes = 0, files = 0;
+  for (const request of finished) {
+    const t = request.timing();
+    if (t.startTime + t.responseEnd > first.wall) continue;
+    const sizes = await request.sizes();
+    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+    files++;
+  }
   await ctx.close();
-  return first;
+  return { ms: first.ms, bytes, files };
 }
 
 function median(values) {
@@ -114,7 +121,10 @@ async function tenNights(browser, server, report) {
   await sample('start');
   await game.tapText('English', 0);
   await game.waitPage('Map');
-  for (let n = 0; n < NIGHTS; n++) {
+  // A shift left before its results (the finger player's tap went to the pause menu's way out)
+  // is entered again; it is no night played.
+  for (let played = 0, tries = 0; played < NIGHTS; tries++) {
+    if (tries > 2 * NIGHTS) throw new Error(`${NIGHTS} nights took more than ${tries} shifts`);
     const night = (await game.inspect()).record.book.frontier;
     if (!(await game.tapText(`ورود به شب ${night}`, 1))) throw new Error(`no entry to night ${night}`);
     await game.waitPage('Brief');
@@ -125,11 +135,17 @@ async function tenNights(browser, server, report) {
     if (end.page !== 'Results') {
       const texts = end.draws.filter((d) => d[0] === 'Text').map((d) => d[1]).slice(0, 12);
       console.log(`night ${night} did not end: on ${end.page} (${JSON.stringify(seen)}): ${texts}`);
-      break;
+      if (end.page === 'Brief') await game.back();
+      if (end.page !== 'Map' && end.page !== 'Brief') throw new Error(`night ${night} is stuck on ${end.page}`);
+      await game.waitPage('Map');
+      continue;
     }
     const won = await game.call('Won');
-    if (!(await game.press('map'))) throw new Error('no way from the results to the map');
+    // The results of a realm's last night lead on to the next realm, on the map.
+    if (!((await game.press('map')) || (await game.press('realm'))))
+      throw new Error('no way from the results to the map');
     await game.waitPage('Map');
+    played++;
     await sample(`night ${night} ${won ? 'won' : 'lost'}`);
   }
   await ctx.close();

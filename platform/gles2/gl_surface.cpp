@@ -648,6 +648,18 @@ void GlSurface::Arrived(const std::string& name) {
   if (flushed) RestoreBindings();
 }
 
+void GlSurface::Sharper(const std::string& name) {
+  bool flushed = false;
+  for (auto& [handle, tex] : textures) {
+    if (tex.name != name || tex.width <= 0) continue;
+    if (!flushed) Flush(), flushed = true;
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    Texture before = tex;
+    if (!Fill(name, tex)) tex = before;  // nothing came: the smaller copy stays
+  }
+  if (flushed) RestoreBindings();
+}
+
 void GlSurface::ForgetAhead() {
   for (auto* set : {&awaiting, &filled}) {
     for (const auto& [name, handle] : *set) ReleaseTexture(handle);

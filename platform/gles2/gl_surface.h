@@ -86,6 +86,10 @@ class GlSurface : public Surface {
   void LimitTextures(int side) { limit = side; }
   // The size a loaded texture went up with; false for a handle that names none.
   bool TextureSize(TextureHandle texture, int& width, int& height) const;
+  // The picture itself has come where a smaller copy was drawn so far (a browser sends half-size
+  // copies first so the first frame comes sooner): the handles drawn from it fill again. Both
+  // have the same proportions, so everything drawn from it stays where it was.
+  void Sharper(const std::string& name);
   // Told why a font could not be used (the painter then draws its text with the other font).
   std::function<void(const std::string&)> warn;
   // Releases the textures decoded ahead that nobody asked for (after the first frame).

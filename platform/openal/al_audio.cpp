@@ -10,8 +10,16 @@
 
 namespace tarragon {
 
-AlAudio::AlAudio(Warner w, bool enabled) : warn(std::move(w)) {
+AlAudio::AlAudio(Warner w, bool enabled, bool openNow) : warn(std::move(w)) {
   if (!enabled) return;
+  if (!openNow) {
+    waiting = true;
+    return;
+  }
+  OpenDevice();
+}
+
+void AlAudio::OpenDevice() {
   device = alcOpenDevice(nullptr);
   if (!device) {
     GoSilent("no audio device; the game runs without sound");
@@ -37,6 +45,27 @@ AlAudio::AlAudio(Warner w, bool enabled) : warn(std::move(w)) {
     alSourcef(s, AL_ROLLOFF_FACTOR, 0);
   }
   if (alGetError() != AL_NO_ERROR) GoSilent("audio set-up failed; the game runs without sound");
+}
+
+void AlAudio::Open() {
+  if (!waiting) return;
+  waiting = false;
+  std::unordered_map<int, Kept> held = std::move(kept);
+  kept.clear();
+  OpenDevice();
+  if (!context) return;  // silent: the handles stay and play nothing
+  for (auto& [handle, k] : held)
+    buffers[handle] = MakeBuffer(k.pcm.data(), k.pcm.size(), k.channels, k.rate);
+  alSourcef(music, AL_GAIN, musicVolume);
+  alSourcef(music, AL_PITCH, musicPitch);
+  alSourcei(music, AL_LOOPING, musicLoop ? AL_TRUE : AL_FALSE);
+  if (musicClip && buffers[musicClip]) {
+    alSourcei(music, AL_BUFFER, static_cast<ALint>(buffers[musicClip]));
+    if (musicWanted) {
+      musicWanted = false;
+      alSourcePlay(music);
+    }
+  }
 }
 
 AlAudio::~AlAudio() {
@@ -87,31 +116,11 @@ int AlAudio::NewHandle(ALuint buffer) {
   return handle;
 }
 
-int AlAudio::CreateClip(const std::vector<float>& samples) {
-  if (!context) return NewHandle(0);
-  std::vector<int16_t> pcm(samples.size());
-  for (size_t i = 0; i < samples.size(); ++i) {
-    float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
-    pcm[i] = static_cast<int16_t>(std::lround(v * 32767.0f));
-  }
+ALuint AlAudio::MakeBuffer(const int16_t* pcm, size_t count, int channels, int rate) {
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2), 22050);
-  if (alGetError() != AL_NO_ERROR) {
-    alDeleteBuffers(1, &buffer);
-    buffer = 0;
-  }
-  return NewHandle(buffer);
-}
-
-namespace {
-
-ALuint SongBuffer(const DecodedSong& song) {
-  ALuint buffer = 0;
-  alGenBuffers(1, &buffer);
-  alBufferData(
-      buffer, song.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, song.samples.get(),
-      static_cast<ALsizei>(static_cast<size_t>(song.frames) * song.channels * 2), song.rate);
+  alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm,
+               static_cast<ALsizei>(count * 2), rate);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &buffer);
     buffer = 0;
@@ -119,11 +128,37 @@ ALuint SongBuffer(const DecodedSong& song) {
   return buffer;
 }
 
-}  // namespace
+int AlAudio::CreateClip(const std::vector<float>& samples) {
+  if (!context && !waiting) return NewHandle(0);
+  std::vector<int16_t> pcm(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
+    pcm[i] = static_cast<int16_t>(std::lround(v * 32767.0f));
+  }
+  if (waiting) {
+    int handle = NewHandle(0);
+    kept[handle] = Kept{std::move(pcm), 1, 22050};
+    return handle;
+  }
+  return NewHandle(MakeBuffer(pcm.data(), pcm.size(), 1, 22050));
+}
+
+ALuint AlAudio::SongBuffer(const DecodedSong& song) {
+  return MakeBuffer(song.samples.get(), static_cast<size_t>(song.frames) * song.channels,
+                    song.channels, song.rate);
+}
+
+void AlAudio::Keep(int clip, const DecodedSong& song) {
+  const short* p = song.samples.get();
+  kept[clip] = Kept{std::vector<int16_t>(p, p + static_cast<size_t>(song.frames) * song.channels),
+                    song.channels, song.rate};
+}
 
 int AlAudio::LoadSong(const DecodedSong& song) {
   if (song.Empty()) return 0;
-  return NewHandle(context ? SongBuffer(song) : 0);
+  int handle = NewHandle(context ? SongBuffer(song) : 0);
+  if (waiting) Keep(handle, song);
+  return handle;
 }
 
 int AlAudio::CreatePending() {
@@ -133,6 +168,11 @@ int AlAudio::CreatePending() {
 bool AlAudio::FillSong(int clip, const DecodedSong& song) {
   auto it = buffers.find(clip);
   if (it == buffers.end() || it->second || song.Empty()) return false;
+  if (waiting) {
+    if (kept.count(clip)) return false;  // filled once
+    Keep(clip, song);
+    return true;
+  }
   if (!context) return true;
   it->second = SongBuffer(song);
   if (clip == musicClip && it->second) {
@@ -149,6 +189,7 @@ void AlAudio::DestroyClip(int clip) {
   auto it = buffers.find(clip);
   if (it == buffers.end()) return;
   if (clip == musicClip) musicClip = 0;
+  kept.erase(clip);
   if (context && it->second) {
     // A buffer still queued on a source cannot be deleted: take it off first.
     auto detach = [&](ALuint source) {
@@ -200,7 +241,7 @@ void AlAudio::MusicSetClip(int clip) {
 
 void AlAudio::MusicPlay() {
   Check();
-  if (!context || !musicClip) return;
+  if ((!context && !waiting) || !musicClip) return;
   if (!buffers[musicClip]) {
     musicWanted = true;
     return;
@@ -210,25 +251,28 @@ void AlAudio::MusicPlay() {
 }
 
 void AlAudio::MusicPause() {
-  if (!context) return;
-  // Asked to play but its song still coming: it starts on resume, not while paused.
+  if (!context && !waiting) return;
+  // Asked to play but its song (or the device) still coming: it starts on resume, not while
+  // paused.
   if (musicWanted) musicWanted = false, musicWantedAfterPause = true;
+  if (waiting) return;
   ALint state = 0;
   alGetSourcei(music, AL_SOURCE_STATE, &state);
   if (state == AL_PLAYING) alSourcePause(music);
 }
 
 void AlAudio::MusicResume() {
-  if (!context) return;
+  if (!context && !waiting) return;
   if (musicWantedAfterPause) {
     musicWantedAfterPause = false;
     musicWanted = true;
-    if (musicClip && buffers[musicClip]) {
+    if (musicClip && buffers[musicClip] && context) {
       musicWanted = false;
       alSourcePlay(music);
     }
     return;
   }
+  if (!context) return;
   ALint state = 0;
   alGetSourcei(music, AL_SOURCE_STATE, &state);
   if (state == AL_PAUSED) alSourcePlay(music);

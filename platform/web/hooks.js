@@ -17,6 +17,7 @@
   }
 
   Module.tarragonArrived = (name) => withText(name, (p) => _tarragon_picture_arrived(p));
+  Module.tarragonSharper = (name) => withText(name, (p) => _tarragon_picture_sharper(p));
 
   // A decoded AudioBuffer as 16-bit interleaved samples in the heap, taken over by the game.
   Module.tarragonSong = (clip, audio) => {
@@ -38,8 +39,11 @@
     return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
   }
 
-  // Browsers start sound only from a gesture; touchstart is not one (touchend is).
+  // Browsers start sound only from a gesture; touchstart is not one (touchend is). The audio
+  // context is made here, in the first gesture, so that it starts at once.
   function unlock() {
+    if (document.hidden) return;
+    if (runtimeInitialized && !audioContext()) _tarragon_audio_open();
     const ctx = audioContext();
     if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume().catch(() => {});
   }

@@ -26,6 +26,7 @@ struct Page {
   // The Painter calls of each repaint, kept only once a test has asked for them.
   std::unique_ptr<tarragon::headless::RecordingPainter> recorder;
   int frames = 0;
+  bool firstScreenIn = false;  // the first screen's pictures are there: frames are drawn
   std::array<double, 60> frameMs{};
   int measured = 0;
   std::string answer;  // the text handed to JavaScript by the last hook
@@ -41,6 +42,9 @@ const char* Answer(const Json& j) {
 void Frame() {
   tarragon::WebHost& host = page->host;
   tarragon::TarragonApp& app = *page->app;
+  // The game starts while the first screen's pictures still decode; its first frame waits for
+  // them, so that it is the whole screen.
+  if (!page->firstScreenIn && !(page->firstScreenIn = host.Files().FirstScreenIn())) return;
   double start = emscripten_get_now();
   host.BeginFrame();
   app.RunFrame();
@@ -129,8 +133,18 @@ EMSCRIPTEN_KEEPALIVE void tarragon_leaving() {
   if (page && page->app) page->app->Quit();
 }
 
+// The first touch or key: sound may start now.
+EMSCRIPTEN_KEEPALIVE void tarragon_audio_open() {
+  if (page && page->app) page->host.Audio().Open();
+}
+
 EMSCRIPTEN_KEEPALIVE void tarragon_picture_arrived(const char* name) {
   if (page && page->host.SurfaceIfOpen()) page->host.Gl().Arrived(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void tarragon_picture_sharper(const char* name) {
+  // While the context is lost the picture waits: the rebuild takes it.
+  if (page && page->host.SurfaceIfOpen() && !page->host.Lost()) page->host.Gl().Sharper(name);
 }
 
 // Takes the samples (malloc'd by the page) for the clip made when the song was asked for.

@@ -1,5 +1,6 @@
 // The page's loader: downloads what the first screen needs with a progress bar, has the browser
-// decode the pictures, starts the game, then fetches the rest (the rooms and skies of the other
+// decode the pictures, starts the game, then fetches the rest (the first screen's pictures
+// themselves, drawn from half-size copies until they come, the rooms and skies of the other
 // realms, the song) while the game runs. Also the page's own events: the phone's back button
 // (history), the page hidden and shown, the phone turned on its side, leaving, the safe area, the
 // first tap (sound, fullscreen, portrait).
@@ -36,6 +37,9 @@
   const decoded = new Map(); // picture name -> ImageBitmap waiting for its texture
   const decoding = new Map(); // picture name -> Promise
   const wanted = new Set(); // picture names the game asked for and does not have yet
+  const sharpening = []; // picture names come after their half-size copy, decoded, to go up
+  const firstPictures = new Set(); // picture names the first screen waits for
+  const delivered = new Set(); // picture names handed to the game
   let started = false;
   let songWish = null; // {name, clip}
 
@@ -44,9 +48,16 @@
     return m ? m[1] : null;
   }
 
+  // A file's bytes (a Blob for a picture: the browser keeps it and decodes it, no script touches
+  // its bytes), counted into the bar as they come.
   async function fetchFile(entry, onBytes) {
     const response = await fetch(entry.path);
     if (!response.ok) throw new Error(entry.path + ': HTTP ' + response.status);
+    if (pictureName(entry.path)) {
+      const blob = await response.blob();
+      if (onBytes) onBytes(blob.size);
+      return blob.type === 'image/webp' ? blob : blob.slice(0, blob.size, 'image/webp');
+    }
     if (!response.body || !onBytes) {
       const buffer = new Uint8Array(await response.arrayBuffer());
       if (onBytes) onBytes(buffer.length);
@@ -71,24 +82,32 @@
     return out;
   }
 
-  // The largest texture this device's WebGL takes (2048 on many phones), read once from a
-  // throwaway context; 0 when it cannot be read, and then pictures go up as they are.
+  // The game's WebGL context, made now so that the GPU side starts on it while the files
+  // download: emscripten later asks the canvas for a context and is given this one, so the
+  // attributes are the ones the browser host asks for (web_host.cpp, WebHost::Open).
+  let early = null;
+  try {
+    // At the size the game gives it (WebHost::Measure), so that its drawing buffer is made once.
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(box.width * ratio));
+    canvas.height = Math.max(1, Math.round(box.height * ratio));
+    early = canvas.getContext('webgl', {
+      alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+      preserveDrawingBuffer: false, powerPreference: 'default', failIfMajorPerformanceCaveat: false,
+    });
+  } catch (e) {
+    early = null; // the game says so when it starts
+  }
+
+  // The largest texture this device's WebGL takes (2048 on many phones); 0 when it cannot be
+  // read, and then pictures go up as they are.
   let textureLimit = -1;
   function maxTexture() {
     if (textureLimit < 0) {
-      textureLimit = 0;
       // Tests stand in for a small phone GPU with tarragon.textureLimit.
       if (tarragon.textureLimit > 0) return (textureLimit = tarragon.textureLimit);
-      try {
-        const gl = document.createElement('canvas').getContext('webgl');
-        if (gl) {
-          textureLimit = gl.getParameter(gl.MAX_TEXTURE_SIZE) || 0;
-          const lose = gl.getExtension('WEBGL_lose_context');
-          if (lose) lose.loseContext();
-        }
-      } catch (e) {
-        textureLimit = 0;
-      }
+      textureLimit = (early && !early.isContextLost() && early.getParameter(early.MAX_TEXTURE_SIZE)) || 0;
     }
     return textureLimit;
   }
@@ -113,13 +132,61 @@
     });
   }
 
-  function decode(name) {
+  // The first screen's pictures, fetched and decoded by a worker (pictures.js) so that they come
+  // while the game starts up on this thread; without workers, here.
+  let pictureWorker = null;
+  const workerJobs = new Map(); // path -> the answer's resolve
+  // Made at once, so that it has started by the time the list of files is in.
+  if (window.Worker) {
+    try {
+      pictureWorker = new Worker('pictures.js');
+      pictureWorker.onmessage = (event) => {
+        const job = workerJobs.get(event.data.path);
+        workerJobs.delete(event.data.path);
+        if (job) job(event.data);
+      };
+      pictureWorker.onerror = () => {
+        for (const [path, job] of workerJobs) job({ path, error: 'the picture worker stopped' });
+        workerJobs.clear();
+      };
+    } catch (e) {
+      pictureWorker = null;
+    }
+  }
+  function fetchDecoded(entry, counted) {
+    const name = pictureName(entry.sharp || entry.path);
+    if (!pictureWorker) {
+      return fetchFile(entry, counted).then((blob) => {
+        keep(entry, blob);
+        return decode(name);
+      });
+    }
+    const job = new Promise((resolve) => workerJobs.set(entry.path, resolve)).then((answer) => {
+      if (answer.error) throw new Error(answer.error);
+      counted(answer.blob.size);
+      return fitTexture(answer.bitmap).then((bitmap) => {
+        // Decoded first: keeping it hands it to the game if the game asked for it already.
+        decoded.set(name, bitmap);
+        keep(entry, answer.blob);
+        return true;
+      });
+    });
+    pictureWorker.postMessage({ path: entry.path });
+    return job;
+  }
+
+  // Decodes the picture's blob; `fresh` when a newer blob (the picture after its half-size copy)
+  // replaces one decoded already.
+  function decode(name, fresh = false) {
     if (decoding.has(name)) return decoding.get(name);
+    if (!fresh && decoded.has(name)) return Promise.resolve(true);
     const blob = blobs.get(name);
     if (!blob) return Promise.resolve(false);
     const job = createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' })
       .then(fitTexture)
       .then((bitmap) => {
+        const old = decoded.get(name);
+        if (old && old !== bitmap && old.close) old.close();
         decoded.set(name, bitmap);
         decoding.delete(name);
         return true;
@@ -133,9 +200,33 @@
     return job;
   }
 
+  // A picture that came after its half-size copy goes up in its place, one a frame and never
+  // before the first frame is on the screen (its upload would hold that frame up).
+  let pumping = false;
+  function sharpen(name) {
+    decode(name, true).then((ok) => {
+      if (!ok) return;
+      sharpening.push(name);
+      if (pumping) return;
+      pumping = true;
+      const step = () => {
+        if (started && tarragon.frames >= 2) {
+          const next = sharpening.shift();
+          if (decoded.has(next)) Module.tarragonSharper(next);
+        }
+        if (sharpening.length) requestAnimationFrame(step);
+        else pumping = false;
+      };
+      requestAnimationFrame(step);
+    });
+  }
+
   function arrive(name) {
     decode(name).then((ok) => {
-      if (ok && started && wanted.delete(name)) Module.tarragonArrived(name);
+      if (ok && started && wanted.delete(name)) {
+        delivered.add(name);
+        Module.tarragonArrived(name);
+      }
     });
   }
 
@@ -148,7 +239,15 @@
       const bitmap = decoded.get(name);
       if (!bitmap) return null;
       decoded.delete(name);
+      delivered.add(name);
       return bitmap;
+    },
+    // The game draws its first frame once every picture of the first screen is decoded and, if
+    // the game asked for it already, handed over.
+    firstScreenIn() {
+      for (const name of firstPictures)
+        if (!delivered.has(name) && !(decoded.has(name) && !wanted.has(name))) return false;
+      return firstPictures.size > 0;
     },
     coming(name) {
       const path = 'data/' + name + '.webp';
@@ -196,10 +295,13 @@
   }
 
   function keep(entry, data) {
-    const name = pictureName(entry.path);
+    // A half-size copy is kept under the name of the picture it stands in for.
+    const name = pictureName(entry.sharp || entry.path);
     if (name) {
-      blobs.set(name, new Blob([data], { type: 'image/webp' }));
+      const softer = blobs.has(name) && !entry.sharp;
+      blobs.set(name, data);
       if (wanted.has(name)) arrive(name);
+      else if (softer) sharpen(name);
     } else {
       bytes.set(entry.path, data);
       if (songWish && entry.path === 'data/' + songWish.name + '.ogg') decodeSong(entry.path);
@@ -312,18 +414,88 @@
     document.addEventListener('visibilitychange', followAway);
     window.addEventListener('pagehide', () => Module._tarragon_leaving());
     followAway();
-    requestAnimationFrame(() => {
+    for (const name of wanted) if (blobs.has(name)) arrive(name);
+    // The rest waits for the first frame, so that nothing competes with it.
+    const afterFirstFrame = () => {
+      if (tarragon.frames < 1) {
+        requestAnimationFrame(afterFirstFrame);
+        return;
+      }
       loading.style.opacity = '0';
       setTimeout(() => loading.remove(), 300);
+      fetchLater();
+      if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        navigator.serviceWorker.register('sw.js').catch((e) => console.warn('tarragon: no offline copy: ' + e));
+      }
+    };
+    requestAnimationFrame(afterFirstFrame);
+  }
+
+  // The game's code: the wasm compiles while it downloads, and the script is fetched and parsed
+  // by the browser off the main thread; neither waits for the list of files.
+  function loadCode(counted, firstScreenIn) {
+    const compiled = (async () => {
+      const response = await fetch('tarragon.wasm');
+      if (!response.ok) throw new Error('tarragon.wasm: HTTP ' + response.status);
+      if (WebAssembly.compileStreaming && response.body) {
+        const [mine, theirs] = response.body.tee();
+        const reading = (async () => {
+          const reader = mine.getReader();
+          for (;;) {
+            const { done, value } = await reader.read();
+            if (done) return;
+            counted(value.length);
+          }
+        })();
+        const headers = { 'Content-Type': 'application/wasm' };
+        const [module] = await Promise.all([WebAssembly.compileStreaming(new Response(theirs, { headers })), reading]);
+        return module;
+      }
+      const bytes = await response.arrayBuffer();
+      counted(bytes.byteLength);
+      return WebAssembly.compile(bytes);
+    })();
+    compiled.catch((e) => {
+      fail('The game could not be downloaded. Check the connection and reload.');
+      console.error(e);
     });
-    fetchLater();
-    for (const name of wanted) if (blobs.has(name)) arrive(name);
-    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('tarragon: no offline copy: ' + e));
-    }
+    window.Module = {
+      canvas,
+      tarragonFiles,
+      tarragonSafeArea: () => inset,
+      tarragonStarted: onStarted,
+      tarragonFailed: fail,
+      print: (t) => console.log(t),
+      printErr: (t) => console.warn(t),
+      instantiateWasm(imports, receive) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch((e) => console.error('tarragon: the game does not start: ' + e));
+        return {};
+      },
+      // The game starts once the first screen's files are in as well.
+      preRun: [() => {
+        Module.addRunDependency('tarragon-first-screen');
+        firstScreenIn.then(() => Module.removeRunDependency('tarragon-first-screen'));
+      }],
+    };
+    return new Promise((resolve, reject) => {
+      const element = document.createElement('script');
+      element.src = 'tarragon.js';
+      element.onload = resolve;
+      element.onerror = () => reject(new Error('tarragon.js does not load'));
+      document.body.appendChild(element);
+    });
   }
 
   async function start() {
+    let total = 0, received = 0;
+    const counted = (n) => {
+      received += n;
+      if (total) showProgress(Math.min(received, total) / total);
+    };
+    let firstScreen;
+    const firstScreenIn = new Promise((resolve) => (firstScreen = resolve));
+    const script = loadCode(counted, firstScreenIn);
     let list;
     try {
       const response = await fetch('files.json', { cache: 'no-cache' });
@@ -335,44 +507,23 @@
     files = list.files;
     for (const f of files) byPath.set(f.path, f);
     const first = files.filter((f) => f.first);
-    for (const f of files) if (!f.first && f.path.startsWith('data/')) later.push(f.path);
-    const total = first.reduce((sum, f) => sum + f.size, 0) || 1;
-    let received = 0;
-    const counted = (n) => showProgress(Math.min(received += n, total) / total);
-    // The game's code is compiled while the pictures decode; it starts once both are done.
-    let script = null, wasm = null, firstScreen;
-    const firstScreenIn = new Promise((resolve) => (firstScreen = resolve));
-    const launch = () => {
-      if (!script || !wasm || window.Module) return;
-      window.Module = {
-        canvas,
-        wasmBinary: wasm.buffer,
-        tarragonFiles,
-        tarragonSafeArea: () => inset,
-        tarragonStarted: onStarted,
-        tarragonFailed: fail,
-        print: (t) => console.log(t),
-        printErr: (t) => console.warn(t),
-        preRun: [() => {
-          Module.addRunDependency('tarragon-first-screen');
-          firstScreenIn.then(() => Module.removeRunDependency('tarragon-first-screen'));
-        }],
-      };
-      const element = document.createElement('script');
-      element.src = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
-      document.body.appendChild(element);
-    };
+    // The first screen's own pictures lead the later files: they sharpen what is on the screen.
+    const sharp = new Set(first.map((f) => f.sharp).filter(Boolean));
+    for (const f of files) if (sharp.has(f.path)) later.push(f.path);
+    for (const f of files) if (!f.first && !sharp.has(f.path) && f.path.startsWith('data/')) later.push(f.path);
+    total = first.reduce((sum, f) => sum + f.size, 0) || 1;
+    counted(0);
+    const jsSize = (byPath.get('tarragon.js') || { size: 0 }).size;
+    const data = first.filter((f) => f.path.startsWith('data/'));
+    for (const f of data) if (pictureName(f.path)) firstPictures.add(pictureName(f.sharp || f.path));
+    // The game starts once its code, texts and fonts are in; the first screen's pictures decode
+    // meanwhile and its first frame waits for them (firstScreenIn).
+    const pictures = Promise.all(data.filter((f) => pictureName(f.path)).map(async (f) => {
+      if (!(await fetchDecoded(f, counted))) throw new Error(f.path + ' does not decode');
+    }));
+    const texts = Promise.all(data.filter((f) => !pictureName(f.path)).map(async (f) => keep(f, await fetchFile(f, counted))));
     try {
-      await Promise.all(first.map(async (f) => {
-        const data = await fetchFile(f, counted);
-        if (f.path === 'tarragon.js') script = data;
-        else if (f.path === 'tarragon.wasm') wasm = data;
-        else keep(f, data);
-        launch();
-        // The first screen's pictures are decoded before the game starts, so it draws at once.
-        const name = pictureName(f.path);
-        if (name && !(await decode(name))) throw new Error(f.path + ' does not decode');
-      }));
+      await Promise.all([texts.then(firstScreen), script.then(() => counted(jsSize)), pictures]);
     } catch (e) {
       fail('The game could not be downloaded. Check the connection and reload.');
       console.error(e);
@@ -381,7 +532,6 @@
     showProgress(1);
     tarragon.loaded = true;
     performance.mark('tarragon-loaded');
-    firstScreen();
   }
 
   start();

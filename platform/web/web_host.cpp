@@ -41,6 +41,8 @@ EM_JS(int, JsFillBound, (const char* name, int* size), {
   return 1;
 });
 
+EM_JS(int, JsFirstScreenIn, (), { return Module.tarragonFiles.firstScreenIn() ? 1 : 0; });
+
 EM_JS(int, JsComing, (const char* name),
       { return Module.tarragonFiles.coming(UTF8ToString(name)) ? 1 : 0; });
 
@@ -92,6 +94,10 @@ bool WebFiles::FillBound(const std::string& name, int& width, int& height, bool&
   return true;
 }
 
+bool WebFiles::FirstScreenIn() {
+  return JsFirstScreenIn() != 0;
+}
+
 bool WebFiles::Coming(const std::string& name) {
   return JsComing(name.c_str()) != 0;
 }
@@ -131,6 +137,9 @@ bool WebHost::Open(std::string& error) {
   attrs.premultipliedAlpha = EM_TRUE;
   attrs.majorVersion = 1;
   attrs.minorVersion = 0;
+  // The drawing layer is plain GL ES 2: turning every extension on at creation (emscripten's
+  // default) asks the GPU process for each in turn, some 80 ms before the first frame.
+  attrs.enableExtensionsByDefault = EM_FALSE;
   context = emscripten_webgl_create_context("#canvas", &attrs);
   if (context <= 0) {
     error = "this browser gives the page no WebGL";
@@ -144,7 +153,9 @@ bool WebHost::Open(std::string& error) {
     error = "the WebGL shaders could not be built";
     return false;
   }
-  audio = std::make_unique<AlAudio>([this](const std::string& m) { Warn(m); });
+  // The audio context is made on the first gesture (hooks.js): browsers start sound only from
+  // one, and making it would hold up the first frame.
+  audio = std::make_unique<AlAudio>([this](const std::string& m) { Warn(m); }, true, false);
   Measure();
   lastNow = emscripten_get_now();
   return true;

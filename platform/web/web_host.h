@@ -34,6 +34,9 @@ class WebFiles : public PictureSource {
   bool Coming(const std::string& name) override;
   bool FontBytes(const std::string& name, std::vector<unsigned char>& out) override;
   bool Text(const std::string& name, std::string& out);
+  // Every picture the first screen draws is decoded and, where the game asked for it, in its
+  // texture (the game starts while they decode).
+  bool FirstScreenIn();
 };
 
 class WebHost : public DeviceHost {
@@ -66,6 +69,7 @@ class WebHost : public DeviceHost {
   float CssScale() const { return static_cast<float>(width) / cssWidth; }
 
   GlSurface& Gl() { return *surface; }
+  WebFiles& Files() { return files; }
   AlAudio& Audio() { return *audio; }
   WebStore& Store() { return store; }
   GlSurface* SurfaceIfOpen() { return surface.get(); }

@@ -252,6 +252,60 @@ TEST(Audio, OneShotsAndMusicReachTheDevice) {
   fs::remove_all(dir);
 }
 
+// A browser opens the device on the first gesture: what the shell set up before that (the
+// chimes, the music asked to play, a song that arrived early) is heard once it opens.
+TEST(Audio, ADeviceOpenedLaterTakesWhatWasSetUpBefore) {
+  // The same file as above: OpenAL Soft reads its configuration once a process.
+  fs::path dir = fs::temp_directory_path() / ("tarragon-al-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path wav = dir / "out.wav";
+  std::ofstream(dir / "alsoft.conf")
+      << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
+  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+  std::vector<std::string> warnings;
+  {
+    AlAudio audio([&](const std::string& m) { warnings.push_back(m); }, true, false);
+    std::vector<float> tone(4410);
+    for (size_t i = 0; i < tone.size(); ++i)
+      tone[i] = 0.38f * std::sin(static_cast<float>(i) * 0.09f);
+    int chime = audio.CreateClip(tone);
+    int gone = audio.CreateClip(tone);
+    audio.DestroyClip(gone);
+    int song = audio.CreatePending();
+    audio.MusicSetClip(song);
+    audio.MusicSetLoop(true);
+    audio.MusicSetVolume(0.335f);
+    audio.MusicPlay();
+    audio.MusicPause();
+    audio.MusicResume();  // still wanted once the device opens
+    DecodedSong decoded;
+    decoded.channels = 1, decoded.rate = 22050, decoded.frames = static_cast<int>(tone.size());
+    decoded.samples.reset(static_cast<short*>(std::malloc(tone.size() * sizeof(short))));
+    for (size_t i = 0; i < tone.size(); ++i)
+      decoded.samples[i] = static_cast<short>(tone[i] * 32767);
+    EXPECT_TRUE(audio.FillSong(song, decoded));
+    EXPECT_FALSE(audio.FillSong(song, decoded)) << "a clip is filled once, opened or not";
+    audio.PlayOnce(chime, 0.32f);  // before the device: heard by nobody, and no fault
+    EXPECT_FALSE(audio.Audible());
+    EXPECT_FALSE(audio.Opened());
+    EXPECT_FALSE(fs::exists(wav)) << "no device before Open";
+
+    audio.Open();
+    ASSERT_TRUE(audio.Audible());
+    audio.Open();  // a second gesture changes nothing
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.335f);
+    usleep(250000);
+  }
+  unsetenv("ALSOFT_CONF");
+  EXPECT_TRUE(warnings.empty());
+  std::string bytes = Slurp(wav);
+  ASSERT_GT(bytes.size(), 1000u);
+  size_t loud = 0;
+  for (size_t i = 100; i < bytes.size(); ++i) loud += bytes[i] != 0;
+  EXPECT_GT(loud, bytes.size() / 4) << "the music asked for before the device opened plays";
+  fs::remove_all(dir);
+}
+
 // The first window fits the display both ways, in the canvas proportions where it can.
 TEST(DesktopWindow, TheFirstSizeFitsTheDisplayBothWays) {
   struct Case {

@@ -1,7 +1,10 @@
 // A shift played by a finger on the page: the same choices as the headless first-night script
 // (wash or lift at a stove, the moon power when charged, serve a guest whose order is complete,
 // cook what the room still asks for), each made from the record and each done by a tap; a menu
-// that opens over the room is left the way a player leaves it.
+// that opens over the room is left the way a player leaves it. It never taps where the game's own
+// keys are instead (the strip of keys above the room, the pause key): a guest seated at the top
+// of the room is served from lower on the chair, and the cards of the second menu page are
+// reached through its arrow.
 'use strict';
 
 // Canvas y of a design y of the Floor page's bands.
@@ -12,19 +15,33 @@ function band(y, e) {
   return y + e;
 }
 
+// Design units of the floor (screens/floor_layout.h): where the room takes taps, the menu line
+// with its page arrows, the width of a dish card.
+const RoomTapTop = 226, StoveTapThrough = 953, MenuLineY = 1080, CardWidth = 175;
+
+// Ends at the results, or when the shift was left (the map or the briefing: a tap of the pause
+// menu that a player would not have made); `seen.page` is the page it ended on.
 async function playShift(game, { steps = 4000 } = {}) {
   const e = await game.extra();
+  let menuPage = 0; // the menu page of the dish cards, 0 when a shift starts
   const seen = { washed: false, moon: false, serves: 0, lifts: 0, cooks: 0, menus: {} };
+  let away = 0; // steps in a row off the floor
   for (let step = 0; step < steps; step++) {
-    const { page, record } = await game.inspect();
-    if (page === 'Results') break;
+    const { page, record, history, draws } = await game.inspect();
+    seen.page = page;
+    if (page === 'Results' || page === 'Map' || page === 'Brief') break;
     if (page !== 'Floor') {
       seen.menus[page] = (seen.menus[page] || 0) + 1;
+      if (++away > 30) {
+        const texts = draws.filter((d) => d[0] === 'Text').map((d) => d[1]).slice(0, 16);
+        throw new Error(`the player cannot leave ${page} (history ${JSON.stringify(history)}, ` +
+          `menus ${JSON.stringify(seen.menus)}): ${JSON.stringify(texts)}`);
+      }
       // A menu over the room (the pause menu, a question, a shop): back to the shift.
-      if (!((page === 'Pause' || page === 'Confirm') && (await game.press('Continue'))))
-        await game.back();
+      await game.back();
       continue;
     }
+    away = 0;
     const stoves = await game.call('Stoves');
     let acted = false;
 
@@ -49,8 +66,10 @@ async function playShift(game, { steps = 4000 } = {}) {
     for (let i = 0; i < record.capacity && !acted; i++) {
       if (record.orders[i] < 0 || record.arrivals[i] > 0) continue;
       if (!(await game.call('Complete', [i]))) continue;
-      // The chair's anchor is the nearest point of the seat.
-      await game.tap(record.px[i + 15], record.py[i + 15] - 49 + e / 2);
+      // The chair's anchor is the nearest point of the seat; never above the room, where the
+      // strip's keys would take the tap.
+      const y = Math.min(Math.max(record.py[i + 15] - 49, RoomTapTop + 6), StoveTapThrough - 6);
+      await game.tap(record.px[i + 15], y + e / 2);
       if ((await game.inspect()).record.served > record.served) seen.serves++;
       acted = true;
     }
@@ -64,7 +83,12 @@ async function playShift(game, { steps = 4000 } = {}) {
       for (let dish = 0; dish < dishes && !acted; dish++) {
         const covered = record.stock[dish] + (await game.call('InProgress', [dish]));
         if (covered >= (await game.call('Demand', [dish]))) continue;
-        await game.tap(175 * dish + 96, band(1200, e));
+        const want = dish >= 4 ? 1 : 0;
+        if (want !== menuPage) {
+          await game.tap(want ? 690 : 30, band(MenuLineY, e));
+          menuPage = want;
+        }
+        await game.tap(CardWidth * (dish % 4) + 96, band(1200, e));
         seen.cooks++;
         acted = true;
       }
