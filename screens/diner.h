@@ -84,9 +84,6 @@ class Diner {
   float tx = 0, ty = 0;
   float ax = 0, ay = 0;
   float startX = 0, startY = 0;
-  // Where a held button is looked for: the press itself, or the centre of the button that a
-  // press beside it reached (Reached).
-  float heldX = 0, heldY = 0;
   float holdX = 0, holdY = 0;
   float prevX = 0, prevY = 0;
   float celebrate = 0;
@@ -200,12 +197,6 @@ class Diner {
   bool TapChef(float x, float y);
   void TapRoom(float x, float y);
   bool JourneyTap(float x, float y);
-  // The link a finger at (x, y) means, or -1: the last registered one it is on; on a journey page
-  // failing that the nearest one it is beside, within a finger's reach of a small button.
-  int Reached(float x, float y) const;
-  // A button smaller than this in canvas units (44 CSS pixels on a phone 360 pixels wide) is
-  // reached from up to half the difference beyond its edge.
-  static constexpr float FingerSize = 88;
   int Pick(float x, float y, bool serving) const;
   void Choose(int id);
   // ---- end input ----

@@ -91,7 +91,7 @@ void Diner::N(int value, float x, float y, float size, int col) {
 
 bool Diner::Held(float cx, float cy, float w, float h) const {
   if (!down || stale || moved || dragging) return false;
-  return Hit(heldX, heldY, cx, IsJourney() ? cy + offset : cy, w, h);
+  return Hit(startX, startY, cx, IsJourney() ? cy + offset : cy, w, h);
 }
 
 void Diner::Dim(float left, float top, float w, float h, float r) {

@@ -20,12 +20,6 @@ void Diner::Press(float x, float y) {
   float yy = InputY(y);
   prevX = startX = x;
   prevY = startY = yy;
-  heldX = x;
-  heldY = yy;
-  if (IsJourney() && layoutPage == page) {
-    const int n = Reached(x, yy);
-    if (n >= 0) heldX = links[static_cast<size_t>(n)].x, heldY = links[static_cast<size_t>(n)].y;
-  }
   down = true;
   moved = dragging = panning = false;
   pressOpening = openings;
@@ -383,35 +377,13 @@ void Diner::TapRoom(float x, float y) {
   Save();
 }
 
-int Diner::Reached(float x, float y) const {
-  const int count = static_cast<int>(links.size());
-  for (int n = count - 1; n >= 0; --n) {
-    const Link& l = links[static_cast<size_t>(n)];
-    if (Hit(x, y, l.x, l.y, l.w, l.h)) return n;
-  }
-  // Over the dining room a miss goes on to the room, so only menus reach beside their buttons.
-  if (!IsJourney()) return -1;
-  int best = -1;
-  float nearest = 0;
-  for (int n = count - 1; n >= 0; --n) {
-    const Link& l = links[static_cast<size_t>(n)];
-    const float dx = std::max(0.0f, std::fabs(x - l.x) - l.w / 2);
-    const float dy = std::max(0.0f, std::fabs(y - l.y) - l.h / 2);
-    const float reachX = std::max(0.0f, (FingerSize - l.w) / 2);
-    const float reachY = std::max(0.0f, (FingerSize - l.h) / 2);
-    if (!(dx <= reachX && dy <= reachY)) continue;
-    const float d = dx * dx + dy * dy;
-    if (best < 0 || d < nearest) best = n, nearest = d;
-  }
-  return best;
-}
-
 bool Diner::JourneyTap(float x, float y) {
   if (layoutPage == page) {
-    const int n = Reached(x, y);
-    if (n >= 0) {
+    for (int n = static_cast<int>(links.size()) - 1; n >= 0; --n) {
+      const Link& l = links[n];
+      if (!Hit(x, y, l.x, l.y, l.w, l.h)) continue;
       // The list goes before the action runs: an action may change the page or redraw.
-      std::function<void()> action = links[static_cast<size_t>(n)].action;
+      std::function<void()> action = l.action;
       links.clear();
       Play(Sound::Tap);
       if (action) action();

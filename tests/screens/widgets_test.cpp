@@ -42,56 +42,10 @@ TEST_F(Widgets, LinkBordersAreInclusiveAndOnlyTheLaterOfTwoOverlapsRuns) {
   EXPECT_EQ(hits, (std::vector<int>{1, 2}));
 
   Fresh(Screen::Crew);
-  d->LinkAt(100, 100, 100, 100, [&] { hits.push_back(1); });
-  Tap(150.01f, 100);
-  EXPECT_EQ(hits.size(), 2u) << "just outside the border of a finger-sized button misses";
+  d->LinkAt(100, 100, 40, 20, [&] { hits.push_back(1); });
+  Tap(120.01f, 100);
+  EXPECT_EQ(hits.size(), 2u) << "just outside the border misses";
   EXPECT_EQ(d->page, Screen::Crew) << "a missed tap on a journey page does nothing";
-}
-
-// A finger is wider than the small buttons of a small phone: a press beside one, on nothing
-// else, reaches it, up to the width of a finger; one on a button always stays with that button.
-TEST_F(Widgets, APressBesideASmallButtonReachesTheNearestOne) {
-  Make();
-  std::vector<int> hits;
-  auto two = [&] {
-    Fresh(Screen::Crew);
-    // 60 high, 10 apart: each reaches 14 beyond its edge.
-    d->LinkAt(200, 100, 120, 60, [&] { hits.push_back(1); });
-    d->LinkAt(200, 170, 120, 60, [&] { hits.push_back(2); });
-  };
-  struct Case {
-    float x, y;
-    int want;  // 0: nothing
-    const char* why;
-  };
-  const Case cases[] = {
-      {200, 60, 1, "above the first, within reach"},
-      {200, 131, 1, "in the gap, nearer the first"},
-      {200, 139, 2, "in the gap, nearer the second"},
-      {200, 129.5f, 1, "on the first, though within the second's reach"},
-      {200, 212, 2, "below the second, within reach"},
-      {200, 45, 0, "beyond reach"},
-      {265, 100, 0, "beside a button wider than a finger: its own edge only"},
-  };
-  for (const Case& c : cases) {
-    hits.clear();
-    two();
-    Tap(c.x, c.y);
-    EXPECT_EQ(hits, c.want ? std::vector<int>{c.want} : std::vector<int>{}) << c.why;
-  }
-
-  // The reached button is the one drawn pressed while the finger rests beside it.
-  d->page = Screen::Pause;
-  d->history = {Screen::Floor};
-  Paint();
-  const Call* label = TextOf("ترک این دور");
-  ASSERT_NE(label, nullptr);
-  const float x = label->x, y = label->y, below = y + 83 / 2.0f + 2;
-  d->Press(x, below);
-  Paint();
-  EXPECT_GT(TextOf("ترک این دور")->y, y) << "drawn pressed";
-  d->Release(x, below);
-  EXPECT_EQ(d->page, Screen::Confirm);
 }
 
 TEST_F(Widgets, LinksAreIgnoredOnceThePageChanged) {
