@@ -21,6 +21,9 @@ constexpr int MaxQuads = 8192;  // 32768 vertices: 16-bit indices suffice
 constexpr short ImageMode = 0, GlyphMode = 4, BoxMode = 8;
 constexpr int GlyphUnit = 2;  // texture unit of the glyph atlas; units 0 and 1 hold pictures
 
+// Pictures go up this many bytes at a time (see Specify).
+constexpr size_t UploadStrip = size_t{1} << 20;
+
 // A quad covering this many pixels or more goes to a shader of its own kind.
 constexpr float LargeQuad = 256.0f * 256.0f;
 
@@ -362,6 +365,7 @@ GlSurface::~GlSurface() {
 }
 
 void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
+  TakeReady();
   width = std::max(1, w);
   height = std::max(1, h);
   drawCalls = 0;
@@ -403,15 +407,15 @@ std::vector<unsigned char> GlSurface::ReadPixels(int& w, int& h) {
   return top;
 }
 
-TextureHandle GlSurface::Upload(const std::string& name, DecodedImage image) {
-  image = Fitted(std::move(image), Limit());
-  if (image.Empty()) return 0;
+TextureHandle GlSurface::Upload(const std::string& name, DecodedImage& image) {
   const DecodedImage::Level& base = image.levels.front();
   Texture tex;
   tex.width = base.width;
   tex.height = base.height;
   tex.name = name;
   Measure(tex, image);
+  if (auto c = covers.find(name); c != covers.end())
+    tex.coverW = c->second.width, tex.coverH = c->second.height;
   glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   Specify(image, false);
@@ -477,21 +481,30 @@ bool GlSurface::Covers(const Texture& tex, float s0, float t0, float s1, float t
 }
 
 // Gives the bound texture its levels: into storage of the same sizes made earlier (`replace`,
-// much cheaper in the driver than making it), or afresh.
-void GlSurface::Specify(const DecodedImage& image, bool replace) {
+// much cheaper in the driver than making it), or afresh. The pixels go up in strips of about a
+// megabyte, each strip's pages handed back once the driver has its copy, so a picture is never
+// resident twice over (a software driver keeps its textures in the same memory).
+void GlSurface::Specify(DecodedImage& image, bool replace) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (size_t level = 0; level < image.levels.size(); ++level) {
-    const DecodedImage::Level& l = image.levels[level];
-    if (replace) {
-      glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, l.width, l.height, GL_RGBA,
-                      GL_UNSIGNED_BYTE, l.pixels.get());
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, l.width, l.height, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, l.pixels.get());
-    }
-  }
+  // The filter first: a driver then makes room for every level at once, where finding a second
+  // level later would move the whole texture into a larger allocation, both held meanwhile.
   bool mip = image.levels.size() > 1;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  for (size_t level = 0; level < image.levels.size(); ++level) {
+    DecodedImage::Level& l = image.levels[level];
+    auto lv = static_cast<GLint>(level);
+    if (!replace)
+      glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA, l.width, l.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+    size_t stride = static_cast<size_t>(l.width) * 4;
+    int rows = static_cast<int>(std::max<size_t>(1, UploadStrip / stride));
+    for (int y = 0; y < l.height; y += rows) {
+      int n = std::min(rows, l.height - y);
+      unsigned char* from = l.pixels.get() + static_cast<size_t>(y) * stride;
+      glTexSubImage2D(GL_TEXTURE_2D, lv, 0, y, l.width, n, GL_RGBA, GL_UNSIGNED_BYTE, from);
+      ForgetPixels(from, static_cast<size_t>(n) * stride);
+    }
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -504,6 +517,7 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
   tex.opaque = false;
   tex.cover.clear();
   if (source.FillBound(name, tex.width, tex.height, levels)) {
+    tex.byHost = true;
     tex.levelsLater = !levels && PowerOfTwo(tex.width) && PowerOfTwo(tex.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     levels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
@@ -512,7 +526,8 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
   }
-  DecodedImage image = Fitted(source.TakeTexture(name), Limit());
+  tex.byHost = false;
+  DecodedImage image = Take(name, tex.coverW, tex.coverH);
   if (image.Empty()) return false;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
@@ -539,6 +554,8 @@ void GlSurface::MakeRoomAhead() {
     glGenTextures(1, &tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
     bool mip = PowerOfTwo(p.width) && PowerOfTwo(p.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     int w = p.width, h = p.height;
     for (GLint level = 0;; ++level) {
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -556,7 +573,8 @@ void GlSurface::MakeRoomAhead() {
 // Waits for the pixels of a texture made room for; false (and the texture gone) when the file
 // could not be decoded.
 bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
-  DecodedImage image = Fitted(source.TakeTexture(name), Limit());
+  Cover cover = covers.count(name) ? covers[name] : Cover{};
+  DecodedImage image = Take(name, cover.width, cover.height);
   Texture& tex = textures[handle];
   if (image.Empty()) {
     glDeleteTextures(1, &tex.id);
@@ -585,8 +603,38 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
     awaiting.erase(it);
     return FillAhead(name, handle) ? handle : 0;
   }
-  DecodedImage image = source.TakeTexture(name);
-  return image.Empty() ? 0 : Upload(name, std::move(image));
+  Cover cover = covers.count(name) ? covers[name] : Cover{};
+  DecodedImage image = Take(name, cover.width, cover.height);
+  return image.Empty() ? 0 : Upload(name, image);
+}
+
+DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH) {
+  return Fitted(ShrinkToCover(source.TakeTexture(name), coverW, coverH), Limit());
+}
+
+void GlSurface::CoverAhead(const std::string& name, int w, int h) {
+  covers[name] = {w, h};
+}
+
+TextureHandle GlSurface::LoadCover(const std::string& name, int w, int h) {
+  covers[name] = {w, h};
+  TextureHandle handle = LoadTexture(name);
+  covers.erase(name);
+  auto it = textures.find(handle);
+  if (it == textures.end()) return handle;
+  Texture& tex = it->second;
+  tex.coverW = w;
+  tex.coverH = h;
+  // Filled ahead before anyone said it would be a cover, and larger than one needs: made again.
+  int needW = 0, needH = 0;
+  CoverSize(tex.width, tex.height, w, h, needW, needH);
+  if ((needW != tex.width || needH != tex.height) && !tex.byHost) {
+    Flush();
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    if (!Fill(name, tex)) tex.width = tex.height = 0;
+    RestoreBindings();
+  }
+  return handle;
 }
 
 TextureHandle GlSurface::LoadTexture(const std::string& name) {
@@ -606,6 +654,8 @@ TextureHandle GlSurface::LoadTexture(const std::string& name) {
   if (awaiting.count(name) || source.Ready(name)) return TakeAhead(name);
   Texture tex;
   tex.name = name;
+  if (auto c = covers.find(name); c != covers.end())
+    tex.coverW = c->second.width, tex.coverH = c->second.height;
   glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   bool ok = Fill(name, tex);
@@ -648,6 +698,30 @@ void GlSurface::Arrived(const std::string& name) {
   if (flushed) RestoreBindings();
 }
 
+TextureHandle GlSurface::LoadTextureAhead(const std::string& name) {
+  if (!source.Ahead(name)) return LoadTexture(name);
+  Texture tex;
+  tex.name = name;
+  tex.ahead = true;
+  glGenTextures(1, &tex.id);
+  int handle = nextTexture++;
+  textures[handle] = tex;
+  return handle;
+}
+
+void GlSurface::Finish(Texture& tex) {
+  tex.ahead = false;
+  Flush();
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  if (!Fill(tex.name, tex)) tex.width = tex.height = 0;
+  RestoreBindings();
+}
+
+void GlSurface::TakeReady() {
+  for (auto& [handle, tex] : textures)
+    if (tex.ahead && source.Ready(tex.name)) Finish(tex);
+}
+
 void GlSurface::Sharper(const std::string& name) {
   bool flushed = false;
   for (auto& [handle, tex] : textures) {
@@ -684,6 +758,7 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
       Flush();
       break;
     }
+  if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
   glDeleteTextures(1, &it->second.id);
   textures.erase(it);
 }
@@ -820,12 +895,12 @@ bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts
 // run, each is tested against those after it. Only whole pixels count on both sides: a hidden run
 // is taken with every pixel it touches, a covering picture with the pixels it covers whole.
 void GlSurface::Hide() {
-  std::vector<std::array<float, 4>>& covers = covering;
-  covers.clear();
+  std::vector<std::array<float, 4>>& hiders = covering;
+  hiders.clear();
   for (int i = static_cast<int>(runs.size()) - 1; i >= 0; --i) {
     Run& r = runs[i];
     r.hidden = false;
-    if (!covers.empty()) {
+    if (!hiders.empty()) {
       float touched[4] = {std::floor(r.rect[0]), std::floor(r.rect[1]), std::ceil(r.rect[2]),
                           std::ceil(r.rect[3])};
       if (!clips.empty()) {
@@ -835,10 +910,10 @@ void GlSurface::Hide() {
         touched[2] = std::min(touched[2], static_cast<float>(c.x1));
         touched[3] = std::min(touched[3], static_cast<float>(c.y1));
       }
-      r.hidden = touched[0] >= touched[2] || touched[1] >= touched[3] || Union(touched, covers);
+      r.hidden = touched[0] >= touched[2] || touched[1] >= touched[3] || Union(touched, hiders);
     }
-    if (r.opaque && !r.hidden && covers.size() < 16)
-      covers.push_back({std::ceil(r.rect[0]), std::ceil(r.rect[1]), std::floor(r.rect[2]),
+    if (r.opaque && !r.hidden && hiders.size() < 16)
+      hiders.push_back({std::ceil(r.rect[0]), std::ceil(r.rect[1]), std::floor(r.rect[2]),
                         std::floor(r.rect[3])});
   }
 }
@@ -1021,6 +1096,7 @@ void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, fl
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
   auto it = textures.find(texture);
+  if (it != textures.end() && it->second.ahead) Finish(it->second);
   if (it == textures.end() || it->second.width <= 0) return;
   Image(it->second, x, y, w, h, 0, 0, 1, 1);
 }

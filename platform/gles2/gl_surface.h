@@ -55,6 +55,11 @@ class GlSurface : public Surface {
   std::vector<unsigned char> ReadPixels(int& width, int& height);
 
   TextureHandle LoadTexture(const std::string& name) override;
+  TextureHandle LoadCover(const std::string& name, int width, int height) override;
+  TextureHandle LoadTextureAhead(const std::string& name) override;
+  // A picture decoded ahead that will be asked for by LoadCover at this size: reduced as soon as
+  // its pixels are taken, so it is never uploaded at its full size.
+  void CoverAhead(const std::string& name, int width, int height);
   void ReleaseTexture(TextureHandle texture) override;
   FontHandle LoadFont(const std::string& name) override;
 
@@ -92,6 +97,8 @@ class GlSurface : public Surface {
   void Sharper(const std::string& name);
   // Told why a font could not be used (the painter then draws its text with the other font).
   std::function<void(const std::string&)> warn;
+  // Fills the textures asked for ahead whose pixels are ready (called at each frame's start).
+  void TakeReady();
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
   void ForgetAhead();
 
@@ -104,7 +111,10 @@ class GlSurface : public Surface {
   struct Texture {
     GLuint id = 0;
     int width = 0, height = 0;
-    std::string name;  // what it was loaded as, to ask for it again after a lost context
+    std::string name;            // what it was loaded as, to ask for it again after a lost context
+    int coverW = 0, coverH = 0;  // LoadCover's size, kept for a lost context too
+    bool byHost = false;         // filled by the source's own upload (FillBound): not reducible
+    bool ahead = false;          // asked for ahead, its pixels not taken yet
     bool levelsLater = false;
     bool opaque = false;          // every pixel covers fully (known only for pixels uploaded here)
     bool mip = false;             // has its chain of smaller levels
@@ -151,13 +161,18 @@ class GlSurface : public Surface {
   void Hide();
   static void Measure(Texture& tex, const DecodedImage& image);
   bool Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw, float ph) const;
-  TextureHandle Upload(const std::string& name, DecodedImage image);
+  TextureHandle Upload(const std::string& name, DecodedImage& image);
   // The picture into the bound texture, by the source's own upload or from its pixels.
   bool Fill(const std::string& name, Texture& tex);
-  void Specify(const DecodedImage& image, bool replace);
+  // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
+  void Specify(DecodedImage& image, bool replace);
   void RestoreBindings();
   void MakeRoomAhead();
   bool FillAhead(const std::string& name, TextureHandle handle);
+  // A texture asked for ahead, filled now (waiting for its pixels if need be).
+  void Finish(Texture& tex);
+  // The pixels of a picture from the source, reduced to the cover asked for it.
+  DecodedImage Take(const std::string& name, int coverW, int coverH);
   // A texture decoded ahead, in the room made for it or uploaded now; 0 when it did not decode.
   TextureHandle TakeAhead(const std::string& name);
   void Reserve();  // room for one more quad, flushing when the batch is full
@@ -192,6 +207,10 @@ class GlSurface : public Surface {
   // Textures decoded ahead whose storage exists already: still waiting for their pixels, and
   // filled but not asked for yet.
   std::unordered_map<std::string, TextureHandle> awaiting, filled;
+  struct Cover {
+    int width = 0, height = 0;
+  };
+  std::unordered_map<std::string, Cover> covers;  // by name, from CoverAhead and LoadCover
 };
 
 }  // namespace tarragon

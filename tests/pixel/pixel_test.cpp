@@ -345,6 +345,44 @@ TEST_F(Gpu, BackdropCoversTheScreenCroppedAndDimmed) {
   EXPECT_PIXEL(At(W / 2, H / 2), 200, 200, 200);
 }
 
+// Big pictures go up a strip at a time and a sky is kept at the size its screen shows it: neither
+// may move or lose a pixel of what is drawn.
+TEST_F(Gpu, BigPicturesDrawWhole) {
+  // Four bands of 512 rows, each a strip of its own on the way up.
+  const int w = 512, h = 2048;
+  std::vector<unsigned char> room(static_cast<size_t>(w) * h * 4);
+  const Pixel bands[4] = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {200, 200, 0}};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &room[(static_cast<size_t>(y) * w + x) * 4];
+      const Pixel& c = bands[y / 512];
+      p[0] = static_cast<unsigned char>(c.r), p[1] = static_cast<unsigned char>(c.g);
+      p[2] = static_cast<unsigned char>(c.b), p[3] = 255;
+    }
+  WriteImage(dir / "Art/room2.png", w, h, room);
+  // A 3:1 sky, black but for a grey stripe at columns 1100..1300 of 2400: covering 240x320 it is
+  // drawn 960 wide, the middle 240 in view, so the stripe lands on screen columns 80..160.
+  std::vector<unsigned char> sky = Solid(2400, 800, {0, 0, 0});
+  for (int y = 0; y < 800; ++y)
+    for (int x = 1100; x < 1300; ++x)
+      for (int c = 0; c < 3; ++c) sky[(static_cast<size_t>(y) * 2400 + x) * 4 + c] = 200;
+  WriteImage(dir / "Art/sky1.png", 2400, 800, sky);
+
+  painter->Image("room2", 0, 0, W, H, 0xFFFFFF);
+  Read();
+  for (int k = 0; k < 4; ++k)
+    EXPECT_PIXEL(At(W / 2, H / 8 + k * H / 4), bands[k].r, bands[k].g, bands[k].b) << "band " << k;
+  host->BeginDrawing();
+  painter->Backdrop(1, false, W, H);
+  Read();
+  for (int y : {0, H / 2, H - 1}) {
+    EXPECT_PIXEL(At(70, y), 0, 0, 0) << y;
+    EXPECT_PIXEL(At(90, y), 200, 200, 200) << y;
+    EXPECT_PIXEL(At(150, y), 200, 200, 200) << y;
+    EXPECT_PIXEL(At(170, y), 0, 0, 0) << y;
+  }
+}
+
 TEST_F(Gpu, LabelsAreCentredOnTheirPointAndShrinkToTheirWidth) {
   struct Case {
     std::string text;
