@@ -306,6 +306,13 @@ void CanvasPainter::Fitted(const std::string& id, float cx, float cy, float widt
   Draw(*r, id, cx - width / 2, cy - height / 2, width, height);
 }
 
+void CanvasPainter::Prepare(const std::string& id) {
+  if (!id.starts_with("room") || id == roomId) return;
+  if (room) surface.ReleaseTexture(room);
+  roomId = id;
+  room = surface.LoadTextureAhead("Art/" + id);
+}
+
 void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,
                         float opacity) {
   surface.SetTint({});
@@ -375,11 +382,23 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
 }
 
 void CanvasPainter::Backdrop(int zone, bool dim, float screenWidth, float screenHeight) {
-  if (zone != skyZone) {
+  int w = static_cast<int>(std::lround(screenWidth)),
+      h = static_cast<int>(std::lround(screenHeight));
+  // The sky is kept at the size this screen shows it; a screen grown past that (a window made
+  // fullscreen) reads it again, so it never shows blurred.
+  if (zone != skyZone || w > skyWidth || h > skyHeight) {
     if (sky) surface.ReleaseTexture(sky);
-    sky = Checked(surface.LoadTexture("Art/sky" + std::to_string(zone)),
-                  "Art/sky" + std::to_string(zone));
+    std::string name = "Art/sky" + std::to_string(zone);
+    sky = Checked(surface.LoadCover(name, w, h), name);
+    // The room of the realm left goes with its sky: only the realm on screen stays resident.
+    if (zone != skyZone && room && roomId != "room" + std::to_string(zone)) {
+      surface.ReleaseTexture(room);
+      room = 0;
+      roomId.clear();
+    }
     skyZone = zone;
+    skyWidth = w;
+    skyHeight = h;
   }
   surface.SetTint(dim ? Rgba{0.48f, 0.48f, 0.48f, 1} : Rgba{});
   surface.DrawTextureCover(sky, 0, 0, screenWidth, screenHeight);

@@ -37,6 +37,8 @@ class CanvasPainter : public Painter {
   void Box(float x, float y, float w, float h, int color, float radius, float opacity) override;
   void Text(const std::string& text, float x, float y, float size, int color, float width) override;
   float Ratio(const std::string& id) override;
+  // A room picture ("room" + realm) read ahead, and the room of another realm let go.
+  void Prepare(const std::string& id) override;
   void Fitted(const std::string& id, float cx, float cy, float width, int color) override;
 
   // The realm's sky over the whole screen, in pixels (the transform is identity).
@@ -76,6 +78,7 @@ class CanvasPainter : public Painter {
   TextureHandle sky = 0;
   TextureHandle room = 0;
   int skyZone = -1;
+  int skyWidth = 0, skyHeight = 0;  // the screen the sky was loaded to cover, in pixels
   std::string roomId;
   TextStyle style;
   std::string content;

@@ -13,6 +13,9 @@ class Painter {
   virtual void Text(const std::string& text, float x, float y, float size, int color,
                     float width) = 0;
   virtual float Ratio(const std::string& id) = 0;
+  // A picture that a coming screen draws (the room behind the floor, asked for on the screen
+  // before it): its loading may start now, so that it is there when that screen shows.
+  virtual void Prepare(const std::string& id) { (void)id; }
 
   // Picture `id`, `width` wide and as high as its proportions make it, centred on (cx, cy): the
   // screens' most common drawing. A painter that keeps its pictures in a table answers the

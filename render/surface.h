@@ -29,6 +29,16 @@ class Surface {
   virtual ~Surface() = default;
 
   virtual TextureHandle LoadTexture(const std::string& name) = 0;  // "Art/atlas"; 0 when missing
+  // A picture only ever drawn covering a screen of at most `width` x `height` pixels (a
+  // backdrop): the layer may keep it reduced to what that needs.
+  virtual TextureHandle LoadCover(const std::string& name, int width, int height) {
+    (void)width, (void)height;
+    return LoadTexture(name);
+  }
+  // A texture wanted soon: the handle is given at once and the picture read meanwhile; drawing
+  // it before it is ready waits for it (never an empty frame). The same as LoadTexture where
+  // reading cannot happen meanwhile.
+  virtual TextureHandle LoadTextureAhead(const std::string& name) { return LoadTexture(name); }
   virtual void ReleaseTexture(TextureHandle texture) = 0;
   virtual FontHandle LoadFont(const std::string& name) = 0;  // "moon", "Latin"; 0 when missing
 

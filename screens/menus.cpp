@@ -98,6 +98,7 @@ std::string Diner::GuestHint() const {
 }
 
 void Diner::Brief() {
+  pen->Prepare(PicId("room", game.scene));
   const int kind = Kind(game);
   const int z = Scene();
   const int boss = game.boss >= 1 && game.boss <= BossCount ? game.boss : 0;
@@ -188,6 +189,7 @@ void Diner::Brief() {
 }
 
 void Diner::Pause() {
+  pen->Prepare(PicId("room", game.scene));
   Top("توقف بازی");
   Frame(360, 702, 666, 998);
   Label(Content::Realms[Scene()][0], 360, 296, 37, Gold, 640);

@@ -38,6 +38,12 @@ void DataFolder::Clear() {
   if (preload) preload->Clear();
 }
 
+bool DataFolder::Ahead(const std::string& name) {
+  if (!preload) return false;
+  preload->Texture(name);
+  return true;
+}
+
 bool DataFolder::Text(const std::string& name, std::string& out) const {
   return ReadWholeFile(data + "/" + name + ".txt", out);
 }

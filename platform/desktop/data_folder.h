@@ -23,6 +23,7 @@ class DataFolder : public PictureSource {
   bool Ready(const std::string& name) const override;
   bool Waiting(const std::string& name) const override;
   void Clear() override;
+  bool Ahead(const std::string& name) override;
 
   bool Text(const std::string& name, std::string& out) const;
   const std::string& Folder() const { return data; }

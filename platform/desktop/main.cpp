@@ -89,6 +89,9 @@ int Play(const std::string& data, const std::string& saves) {
     std::cerr << "tarragon: " << error << "\n";
     return 1;
   }
+  // The first backdrop covers this window: decoded to that size, never at the file's.
+  preload.Fit("Art/sky0", host.ScreenWidth(), host.ScreenHeight());
+  host.Gl().CoverAhead("Art/sky0", host.ScreenWidth(), host.ScreenHeight());
   tarragon::TarragonApp app(host);
   app.StartUp();
   tarragon::StartupProfile profile;
@@ -113,6 +116,11 @@ int Play(const std::string& data, const std::string& saves) {
       // Whatever was decoded ahead and not drawn by now is not worth its memory.
       presented = true;
       host.Gl().ForgetAhead();
+#ifdef __GLIBC__
+      // Start-up's garbage (the decoding threads' heaps, the shader compiler's) back to the
+      // system: freed, it would otherwise stay resident for the whole session.
+      malloc_trim(0);
+#endif
     }
     if (profile.Presented()) {
       app.Quit();

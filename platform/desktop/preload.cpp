@@ -257,7 +257,20 @@ void Preloader::Texture(const std::string& name) {
     }
     std::fclose(f);
   }
-  image.pixels = std::async(std::launch::async, DecodeImage, path);
+  image.fit = std::make_shared<std::atomic<int64_t>>(0);
+  image.pixels = std::async(std::launch::async, [path, fit = image.fit] {
+    DecodedImage pixels = DecodeImage(path);
+    int64_t size = fit->load();
+    if (size == 0) return pixels;
+    return ShrinkToCover(std::move(pixels), static_cast<int>(size >> 32),
+                         static_cast<int>(size & 0xffffffff));
+  });
+}
+
+void Preloader::Fit(const std::string& name, int width, int height) {
+  auto it = images.find(name);
+  if (it == images.end() || width <= 0 || height <= 0) return;
+  it->second.fit->store(int64_t{width} << 32 | height);
 }
 
 std::vector<Preloader::Pending> Preloader::PendingTextures() const {
@@ -290,6 +303,9 @@ bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {
   auto it = images.find(name);
   if (it == images.end()) return false;
   out = it->second.pixels.get();
+  if (int64_t size = it->second.fit->load())
+    out = ShrinkToCover(std::move(out), static_cast<int>(size >> 32),
+                        static_cast<int>(size & 0xffffffff));
   images.erase(it);
   return true;
 }

@@ -7,6 +7,8 @@
 // GL and AL calls stay with the caller's thread: only pixels and samples come from here.
 // Lacks: cancelling (the destructor waits for work nobody took), a limit on the threads (one for
 // each item, and start-up asks for a handful).
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -33,6 +35,9 @@ class Preloader {
 
   void Texture(const std::string& name);  // "Art/atlas" -> <data>/Art/atlas.png
   void Song(const std::string& name);     // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
+  // A texture asked for that will only be drawn covering a screen of this size: reduced to what
+  // that needs on its decoding thread (or when taken, if its decoding had ended already).
+  void Fit(const std::string& name, int width, int height);
   // The result of an earlier Texture or Song of that name, waiting for it; false when it was
   // never asked for or was already taken (the caller then loads it itself).
   bool TakeTexture(const std::string& name, DecodedImage& out);
@@ -50,6 +55,7 @@ class Preloader {
  private:
   struct Image {
     std::future<DecodedImage> pixels;
+    std::shared_ptr<std::atomic<int64_t>> fit;  // width << 32 | height, 0 while unknown
     int width = 0, height = 0;
   };
   std::string data;

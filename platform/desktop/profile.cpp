@@ -39,14 +39,15 @@ double SinceStartMs() {
   return (static_cast<double>(Now(CLOCK_BOOTTIME)) - startNs) / 1e6;
 }
 
-// VmRSS with its split: anonymous memory (ours and the GL driver's) and mapped files (libraries).
+// VmRSS with its split: anonymous memory (ours and the GL driver's) and mapped files (libraries),
+// and VmHWM, the most the process has been resident so far (start-up's decoding included).
 std::string Resident() {
   std::FILE* f = std::fopen("/proc/self/status", "r");
   if (!f) return "unknown";
   char line[256];
   std::string out;
   while (std::fgets(line, sizeof line, f)) {
-    for (const char* key : {"VmRSS:", "RssAnon:", "RssFile:"}) {
+    for (const char* key : {"VmRSS:", "RssAnon:", "RssFile:", "VmHWM:"}) {
       if (std::strncmp(line, key, std::strlen(key)) == 0) {
         if (!out.empty()) out += ", ";
         out += std::string(key, std::strlen(key) - 1) + " " +

@@ -1,8 +1,9 @@
 #pragma once
 // Start-up and memory figures of the desktop game, asked for by TARRAGON_PROFILE=N.
 //
-// Implements: the time from process start to the first presented frame and the resident memory
-// after N seconds, both on stderr, then a normal quit. Off (and free) without the variable.
+// Implements: the time from process start to the first presented frame, the resident memory then
+// and after N seconds with the peak so far (VmHWM), all on stderr, then a normal quit. Off (and
+// free) without the variable.
 // Lacks: any other platform than Linux (/proc).
 #include <cstdint>
 

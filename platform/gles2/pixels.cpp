@@ -1,7 +1,13 @@
 #include "platform/gles2/pixels.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace tarragon {
 
@@ -45,6 +51,18 @@ void Premultiply(unsigned char* p, size_t pixels) {
   }
 }
 
+void ForgetPixels(unsigned char* from, size_t bytes) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  auto start = reinterpret_cast<uintptr_t>(from);
+  uintptr_t first = (start + page - 1) / page * page, end = (start + bytes) / page * page;
+  // Only whole pages of the buffer: the allocator's own bookkeeping sits outside them.
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+  (void)from, (void)bytes;
+#endif
+}
+
 DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
                         PixelAllocator allocate) {
   DecodedImage image;
@@ -61,6 +79,84 @@ DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
     image.levels.push_back(std::move(next));
   }
   return image;
+}
+
+void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& outH) {
+  outW = width;
+  outH = height;
+  if (width <= 0 || height <= 0 || coverW <= 0 || coverH <= 0) return;
+  double scale =
+      std::max(static_cast<double>(coverW) / width, static_cast<double>(coverH) / height);
+  // Less than a tenth smaller is not worth a picture drawn differently from its file.
+  if (scale >= 0.9) return;
+  // Rounded up, so the picture still covers; a hair over a whole pixel is the division's error.
+  outW = std::min(width, static_cast<int>(std::ceil(width * scale - 1e-6)));
+  outH = std::min(height, static_cast<int>(std::ceil(height * scale - 1e-6)));
+}
+
+DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH) {
+  if (image.Empty()) return image;
+  const DecodedImage::Level& from = image.levels.front();
+  int w = 0, h = 0;
+  CoverSize(from.width, from.height, coverW, coverH, w, h);
+  if (w == from.width && h == from.height) return image;
+  auto* out = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * 4));
+  if (!out) return image;
+  // Separable area weights: destination pixel x takes source columns [x * fx, (x + 1) * fx),
+  // the partly covered ones at the fraction covered.
+  struct Tap {
+    int first = 0, count = 0;
+    std::vector<float> weight;
+  };
+  auto taps = [](int source, int target) {
+    std::vector<Tap> out(static_cast<size_t>(target));
+    double f = static_cast<double>(source) / target;
+    for (int i = 0; i < target; ++i) {
+      double a = i * f, b = std::min<double>(source, (i + 1) * f);
+      Tap& t = out[static_cast<size_t>(i)];
+      t.first = static_cast<int>(a);
+      int last = std::min(source - 1, static_cast<int>(std::ceil(b)) - 1);
+      for (int k = t.first; k <= last; ++k) {
+        double cover = std::min<double>(b, k + 1) - std::max<double>(a, k);
+        t.weight.push_back(static_cast<float>(cover / (b - a)));
+      }
+      t.count = static_cast<int>(t.weight.size());
+    }
+    return out;
+  };
+  std::vector<Tap> across = taps(from.width, w), down = taps(from.height, h);
+  // One source row reduced across, kept for the next destination row when they share it.
+  std::vector<float> row(static_cast<size_t>(w) * 4), sum(static_cast<size_t>(w) * 4);
+  int rowHeld = -1;
+  auto reduceRow = [&](int k) {
+    if (k == rowHeld) return;
+    const unsigned char* src = from.pixels.get() + static_cast<size_t>(k) * from.width * 4;
+    for (int x = 0; x < w; ++x) {
+      const Tap& tx = across[static_cast<size_t>(x)];
+      float c[4] = {0, 0, 0, 0};
+      for (int j = 0; j < tx.count; ++j) {
+        const unsigned char* p = src + static_cast<size_t>(tx.first + j) * 4;
+        float wt = tx.weight[static_cast<size_t>(j)];
+        for (int ch = 0; ch < 4; ++ch) c[ch] += wt * p[ch];
+      }
+      std::copy_n(c, 4, &row[static_cast<size_t>(x) * 4]);
+    }
+    rowHeld = k;
+  };
+  for (int y = 0; y < h; ++y) {
+    std::fill(sum.begin(), sum.end(), 0.0f);
+    const Tap& ty = down[static_cast<size_t>(y)];
+    for (int k = 0; k < ty.count; ++k) {
+      reduceRow(ty.first + k);
+      float wt = ty.weight[static_cast<size_t>(k)];
+      for (size_t i = 0; i < sum.size(); ++i) sum[i] += wt * row[i];
+    }
+    unsigned char* o = out + static_cast<size_t>(y) * w * 4;
+    for (size_t i = 0; i < sum.size(); ++i)
+      o[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
+  }
+  image = {};  // the full-size pixels go before the smaller levels are made
+  return WithLevels(out, w, h);
 }
 
 DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height) {

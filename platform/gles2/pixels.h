@@ -34,6 +34,19 @@ DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
 // From RGBA, top row first (not premultiplied yet).
 DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height);
 void Premultiply(unsigned char* rgba, size_t pixels);
+// Gives the memory pages lying wholly inside [from, from + bytes) back to the system; what they
+// held reads as zeros afterwards. For pixels already handed to the driver, whose buffer is about
+// to be freed anyway: a big picture then is never resident twice. Nothing where the system has
+// no such call.
+void ForgetPixels(unsigned char* from, size_t bytes);
+
+// The size a picture of `width` x `height` needs to cover a `coverW` x `coverH` screen drawn at
+// its own proportions: the same size when it is not larger than that (or the cover is unknown).
+void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& outH);
+// The picture reduced to CoverSize, each new pixel the mean of the area of old pixels it covers
+// (what drawing it smaller should show, with no pixel of it skipped), its smaller levels made
+// again; unchanged when it needs no reducing or memory runs out.
+DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH);
 
 // Where the drawing layer's pictures and fonts come from. Names are as the game asks for them
 // ("Art/atlas", "moon").
@@ -75,6 +88,12 @@ class PictureSource {
   }
   // Drops what was decoded ahead and not taken (once start-up is over).
   virtual void Clear() {}
+  // Starts decoding a picture that will be asked for soon; false when this source cannot (it
+  // then decodes when asked).
+  virtual bool Ahead(const std::string& name) {
+    (void)name;
+    return false;
+  }
 };
 
 }  // namespace tarragon

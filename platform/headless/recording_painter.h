@@ -8,8 +8,10 @@ namespace tarragon::headless {
 class RecordingPainter : public Painter {
  public:
   explicit RecordingPainter(Painter& inner) : inner(inner) {}
+  void Prepare(const std::string& id) override { inner.Prepare(id); }
   void Image(const std::string& id, float x, float y, float w, float h, int color) override {
-    calls.push_back(Json::array({"Image", id, Shortest(x), Shortest(y), Shortest(w), Shortest(h), color}));
+    calls.push_back(
+        Json::array({"Image", id, Shortest(x), Shortest(y), Shortest(w), Shortest(h), color}));
     inner.Image(id, x, y, w, h, color);
   }
   void Box(float x, float y, float w, float h, int color, float radius, float opacity) override {
@@ -17,9 +19,10 @@ class RecordingPainter : public Painter {
                                  Shortest(radius), Shortest(opacity)}));
     inner.Box(x, y, w, h, color, radius, opacity);
   }
-  void Text(const std::string& text, float x, float y, float size, int color, float width) override {
-    calls.push_back(Json::array({"Text", text, Shortest(x), Shortest(y), Shortest(size), color,
-                                 Shortest(width)}));
+  void Text(const std::string& text, float x, float y, float size, int color,
+            float width) override {
+    calls.push_back(Json::array(
+        {"Text", text, Shortest(x), Shortest(y), Shortest(size), color, Shortest(width)}));
     inner.Text(text, x, y, size, color, width);
   }
   float Ratio(const std::string& id) override { return inner.Ratio(id); }

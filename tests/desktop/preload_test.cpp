@@ -159,6 +159,61 @@ TEST_F(Preload, ATextureTakenBeforeItsDecodeEndsWaitsForTheRightPixels) {
   EXPECT_TRUE(preload.PendingTextures().empty());
 }
 
+TEST(Cover, APictureIsReducedToWhatItsScreenShows) {
+  struct Case {
+    int w, h, screenW, screenH, wantW, wantH;
+  } cases[] = {
+      {1800, 3200, 888, 1728, 972, 1728},    // a sky on a portrait window: the height decides
+      {1800, 3200, 1200, 1000, 1200, 2134},  // a wide screen: the width does
+      {90, 30, 240, 320, 90, 30},            // a screen larger than the picture
+      {1000, 1000, 950, 900, 1000, 1000},    // less than a tenth to gain
+      {1000, 1000, 0, 0, 1000, 1000},        // no screen known
+  };
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    CoverSize(c.w, c.h, c.screenW, c.screenH, w, h);
+    EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h << " on " << c.screenW << "x" << c.screenH;
+    EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h << " on " << c.screenW << "x" << c.screenH;
+  }
+}
+
+TEST(Cover, EachNewPixelIsTheMeanOfTheAreaItCovers) {
+  // 6x2 covering a screen of 4x1 becomes 4x2: each new pixel covers one and a half old ones.
+  std::vector<unsigned char> rows;
+  for (int y = 0; y < 2; ++y)
+    for (int v : {0, 60, 120, 180, 240, 30})
+      rows.insert(rows.end(), {static_cast<unsigned char>(v), 0, 0, 255});
+  DecodedImage image = ShrinkToCover(ImageFromPixels(rows.data(), 6, 2), 4, 1);
+  ASSERT_EQ(image.levels[0].width, 4);
+  ASSERT_EQ(image.levels[0].height, 2);
+  EXPECT_EQ(image.levels.size(), 3u) << "a power of two again: 4x2, 2x1, 1x1";
+  const unsigned char* p = image.levels[0].pixels.get();
+  int want[4] = {20, 100, 200, 100};  // 0 and half of 60, over 1.5; half of 60 and 120; ...
+  for (int x = 0; x < 4; ++x) {
+    EXPECT_EQ(p[x * 4], want[x]) << "pixel " << x;
+    EXPECT_EQ(p[x * 4 + 3], 255) << "opaque stays opaque";
+  }
+  std::vector<unsigned char> square(16 * 16 * 4, 255);
+  DecodedImage same = ShrinkToCover(ImageFromPixels(square.data(), 16, 16), 16, 16);
+  EXPECT_EQ(same.levels[0].width, 16);
+}
+
+TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
+  std::vector<unsigned char> px(static_cast<size_t>(400) * 200 * 4, 90);
+  Write("Art/sky", 400, 200, 4, px);
+  Preloader preload(dir.string());
+  preload.Texture("Art/sky");
+  preload.Fit("Art/sky", 50, 50);
+  preload.Fit("Art/never", 50, 50);  // not asked for: nothing happens
+  DecodedImage image;
+  ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+  // Reduced on its thread, or when taken if its decoding ended before the fit was known.
+  ASSERT_FALSE(image.Empty());
+  EXPECT_EQ(image.levels[0].width, 100);
+  EXPECT_EQ(image.levels[0].height, 50);
+  EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
+}
+
 TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {
   const char* data = std::getenv("TARRAGON_DATA");
   ASSERT_NE(data, nullptr);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,18 @@ class Gpu : public ::testing::Test {
         for (int c = 0; c < 3; ++c) sky[(static_cast<size_t>(y) * 90 + x) * 4 + c] = 200;
     WriteImage(dir / "Art/sky0.png", 90, 30, sky);
     WriteImage(dir / "Art/room1.png", 8, 8, Solid(8, 8, {40, 80, 160}));
+    // Larger than the 256-pixel textures of the small GPU one test stands in for: a wide picture
+    // (red left half, blue right) and a square with levels (green top half, yellow bottom).
+    std::vector<unsigned char> wide = Solid(600, 20, {255, 0, 0});
+    for (int y = 0; y < 20; ++y)
+      for (int x = 300; x < 600; ++x)
+        wide[(static_cast<size_t>(y) * 600 + x) * 4] = 0,
+                                                  wide[(static_cast<size_t>(y) * 600 + x) * 4 + 2] =
+                                                      255;
+    WriteImage(dir / "Art/room2.png", 600, 20, wide);
+    std::vector<unsigned char> square = Solid(512, 512, {0, 255, 0});
+    for (size_t i = 512 * 256; i < 512 * 512; ++i) square[i * 4] = 255;
+    WriteImage(dir / "Art/room3.png", 512, 512, square);
     // The main coordinate file describes a texture 4096 high; this one is 64, so give the
     // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
     std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
@@ -221,6 +234,86 @@ TEST_F(Gpu, AtlasImagesDrawTheirOwnPixelsAndTintMultiplies) {
   EXPECT_NO_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF));
 }
 
+TEST_F(Gpu, LargePicturesHideWhatIsUnderThemOnlyWhereTheyCoverFully) {
+  GlSurface& gl = host->Gl();
+  painter->Box(0, 0, W, H, 0xFFFFFF, 0, 1);
+  TextureHandle room = gl.LoadTexture("Art/room1");
+  ASSERT_NE(room, 0);
+  gl.DrawTexture(room, 0, 0, W, 100);
+  gl.SetTint({1, 1, 1, 0.5f});
+  gl.DrawTexture(room, 0, 100, W, 100);
+  gl.SetTint({});
+  painter->Image("ghost", 0, 200, W, 120, 0xFFFFFF);
+  Read();
+  gl.ReleaseTexture(room);
+  EXPECT_PIXEL(At(120, 50), 40, 80, 160);
+  EXPECT_PIXEL(At(120, 150), (40 + 255) / 2, (80 + 255) / 2, (160 + 255) / 2)
+      << "a half tint blends";
+  EXPECT_PIXEL(At(120, 260), 255, 255, 255) << "half-transparent white over white";
+}
+
+// What opaque pictures hide entirely is left out of the frame; the pixels stay the same.
+TEST_F(Gpu, WhatOpaquePicturesHideIsNotDrawn) {
+  GlSurface& gl = host->Gl();
+  TextureHandle room = gl.LoadTexture("Art/room1");  // opaque
+  ASSERT_NE(room, 0);
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 4>> covers;  // opaque pictures drawn over the box
+    bool ghost;                                // a half-transparent picture over all instead
+    int calls;
+    bool boxShows;
+  } cases[] = {
+      // Only large pictures (256 x 256 pixels or more) are looked at as covers.
+      {"one picture over all of it", {{0, 0, W, H}}, false, 1, false},
+      {"two that overlap, each short of it", {{0, 0, W, 290}, {0, 30, W, 290}}, false, 1, false},
+      {"its bottom rows left open", {{0, 0, W, 300}}, false, 2, true},
+      {"half-transparent", {}, true, 2, true},
+  };
+  for (const Case& c : cases) {
+    host->BeginDrawing();
+    gl.SetTransform({});
+    painter->Box(10, 10, W - 20, H - 20, 0xFF0000, 0, 1);
+    for (const auto& r : c.covers) gl.DrawTexture(room, r[0], r[1], r[2], r[3]);
+    if (c.ghost) painter->Image("ghost", 0, 0, W, H, 0xFFFFFF);
+    Read();
+    EXPECT_EQ(gl.DrawCalls(), c.calls) << c.what;
+    if (c.ghost) continue;
+    EXPECT_PIXEL(At(120, 100), 40, 80, 160) << c.what;
+    if (c.boxShows)
+      EXPECT_PIXEL(At(120, 305), 255, 0, 0) << c.what;
+    else
+      EXPECT_PIXEL(At(120, 305), 40, 80, 160) << c.what;
+  }
+  gl.ReleaseTexture(room);
+}
+
+TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {
+  GlSurface& gl = host->Gl();
+  gl.LimitTextures(256);
+  TextureHandle wide = gl.LoadTexture("Art/room2");
+  TextureHandle square = gl.LoadTexture("Art/room3");
+  gl.LimitTextures(0);
+  ASSERT_NE(wide, 0);
+  ASSERT_NE(square, 0);
+  int w = 0, h = 0;
+  gl.TextureSize(wide, w, h);
+  EXPECT_EQ(w, 256);
+  EXPECT_EQ(h, 8) << "the shape kept";
+  gl.TextureSize(square, w, h);
+  EXPECT_EQ(w, 256) << "the largest level dropped";
+  EXPECT_EQ(h, 256);
+  gl.DrawTexture(wide, 0, 0, W, 40);
+  gl.DrawTexture(square, 0, 60, W, 240);
+  Read();
+  gl.ReleaseTexture(wide);
+  gl.ReleaseTexture(square);
+  EXPECT_PIXEL(At(30, 20), 255, 0, 0);
+  EXPECT_PIXEL(At(210, 20), 0, 0, 255);
+  EXPECT_PIXEL(At(120, 100), 0, 255, 0);
+  EXPECT_PIXEL(At(120, 260), 255, 255, 0);
+}
+
 // What a browser's lost and restored context asks for: every GL object made anew under the same
 // handles, pictures and glyphs included, and the same frame drawn again.
 TEST_F(Gpu, ARebuiltSurfaceDrawsTheSameFrame) {
@@ -250,6 +343,44 @@ TEST_F(Gpu, BackdropCoversTheScreenCroppedAndDimmed) {
   painter->Backdrop(0, false, W, H);
   Read();
   EXPECT_PIXEL(At(W / 2, H / 2), 200, 200, 200);
+}
+
+// Big pictures go up a strip at a time and a sky is kept at the size its screen shows it: neither
+// may move or lose a pixel of what is drawn.
+TEST_F(Gpu, BigPicturesDrawWhole) {
+  // Four bands of 512 rows, each a strip of its own on the way up.
+  const int w = 512, h = 2048;
+  std::vector<unsigned char> room(static_cast<size_t>(w) * h * 4);
+  const Pixel bands[4] = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {200, 200, 0}};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &room[(static_cast<size_t>(y) * w + x) * 4];
+      const Pixel& c = bands[y / 512];
+      p[0] = static_cast<unsigned char>(c.r), p[1] = static_cast<unsigned char>(c.g);
+      p[2] = static_cast<unsigned char>(c.b), p[3] = 255;
+    }
+  WriteImage(dir / "Art/room2.png", w, h, room);
+  // A 3:1 sky, black but for a grey stripe at columns 1100..1300 of 2400: covering 240x320 it is
+  // drawn 960 wide, the middle 240 in view, so the stripe lands on screen columns 80..160.
+  std::vector<unsigned char> sky = Solid(2400, 800, {0, 0, 0});
+  for (int y = 0; y < 800; ++y)
+    for (int x = 1100; x < 1300; ++x)
+      for (int c = 0; c < 3; ++c) sky[(static_cast<size_t>(y) * 2400 + x) * 4 + c] = 200;
+  WriteImage(dir / "Art/sky1.png", 2400, 800, sky);
+
+  painter->Image("room2", 0, 0, W, H, 0xFFFFFF);
+  Read();
+  for (int k = 0; k < 4; ++k)
+    EXPECT_PIXEL(At(W / 2, H / 8 + k * H / 4), bands[k].r, bands[k].g, bands[k].b) << "band " << k;
+  host->BeginDrawing();
+  painter->Backdrop(1, false, W, H);
+  Read();
+  for (int y : {0, H / 2, H - 1}) {
+    EXPECT_PIXEL(At(70, y), 0, 0, 0) << y;
+    EXPECT_PIXEL(At(90, y), 200, 200, 200) << y;
+    EXPECT_PIXEL(At(150, y), 200, 200, 200) << y;
+    EXPECT_PIXEL(At(170, y), 0, 0, 0) << y;
+  }
 }
 
 TEST_F(Gpu, LabelsAreCentredOnTheirPointAndShrinkToTheirWidth) {

@@ -1,5 +1,6 @@
 // Textures decoded ahead reach the GPU with the same pixels as those loaded on demand: room made
-// for them before their pixels exist, others filled while one is awaited, a missing one 0.
+// for them before their pixels exist, others filled while one is awaited, a missing one 0, and
+// one asked for ahead later drawn whole on its first frame.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <unistd.h>
@@ -76,6 +77,24 @@ TEST(PreloadGpu, TexturesDecodedAheadDrawLikeTexturesLoadedOnDemand) {
     EXPECT_NEAR(at(90, 20)[1], 128 + 22 * 127 / 255, 3);
     EXPECT_NEAR(at(90, 20)[2], 22 * 127 / 255, 3);
     EXPECT_NEAR(at(40, 40)[0], 13, 2) << "nothing drawn there";
+
+    // Asked for ahead after start-up (a room on the screen before the floor): the handle comes
+    // at once, and a frame that draws it before its pixels are taken waits for them.
+    write("Art/room3.png", 512, 600, Solid(512, 600, 0, 0, 255, 255));
+    write("Art/room5.png", 64, 64, Solid(64, 64, 255, 255, 0, 255));
+    TextureHandle room = gl.LoadTextureAhead("Art/room3");
+    TextureHandle dropped = gl.LoadTextureAhead("Art/room5");
+    ASSERT_NE(room, 0);
+    gl.ReleaseTexture(dropped);  // let go before it was ever drawn
+    host.BeginDrawing();
+    gl.SetTransform({});
+    gl.SetTint({});
+    gl.DrawTexture(room, 0, 0, 128, 64);
+    host.EndDrawing(false);
+    px = gl.ReadPixels(w, h);
+    EXPECT_NEAR(at(64, 32)[2], 255, 2) << "drawn whole on its first frame";
+    EXPECT_NEAR(at(64, 32)[0], 0, 2);
+    EXPECT_TRUE(preload.PendingTextures().empty()) << "both decodings taken";
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -156,6 +157,29 @@ TEST_F(Painted, OneRoomPictureAtATime) {
   EXPECT_FLOAT_EQ(surface.wholes[1].second.r, 128 / 255.0f) << "the image colour is the tint";
 }
 
+// Only the realm on screen keeps its room: the screen before the floor asks for it ahead, a
+// realm left for another lets it go with its sky.
+TEST_F(Painted, ARoomIsReadAheadAndLeavesWithItsRealm) {
+  p->Backdrop(2, false, 1080, 2400);
+  p->Prepare("room2");
+  p->Prepare("room2");
+  p->Prepare("boss7");  // not a room: nothing
+  EXPECT_EQ(std::count(surface.loads.begin(), surface.loads.end(), "Art/room2"), 1);
+  EXPECT_EQ(std::count(surface.loads.begin(), surface.loads.end(), "Art/boss7"), 0);
+  size_t loads = surface.loads.size();
+  p->Image("room2", 0, 0, 100, 100, 0xFFFFFF);
+  EXPECT_EQ(surface.loads.size(), loads) << "drawn from what was read ahead";
+  ASSERT_EQ(surface.wholes.size(), 1u);
+  EXPECT_EQ(surface.wholes[0].first, 22);
+  p->Backdrop(2, true, 1080, 2400);
+  EXPECT_TRUE(surface.released.empty()) << "the same realm keeps its room";
+  p->Backdrop(3, false, 1080, 2400);
+  EXPECT_EQ(surface.released.back(), 22) << "another realm on screen: the room goes";
+  p->Prepare("room4");
+  p->Prepare("room2");
+  EXPECT_EQ(surface.released.back(), 24) << "a room read ahead for nothing goes too";
+}
+
 // A map page shows two bosses at once, so the two drawn last stay loaded.
 TEST_F(Painted, OwnPicturesLoadWhenFirstDrawnAndTheLastTwoStay) {
   EXPECT_FLOAT_EQ(p->Ratio("boss8"), 2.0f);
@@ -188,6 +212,21 @@ TEST_F(Painted, BackdropLoadsOnZoneChangeAndDims) {
   EXPECT_EQ(surface.covers[0], (Rgba{0.48f, 0.48f, 0.48f, 1}));
   EXPECT_EQ(surface.covers[1], Rgba{});
   EXPECT_EQ(surface.tint, Rgba{}) << "the tint is white again afterwards";
+}
+
+// The sky is kept at the size its screen shows it: a smaller screen keeps it, a larger one (a
+// window made fullscreen) reads it again so it is never drawn blurred.
+TEST_F(Painted, BackdropIsReadAgainOnlyForALargerScreen) {
+  p->Backdrop(0, true, 888, 1728);
+  size_t loads = surface.loads.size();
+  p->Backdrop(0, true, 600, 1000);
+  EXPECT_EQ(surface.loads.size(), loads) << "smaller: kept";
+  p->Backdrop(0, true, 888.4f, 1728);
+  EXPECT_EQ(surface.loads.size(), loads) << "the same whole pixels";
+  p->Backdrop(0, true, 1080, 1920);
+  ASSERT_EQ(surface.loads.size(), loads + 1);
+  EXPECT_EQ(surface.loads.back(), "Art/sky0");
+  EXPECT_EQ(surface.released.size(), 1u) << "the smaller copy goes";
 }
 
 TEST_F(Painted, TintAndBoxes) {
