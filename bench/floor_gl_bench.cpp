@@ -1,8 +1,10 @@
-// The busiest floor frame (bench/floor_scene.h) drawn by the real renderer: CanvasPainter over
-// OpenGL ES 2 into an offscreen picture of a 1080 x 2400 phone. Without a display it runs itself
-// under xvfb-run (bench/display.h).
+// The busiest floor frame (bench/floor_scene.h) drawn by the real renderer as the game draws it,
+// the realm's sky first: CanvasPainter over OpenGL ES 2 into an offscreen picture of a 1080 x 2400
+// phone. Without a display it runs itself under xvfb-run (bench/display.h).
 // CPU is the main thread's time to build and submit a frame; Time also covers the driver drawing
 // it (all in software under Xvfb). The drawCalls counter is what the batching leaves for the GPU.
+// `--frames=N` draws the warm-up frame and N more and leaves, for an instruction count of whole
+// frames under callgrind (README, Performance).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -54,28 +56,32 @@ struct Renderer {
 
 Renderer* renderer = nullptr;
 
+// Draws one frame of the scene and waits for the driver to finish it; returns its draw calls.
+int Frame(Renderer& r, bench::Scene& scene, const PortraitLayout& fit) {
+  scene.Step();
+  r.host.BeginDrawing();
+  GlSurface& gl = r.host.Gl();
+  gl.SetTransform({});
+  r.pen->Backdrop(scene.diner->Zone(), !scene.diner->IsJourney(), Width, Height);
+  gl.SetTransform({fit.Left, fit.Top, fit.Scale, fit.Scale});
+  gl.BeginClip(0, 0, PortraitLayout::Width, fit.Height());
+  scene.diner->Draw(*r.pen);
+  gl.EndClip();
+  r.host.EndDrawing(false);
+  // Without a wait the driver queues frames faster than it draws them; waiting is idle time,
+  // so the CPU column stays the cost of building and submitting the frame.
+  glFinish();
+  return gl.DrawCalls();
+}
+
 void FloorGl(benchmark::State& state) {
   Renderer& r = *renderer;
   bench::Scene scene;
   PortraitLayout fit(0, 0, Width, Height);
   scene.diner->Resize(fit.Extra);
-  auto frame = [&] {
-    scene.Step();
-    r.host.BeginDrawing();
-    GlSurface& gl = r.host.Gl();
-    gl.SetTransform({fit.Left, fit.Top, fit.Scale, fit.Scale});
-    gl.BeginClip(0, 0, PortraitLayout::Width, fit.Height());
-    scene.diner->Draw(*r.pen);
-    gl.EndClip();
-    r.host.EndDrawing(false);
-    // Without a wait the driver queues frames faster than it draws them; waiting is idle time,
-    // so the CPU column stays the cost of building and submitting the frame.
-    glFinish();
-    return gl.DrawCalls();
-  };
-  // The first frame compiles the shader and fills the glyph cache: not part of a frame's cost.
-  int calls = frame();
-  for (auto _ : state) calls = frame();
+  // The first frame compiles the shaders and fills the glyph cache: not part of a frame's cost.
+  int calls = Frame(r, scene, fit);
+  for (auto _ : state) calls = Frame(r, scene, fit);
   state.counters["drawCalls"] = calls;
 }
 BENCHMARK(FloorGl)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -90,6 +96,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   renderer = &r;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind("--frames=", 0) != 0) continue;
+    int frames = std::atoi(arg.c_str() + 9);
+    bench::Scene scene;
+    PortraitLayout fit(0, 0, Width, Height);
+    scene.diner->Resize(fit.Extra);
+    int calls = Frame(r, scene, fit);
+    for (int f = 0; f < frames; ++f) calls = Frame(r, scene, fit);
+    std::cout << frames << " frames after the first, " << calls << " draw calls a frame\n";
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

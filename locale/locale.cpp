@@ -135,6 +135,22 @@ std::u16string_view Agree(const std::u16string& cell, int lang, long long n) {
   }
 }
 
+// Arabic names two of a thing by the dual alone ("عملتان", never "2 عملتان"): when the form that
+// follows is a dual, the lone numeral 2 that `out` ends with goes, with the spaces after it. A
+// numeral glued to a sign or another figure ("+2", "1/2") is a figure and stays. Returns the form
+// to append, its leading space dropped when the numeral was the text's first word.
+std::u16string_view DropDualNumeral(std::u16string& out, std::u16string_view form) {
+  size_t end = out.size();
+  while (end > 0 && out[end - 1] == u' ') --end;
+  if (end == 0 || DigitValue(out[end - 1]) != 2) return form;
+  const size_t start = end - 1;
+  if (start > 0 && out[start - 1] != u' ') return form;
+  out.erase(start);
+  if (!form.empty() && form[0] == u' ' && (out.empty() || out.back() == u' '))
+    form.remove_prefix(1);
+  return form;
+}
+
 // A text of numbers split by slashes and nothing else ("12 / 21", "1/2"): a figure the player
 // reads without words.
 bool Fraction(const std::u16string& text) {
@@ -217,7 +233,12 @@ std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
       }
     }
     if (taken) {
-      out += Agree(t.rows.find(*taken)->second.units[lang + 1], lang, NumberBefore(text, p));
+      const std::u16string& cell = t.rows.find(*taken)->second.units[lang + 1];
+      const long long count = NumberBefore(text, p);
+      std::u16string_view form = Agree(cell, lang, count);
+      if (lang == 3 && count == 2 && cell.find(u'|') != std::u16string::npos)
+        form = DropDualNumeral(out, form);
+      out += form;
       p += taken->size();
     } else {
       out.push_back(text[p]);

@@ -50,6 +50,7 @@ class Locale {
   // 0 singular (1, and 100, 101, 102 ...), 1 dual (2), 2 plural (0 and n % 100 from 3 to 10),
   // 3 singular accusative (n % 100 from 11 to 99). A negative n (no whole number) takes the
   // plural. A dictionary cell holds the forms of a counted word in this order, split by "|".
+  // Arabic writes the dual without its numeral: "2 سکه" comes out as "عملتان".
   static int Plural(int lang, long long n);
 
   // Contextual forms, lam-alef ligatures, dropped marks and joiners, in visual order with number

@@ -14,6 +14,8 @@ namespace {
 // Where the fingertip of the hand picture lies, as fractions of its width and height.
 constexpr float TipX = 0.41f, TipY = 0.955f;
 constexpr float HandWidth = 84;
+// The caption's ends: clear of the back arrow's spark and of the page number "1/2" at 610.
+constexpr float CaptionLeft = 76, CaptionRight = 578;
 
 }  // namespace
 
@@ -71,11 +73,15 @@ void Diner::Coach() {
   const float e = static_cast<float>(extra);
 
   offset = 0.625f * e;
-  Panel(350, 1080, 560, 62, Ink, Gold, 16);
+  // The caption lies over the menu line between the back arrow and the page number, which
+  // stays readable beside it.
+  Panel((CaptionLeft + CaptionRight) / 2, 1080, CaptionRight - CaptionLeft, 62, Ink, Gold, 16);
   // The close key sits at the end where the reader finishes the line.
   const bool rtl = RightToLeft(lang);
-  const float closeX = rtl ? 100.0f : 600.0f;
-  T(s.key, rtl ? 370.0f : 330.0f, 1080, 25, Gold, 470);
+  const float closeX = rtl ? CaptionLeft + 28 : CaptionRight - 28;
+  const float textLeft = rtl ? closeX + 28 : CaptionLeft + 12;
+  const float textRight = rtl ? CaptionRight - 12 : closeX - 28;
+  T(s.key, (textLeft + textRight) / 2, 1080, 25, Gold, textRight - textLeft);
   Rect(closeX - 22, 1058, 44, 44, Purple, 22);
   Label("×", closeX, 1078, 30, Cream, 40);
   LinkAt(closeX, 1080, 64, 62, [this] {

@@ -1,10 +1,13 @@
 #include "platform/gles2/gl_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "render/text_runs.h"
 
@@ -14,9 +17,9 @@ namespace {
 
 constexpr int MaxQuads = 8192;  // 32768 vertices: 16-bit indices suffice
 
-// The mode a quad carries in its vertices: an RGBA texture, an alpha-only one (glyphs) or a box.
-// In a mixed batch the texture's slot is added to the first two when the batch is drawn.
+// The mode a quad carries in its vertices: an RGBA texture, the glyph atlas or a box.
 constexpr short ImageMode = 0, GlyphMode = 4, BoxMode = 8;
+constexpr int GlyphUnit = 2;  // texture unit of the glyph atlas; units 0 and 1 hold pictures
 
 // Pictures go up this many bytes at a time (see Specify).
 constexpr size_t UploadStrip = size_t{1} << 20;
@@ -62,23 +65,17 @@ void main() {
 }
 )";
 
-// Small quads of every kind share one batch: up to four textures, the mode in the vertex saying
-// which (0..3 an RGBA texture in that slot, 4..7 an alpha-only one, 8 a rounded box). It pays for
-// every branch in every fragment on a software rasteriser, so large quads use the shaders above.
+// Small quads of every kind share one batch: two pictures and the glyph atlas, the mode in the
+// vertex saying which (0 or 1 a picture, 4 a glyph, 8 a rounded box). A software rasteriser
+// runs every branch for every fragment, so each sampler is read once, and large quads use the
+// one-texture shaders above and below.
 const char* MixedSource = TARRAGON_PRECISION R"(
 uniform sampler2D u_tex0;
 uniform sampler2D u_tex1;
-uniform sampler2D u_tex2;
-uniform sampler2D u_tex3;
+uniform sampler2D u_glyphs;
 varying vec2 v_uv;
 varying vec4 v_box;
 varying vec4 v_color;
-vec4 pick(float slot) {
-  if (slot < 0.5) return texture2D(u_tex0, v_uv);
-  if (slot < 1.5) return texture2D(u_tex1, v_uv);
-  if (slot < 2.5) return texture2D(u_tex2, v_uv);
-  return texture2D(u_tex3, v_uv);
-}
 void main() {
   float mode = v_box.w;
   if (mode > 7.5) {
@@ -87,9 +84,11 @@ void main() {
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);
   } else if (mode > 3.5) {
-    gl_FragColor = v_color * pick(mode - 4.0).a;
+    gl_FragColor = v_color * texture2D(u_glyphs, v_uv).a;
+  } else if (mode > 0.5) {
+    gl_FragColor = v_color * texture2D(u_tex1, v_uv);
   } else {
-    gl_FragColor = v_color * pick(mode);
+    gl_FragColor = v_color * texture2D(u_tex0, v_uv);
   }
 }
 )";
@@ -132,6 +131,99 @@ bool PowerOfTwo(int v) {
   return v > 0 && (v & (v - 1)) == 0;
 }
 
+// The alpha bytes of two premultiplied RGBA pixels read as one little- or big-endian word: the
+// test below only asks whether all of them are 255 or all 0, which byte order does not change.
+constexpr uint64_t AlphaBytes = 0xFF000000FF000000ull;
+
+uint64_t Word(const unsigned char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// Every pixel fully covering: such a picture drawn untinted or tinted opaque needs no blending,
+// which is a good part of a software rasteriser's cost for a screen-sized layer.
+bool AllOpaque(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  const unsigned char* p = l.pixels.get();
+  size_t n = static_cast<size_t>(l.width) * static_cast<size_t>(l.height);
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2)
+    if ((Word(p + i * 4) & AlphaBytes) != AlphaBytes) return false;
+  return i == n || p[i * 4 + 3] == 255;
+}
+
+// The picture made to fit textures of `limit` pixels a side, keeping its shape: a chain of levels
+// loses its largest ones, a single picture is averaged down. It draws the same, a little softer.
+DecodedImage Fitted(DecodedImage image, int limit) {
+  if (image.Empty() || limit <= 0) return image;
+  auto side = [](const DecodedImage::Level& l) { return std::max(l.width, l.height); };
+  if (side(image.levels.front()) <= limit) return image;
+  if (image.levels.size() > 1) {
+    size_t drop = 0;
+    while (drop + 1 < image.levels.size() && side(image.levels[drop]) > limit) ++drop;
+    image.levels.erase(image.levels.begin(),
+                       image.levels.begin() + static_cast<std::ptrdiff_t>(drop));
+    if (side(image.levels.front()) <= limit) return image;
+  }
+  const DecodedImage::Level& from = image.levels.front();
+  double scale = static_cast<double>(limit) / side(from);
+  int w = std::clamp(static_cast<int>(from.width * scale), 1, limit);
+  int h = std::clamp(static_cast<int>(from.height * scale), 1, limit);
+  DecodedImage::Level to;
+  to.width = w;
+  to.height = h;
+  to.pixels.reset(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * 4)));
+  if (!to.pixels) return {};
+  // Each new pixel averages the block of old ones it stands for (premultiplied, so plain means).
+  for (int y = 0; y < h; ++y) {
+    int y0 = static_cast<int>(static_cast<long long>(y) * from.height / h);
+    int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * from.height / h));
+    for (int x = 0; x < w; ++x) {
+      int x0 = static_cast<int>(static_cast<long long>(x) * from.width / w);
+      int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * from.width / w));
+      unsigned sum[4] = {0, 0, 0, 0};
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx)
+          for (int c = 0; c < 4; ++c)
+            sum[c] += from.pixels[(static_cast<size_t>(sy) * from.width + sx) * 4 + c];
+      unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+      for (int c = 0; c < 4; ++c)
+        to.pixels[(static_cast<size_t>(y) * w + x) * 4 + c] =
+            static_cast<unsigned char>((sum[c] + n / 2) / n);
+    }
+  }
+  DecodedImage out;
+  out.levels.push_back(std::move(to));
+  return out;
+}
+
+// One bit a pixel of the full-size level: set where it covers fully. Pictures are mostly wide
+// stretches of clear or solid pixels, taken eight at a time.
+std::vector<uint64_t> CoverBits(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  size_t words = (static_cast<size_t>(l.width) + 63) / 64;
+  std::vector<uint64_t> bits(words * static_cast<size_t>(l.height), 0);
+  for (int y = 0; y < l.height; ++y) {
+    const unsigned char* row = &l.pixels[static_cast<size_t>(y) * l.width * 4];
+    uint64_t* out = &bits[static_cast<size_t>(y) * words];
+    int x = 0;
+    for (; x + 8 <= l.width; x += 8) {
+      const unsigned char* p = row + x * 4;
+      uint64_t a = Word(p), b = Word(p + 8), c = Word(p + 16), d = Word(p + 24);
+      if (((a & b & c & d) & AlphaBytes) == AlphaBytes) {
+        out[x >> 6] |= uint64_t{0xFF} << (x & 63);
+      } else if (((a | b | c | d) & AlphaBytes) != 0) {
+        for (int k = 0; k < 8; ++k)
+          out[(x + k) >> 6] |= static_cast<uint64_t>(p[k * 4 + 3] == 255) << ((x + k) & 63);
+      }
+    }
+    for (; x < l.width; ++x)
+      out[x >> 6] |= static_cast<uint64_t>(row[x * 4 + 3] == 255) << (x & 63);
+  }
+  return bits;
+}
+
 unsigned char Byte(float v) {
   return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -165,9 +257,9 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
   out.screen = glGetUniformLocation(p, "u_screen");
   glUseProgram(p);
   if (GLint tex = glGetUniformLocation(p, "u_tex"); tex >= 0) glUniform1i(tex, 0);
-  const char* names[4] = {"u_tex0", "u_tex1", "u_tex2", "u_tex3"};
-  for (int i = 0; i < 4; ++i)
-    if (GLint tex = glGetUniformLocation(p, names[i]); tex >= 0) glUniform1i(tex, i);
+  if (GLint tex = glGetUniformLocation(p, "u_tex0"); tex >= 0) glUniform1i(tex, 0);
+  if (GLint tex = glGetUniformLocation(p, "u_tex1"); tex >= 0) glUniform1i(tex, 1);
+  if (GLint tex = glGetUniformLocation(p, "u_glyphs"); tex >= 0) glUniform1i(tex, GlyphUnit);
   return p;
 }
 
@@ -177,7 +269,7 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
 // one a frame once the first frame is out (LinkLater); until then their quads go into mixed
 // batches.
 bool GlSurface::LinkLater() {
-  if (!program || !vertexShader) return false;
+  if (!Ready() || !vertexShader) return false;
   for (int k = 0; k < KindCount; ++k) {
     if (programs[k].id || refused[k]) continue;
     if (!Link(vertexShader, FragmentSources[k], programs[k])) {
@@ -202,6 +294,11 @@ int GlSurface::ProgramsBuilt() const {
 }
 
 bool GlSurface::MakeGlObjects() {
+  if (deviceLimit <= 0) {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    deviceLimit = side > 0 ? side : 2048;  // the least GL ES 2 devices offer in practice
+  }
   vertexShader = Compile(GL_VERTEX_SHADER, VertexSource);
   if (!vertexShader) return false;
   if (!Link(vertexShader, FragmentSources[MixedKind], programs[MixedKind])) {
@@ -213,7 +310,6 @@ bool GlSurface::MakeGlObjects() {
     vertexShader = 0;
     return false;
   }
-  program = programs[0].id;
 
   std::vector<unsigned short> indices(MaxQuads * 6);
   for (int q = 0; q < MaxQuads; ++q) {
@@ -247,7 +343,7 @@ bool GlSurface::MakeGlObjects() {
 
 bool GlSurface::Rebuild() {
   // The old names died with the context; deleting them would only raise errors.
-  program = vbo = ibo = glyphTexture = framebuffer = target = vertexShader = 0;
+  vbo = ibo = glyphTexture = framebuffer = target = vertexShader = 0;
   for (Program& p : programs) p = Program{};
   for (bool& r : refused) r = false;
   framesEnded = 0;  // the first frame back is drawn as fast as the very first
@@ -316,7 +412,7 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (!program) return;
+  if (!Ready()) return;
   for (const Program& p : programs) {
     if (!p.id) continue;
     glUseProgram(p.id);
@@ -355,6 +451,7 @@ TextureHandle GlSurface::Upload(const std::string& name, DecodedImage& image) {
   tex.width = base.width;
   tex.height = base.height;
   tex.name = name;
+  Measure(tex, image);
   if (auto c = covers.find(name); c != covers.end())
     tex.coverW = c->second.width, tex.coverH = c->second.height;
   glGenTextures(1, &tex.id);
@@ -362,8 +459,63 @@ TextureHandle GlSurface::Upload(const std::string& name, DecodedImage& image) {
   Specify(image, false);
   RestoreBindings();
   int handle = nextTexture++;
-  textures[handle] = tex;
+  textures[handle] = std::move(tex);
   return handle;
+}
+
+void GlSurface::Measure(Texture& tex, const DecodedImage& image) {
+  tex.opaque = AllOpaque(image);
+  tex.mip = image.levels.size() > 1;
+  tex.cover.clear();
+  if (!tex.opaque) tex.cover = CoverBits(image);
+}
+
+// Whether every pixel the part (s0, t0)-(s1, t1) of the texture draws into a rectangle of pw x ph
+// pixels covers fully: every texel its filtering reads, at each level it may read, is opaque.
+// A level of a chain averages the blocks of the full-size level it stands for, so a texel of it
+// is opaque when its whole block is.
+bool GlSurface::Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw,
+                       float ph) const {
+  if (tex.opaque) return true;
+  if (tex.cover.empty() || !(pw > 0) || !(ph > 0)) return false;
+  float u0 = std::min(s0, s1) * static_cast<float>(tex.width);
+  float u1 = std::max(s0, s1) * static_cast<float>(tex.width);
+  float v0 = std::min(t0, t1) * static_cast<float>(tex.height);
+  float v1 = std::max(t0, t1) * static_cast<float>(tex.height);
+  // Texels a pixel steps over: up to one is magnified, read from the full-size level alone.
+  float rho = std::max((u1 - u0) / pw, (v1 - v0) / ph);
+  int top = 0;
+  if (tex.mip && rho > 1) {
+    int levels = std::bit_width(static_cast<unsigned>(std::max(tex.width, tex.height)));
+    top = std::min(levels - 1, static_cast<int>(std::floor(std::log2(rho))) + 1);
+  }
+  int x0 = tex.width, y0 = tex.height, x1 = -1, y1 = -1;
+  for (int level = 0; level <= top; ++level) {
+    float scale = 1.0f / static_cast<float>(1 << level);
+    int span = 1 << level;
+    // Bilinear filtering reads the texel below each sample point's and the one after.
+    int a = static_cast<int>(std::floor(u0 * scale - 0.5f)),
+        b = static_cast<int>(std::floor(u1 * scale - 0.5f)) + 1;
+    int c = static_cast<int>(std::floor(v0 * scale - 0.5f)),
+        d = static_cast<int>(std::floor(v1 * scale - 0.5f)) + 1;
+    x0 = std::min(x0, a * span), x1 = std::max(x1, (b + 1) * span - 1);
+    y0 = std::min(y0, c * span), y1 = std::max(y1, (d + 1) * span - 1);
+  }
+  // Clamped at the edges, as the texture is.
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, tex.width - 1), y1 = std::min(y1, tex.height - 1);
+  if (x0 > x1 || y0 > y1) return false;
+  size_t words = (static_cast<size_t>(tex.width) + 63) / 64;
+  for (int y = y0; y <= y1; ++y) {
+    const uint64_t* row = &tex.cover[static_cast<size_t>(y) * words];
+    for (int w = x0 >> 6; w <= x1 >> 6; ++w) {
+      uint64_t want = ~uint64_t{0};
+      if (w == x0 >> 6) want &= ~uint64_t{0} << (x0 & 63);
+      if (w == x1 >> 6 && (x1 & 63) != 63) want &= (uint64_t{1} << ((x1 & 63) + 1)) - 1;
+      if ((row[w] & want) != want) return false;
+    }
+  }
+  return true;
 }
 
 // Gives the bound texture its levels: into storage of the same sizes made earlier (`replace`,
@@ -399,6 +551,9 @@ void GlSurface::Specify(DecodedImage& image, bool replace) {
 bool GlSurface::Fill(const std::string& name, Texture& tex) {
   bool levels = false;
   tex.levelsLater = false;
+  // Pixels the source uploads itself are not seen here: they blend, and hide nothing.
+  tex.opaque = false;
+  tex.cover.clear();
   if (source.FillBound(name, tex.width, tex.height, levels)) {
     tex.byHost = true;
     tex.levelsLater = !levels && PowerOfTwo(tex.width) && PowerOfTwo(tex.height);
@@ -414,6 +569,7 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
   if (image.Empty()) return false;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
+  Measure(tex, image);
   Specify(image, false);
   return true;
 }
@@ -428,6 +584,7 @@ void GlSurface::RestoreBindings() {
 void GlSurface::MakeRoomAhead() {
   for (const PictureSource::Pending& p : source.PendingTextures()) {
     if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || source.Ready(p.name)) continue;
+    if (std::max(p.width, p.height) > Limit()) continue;  // goes up made smaller, when it comes
     Texture tex;
     tex.width = p.width;
     tex.height = p.height;
@@ -471,6 +628,7 @@ bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
                                   : 1);
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
+  Measure(tex, image);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   Specify(image, fits);
   RestoreBindings();
@@ -489,7 +647,7 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
 }
 
 DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH) {
-  return ShrinkToCover(source.TakeTexture(name), coverW, coverH);
+  return Fitted(ShrinkToCover(source.TakeTexture(name), coverW, coverH), Limit());
 }
 
 void GlSurface::CoverAhead(const std::string& name, int w, int h) {
@@ -622,6 +780,14 @@ void GlSurface::ForgetAhead() {
   source.Clear();
 }
 
+bool GlSurface::TextureSize(TextureHandle texture, int& w, int& h) const {
+  auto it = textures.find(texture);
+  if (it == textures.end()) return false;
+  w = it->second.width;
+  h = it->second.height;
+  return true;
+}
+
 void GlSurface::ReleaseTexture(TextureHandle texture) {
   auto it = textures.find(texture);
   if (it == textures.end()) return;
@@ -658,7 +824,6 @@ void GlSurface::ApplyClip() {
 }
 
 void GlSurface::BeginClip(float x, float y, float w, float h) {
-  Flush();
   float ax = transform.tx + x * transform.sx, bx = transform.tx + (x + w) * transform.sx;
   float ay = transform.ty + y * transform.sy, by = transform.ty + (y + h) * transform.sy;
   Clip c{static_cast<int>(std::lround(std::min(ax, bx))),
@@ -669,6 +834,14 @@ void GlSurface::BeginClip(float x, float y, float w, float h) {
     const Clip& p = clips.back();
     c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
   }
+  // What waits to be drawn goes first unless the new clip cuts none of it (the sky before the
+  // canvas clip), so that one flush sees the whole frame and can leave out what is hidden.
+  for (const Run& r : runs)
+    if (r.rect[0] < static_cast<float>(c.x0) || r.rect[1] < static_cast<float>(c.y0) ||
+        r.rect[2] > static_cast<float>(c.x1) || r.rect[3] > static_cast<float>(c.y1)) {
+      Flush();
+      break;
+    }
   clips.push_back(c);
   ApplyClip();
 }
@@ -691,7 +864,8 @@ bool Overlap(const float a[4], const float b[4]) {
 // Consecutive quads of one kind and texture form a run; a run joins the latest batch that can
 // take it when nothing drawn between them covers it, so the painter's order holds for every pair
 // of quads that touch a common pixel and the frame is a few draw calls.
-void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1) {
+void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1,
+                        bool opaque) {
   float rect[4] = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
   int kind = MixedKind;
   if ((rect[2] - rect[0]) * (rect[3] - rect[1]) >= LargeQuad) {
@@ -715,6 +889,7 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
   Run r;
   r.kind = kind;
   r.texture = texture;
+  r.opaque = opaque && kind == ImageKind;
   r.first = static_cast<int>(vertices.size() / 4) - 1;
   r.quads = 1;
   std::copy_n(rect, 4, r.rect);
@@ -728,21 +903,75 @@ void GlSurface::DropQuadsFrom(size_t vertex) {
   if (!runs.empty()) runs.back().quads = std::min(runs.back().quads, quads - runs.back().first);
 }
 
-// The slot of the run's texture in the batch, taking a free one; -1 when the batch cannot take it.
-int GlSurface::Takes(Batch& batch, const Run& r, bool take) {
+namespace {
+
+// Whether the rectangles together cover all of `target` (each x0, y0, x1, y1): band by band
+// between their edges, the rectangles spanning a band must leave no gap across it.
+bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts) {
+  std::vector<float> ys = {target[1], target[3]};
+  for (const auto& p : parts)
+    for (float y : {p[1], p[3]})
+      if (y > target[1] && y < target[3]) ys.push_back(y);
+  std::sort(ys.begin(), ys.end());
+  std::vector<std::pair<float, float>> spans;
+  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+    if (ys[i + 1] <= ys[i]) continue;
+    spans.clear();
+    for (const auto& p : parts)
+      if (p[1] <= ys[i] && p[3] >= ys[i + 1]) spans.push_back({p[0], p[2]});
+    std::sort(spans.begin(), spans.end());
+    float reach = target[0];
+    for (const auto& [a, b] : spans)
+      if (a <= reach) reach = std::max(reach, b);
+    if (reach < target[2]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Marks the runs that opaque pictures drawn after them hide entirely: walking back from the last
+// run, each is tested against those after it. Only whole pixels count on both sides: a hidden run
+// is taken with every pixel it touches, a covering picture with the pixels it covers whole.
+void GlSurface::Hide() {
+  std::vector<std::array<float, 4>>& hiders = covering;
+  hiders.clear();
+  for (int i = static_cast<int>(runs.size()) - 1; i >= 0; --i) {
+    Run& r = runs[i];
+    r.hidden = false;
+    if (!hiders.empty()) {
+      float touched[4] = {std::floor(r.rect[0]), std::floor(r.rect[1]), std::ceil(r.rect[2]),
+                          std::ceil(r.rect[3])};
+      if (!clips.empty()) {
+        const Clip& c = clips.back();
+        touched[0] = std::max(touched[0], static_cast<float>(c.x0));
+        touched[1] = std::max(touched[1], static_cast<float>(c.y0));
+        touched[2] = std::min(touched[2], static_cast<float>(c.x1));
+        touched[3] = std::min(touched[3], static_cast<float>(c.y1));
+      }
+      r.hidden = touched[0] >= touched[2] || touched[1] >= touched[3] || Union(touched, hiders);
+    }
+    if (r.opaque && !r.hidden && hiders.size() < 16)
+      hiders.push_back({std::ceil(r.rect[0]), std::ceil(r.rect[1]), std::floor(r.rect[2]),
+                        std::floor(r.rect[3])});
+  }
+}
+
+// The unit of the run's picture in the batch, taking a free one; -1 when the batch cannot take it.
+int GlSurface::Takes(Batch& batch, const Run& r, bool take) const {
   if (batch.kind != r.kind) return -1;
-  if (r.kind == BoxKind) return 0;
-  if (r.kind == ImageKind) return batch.textures[0] == r.texture ? 0 : -1;
-  if (r.texture == 0) return 0;
-  for (int i = 0; i < batch.slots; ++i)
+  if (r.kind == BoxKind || r.texture == 0 || r.texture == glyphTexture) return 0;
+  if (r.kind == ImageKind)
+    return batch.textures[0] == r.texture && batch.opaque == r.opaque ? 0 : -1;
+  for (int i = 0; i < batch.pictures; ++i)
     if (batch.textures[i] == r.texture) return i;
-  if (batch.slots == 4) return -1;
-  if (take) batch.textures[batch.slots] = r.texture;
-  return take ? batch.slots++ : batch.slots;
+  if (batch.pictures == 2) return -1;
+  if (take) batch.textures[batch.pictures] = r.texture;
+  return take ? batch.pictures++ : batch.pictures;
 }
 
 void GlSurface::Flush() {
-  if (!vertices.empty() && program) {
+  if (!vertices.empty() && Ready()) {
     if (glyphs.dirtyBottom > glyphs.dirtyTop) {
       int rows = glyphs.dirtyBottom - glyphs.dirtyTop;
       glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -754,35 +983,42 @@ void GlSurface::Flush() {
       glyphs.dirtyBottom = 0;
     }
     // Runs into batches: a run looks back for a batch that can take it, and stops at the first
-    // batch in between that covers it.
+    // batch in between that covers it. The look-back gives up after a number of rectangle
+    // tests, so a frame of many small runs that touch nothing stays linear; giving up only
+    // costs a batch.
     batches.clear();
     batchRuns.clear();
+    Hide();
+    constexpr int LookBack = 64;
     for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
       const Run& r = runs[i];
+      if (r.hidden) continue;
       int target = -1;
-      for (int b = static_cast<int>(batches.size()) - 1; b >= 0; --b) {
+      int tests = 0;
+      for (int b = static_cast<int>(batches.size()) - 1; b >= 0 && tests < LookBack; --b) {
         Batch& batch = batches[b];
         if (Takes(batch, r, false) >= 0) {
           target = b;
           break;
         }
+        ++tests;
         if (!Overlap(batch.rect, r.rect)) continue;
         bool covered = false;
-        for (int j = batch.head; j >= 0 && !covered; j = batchRuns[j].next)
-          covered = Overlap(runs[batchRuns[j].run].rect, r.rect);
-        if (covered) break;
+        for (int j = batch.head; j >= 0 && !covered && tests < LookBack; j = batchRuns[j].next)
+          covered = Overlap(runs[batchRuns[j].run].rect, r.rect), ++tests;
+        if (covered || tests >= LookBack) break;
       }
       if (target < 0) {
         Batch batch;
         batch.kind = r.kind;
-        if (r.kind == ImageKind) batch.textures[0] = r.texture;
+        if (r.kind == ImageKind) batch.textures[0] = r.texture, batch.opaque = r.opaque;
         std::copy_n(r.rect, 4, batch.rect);
         batches.push_back(batch);
         target = static_cast<int>(batches.size()) - 1;
       }
       Batch& batch = batches[target];
-      int slot = Takes(batch, r, true);
-      batchRuns.push_back({i, -1, slot});
+      int unit = Takes(batch, r, true);
+      batchRuns.push_back({i, -1, unit});
       int link = static_cast<int>(batchRuns.size()) - 1;
       if (batch.tail >= 0)
         batchRuns[batch.tail].next = link;
@@ -795,22 +1031,35 @@ void GlSurface::Flush() {
       batch.rect[2] = std::max(batch.rect[2], r.rect[2]);
       batch.rect[3] = std::max(batch.rect[3], r.rect[3]);
     }
-    // The vertices in batch order, a mixed batch's quads told their texture's slot.
-    ordered.clear();
+    // The vertices in batch order, the pictures of the second unit told so; when no run moved
+    // and none is on the second unit they go up as they are.
+    bool moved = false;
+    int next = 0;
     for (const Batch& batch : batches)
-      for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
+      for (int j = batch.head; j >= 0 && !moved; j = batchRuns[j].next) {
         const Run& r = runs[batchRuns[j].run];
-        auto from = vertices.begin() + static_cast<std::ptrdiff_t>(r.first) * 4;
-        size_t at = ordered.size();
-        ordered.insert(ordered.end(), from, from + static_cast<std::ptrdiff_t>(r.quads) * 4);
-        if (batch.kind == MixedKind && batchRuns[j].slot > 0)
-          for (size_t v = at; v < ordered.size(); ++v)
-            if (ordered[v].mode < BoxMode)
-              ordered[v].mode = static_cast<short>(ordered[v].mode + batchRuns[j].slot);
+        moved = r.first != next || batchRuns[j].unit > 0;
+        next = r.first + r.quads;
       }
+    const std::vector<Vertex>* upload = &vertices;
+    if (moved) {
+      ordered.clear();
+      for (const Batch& batch : batches)
+        for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
+          const Run& r = runs[batchRuns[j].run];
+          auto from = vertices.begin() + static_cast<std::ptrdiff_t>(r.first) * 4;
+          size_t at = ordered.size();
+          ordered.insert(ordered.end(), from, from + static_cast<std::ptrdiff_t>(r.quads) * 4);
+          if (batch.kind == MixedKind && batchRuns[j].unit > 0)
+            for (size_t v = at; v < ordered.size(); ++v)
+              if (ordered[v].mode == ImageMode)
+                ordered[v].mode = static_cast<short>(ImageMode + batchRuns[j].unit);
+        }
+      upload = &ordered;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ordered.size() * sizeof(Vertex)),
-                    ordered.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload->size() * sizeof(Vertex)),
+                    upload->data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
@@ -825,11 +1074,22 @@ void GlSurface::Flush() {
                           reinterpret_cast<void*>(offsetof(Vertex, hx)));
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
+    // The glyph atlas waits on its own unit for every mixed batch.
+    glActiveTexture(GL_TEXTURE0 + GlyphUnit);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
     int quad = 0;
     int usedKind = -1;
+    bool blending = true;
     for (const Batch& batch : batches) {
       if (batch.kind != usedKind) glUseProgram(programs[batch.kind].id), usedKind = batch.kind;
-      int units = batch.kind == MixedKind ? batch.slots : batch.kind == ImageKind ? 1 : 0;
+      if (batch.opaque == blending) {
+        blending = !batch.opaque;
+        if (blending)
+          glEnable(GL_BLEND);
+        else
+          glDisable(GL_BLEND);
+      }
+      int units = batch.kind == MixedKind ? batch.pictures : batch.kind == ImageKind ? 1 : 0;
       for (int i = units - 1; i >= 0; --i) {
         glActiveTexture(GL_TEXTURE0 + i);
         glBindTexture(GL_TEXTURE_2D, batch.textures[i]);
@@ -839,6 +1099,7 @@ void GlSurface::Flush() {
       quad += batch.quads;
       ++drawCalls;
     }
+    if (!blending) glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
   }
   vertices.clear();
@@ -850,7 +1111,7 @@ void GlSurface::Reserve() {
 }
 
 void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-                     const Rgba& c, short mode, GLuint texture) {
+                     const Rgba& c, short mode, GLuint texture, bool opaque) {
   unsigned char r = Byte(c.r * c.a), g = Byte(c.g * c.a), b = Byte(c.b * c.a), a = Byte(c.a);
   float px0 = transform.tx + x0 * transform.sx, px1 = transform.tx + x1 * transform.sx;
   float py0 = transform.ty + y0 * transform.sy, py1 = transform.ty + y1 * transform.sy;
@@ -858,14 +1119,18 @@ void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0,
   vertices.push_back({px1, py0, s1, t0, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px1, py1, s1, t1, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px0, py1, s0, t1, 0, 0, 0, mode, r, g, b, a});
-  AddQuad(mode, texture, px0, py0, px1, py1);
+  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255);
 }
 
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
                       float s1, float t1) {
   if (tint.a <= 0 || w == 0 || h == 0) return;
   Reserve();
-  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id);
+  // Only a large picture draws alone, so only there does knowing that it hides what is under
+  // it pay.
+  float pw = std::fabs(w * transform.sx), ph = std::fabs(h * transform.sy);
+  bool opaque = tint.a >= 1 && pw * ph >= LargeQuad && Covers(tex, s0, t0, s1, t1, pw, ph);
+  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id, opaque);
 }
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
@@ -915,7 +1180,7 @@ void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, 
   vertices.push_back({cx + ex, cy - ey, ex, -ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx + ex, cy + ey, ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx - ex, cy + ey, -ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
-  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey);
+  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey, false);
 }
 
 int GlSurface::PixelSize(int size) const {
@@ -940,7 +1205,7 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
   Font* f = glyphs.Get(font);
   int px = PixelSize(size);
   Rgba c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-  if (!f || text.empty() || px < 1 || c.a <= 0 || !program) return;
+  if (!f || text.empty() || px < 1 || c.a <= 0 || !Ready()) return;
   float scale = glyphs.Scale(font, static_cast<float>(px));  // pixels per font unit
   float left = x;
   // The line box (ascent to descent) is centred on the rectangle's middle.
@@ -970,7 +1235,7 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
           Quad(gx, gy, gx + static_cast<float>(g.w), gy + static_cast<float>(g.h),
                static_cast<float>(g.x) * S, static_cast<float>(g.y) * S,
                static_cast<float>(g.x + g.w) * S, static_cast<float>(g.y + g.h) * S, c, GlyphMode,
-               glyphTexture);
+               glyphTexture, false);
         }
       }
       p += static_cast<float>(m.advance) * scale;

@@ -5,7 +5,7 @@
 // groups through the scissor, whole textures stretched or scaled to cover and cropped, texture
 // parts by normalised coordinates, rounded boxes by a signed-distance fragment shader (crisp at
 // any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
-// blending, and batching: small quads of every kind in one shader with four textures a batch,
+// blending, and batching: small quads of every kind in one shader with two pictures a batch,
 // large images and boxes in cheap shaders of their own, quads that cover no common pixel gathered
 // into the same batch so that a frame is a few draw calls; pictures and fonts taken from the host
 // as pixels and bytes (PictureSource), with room made ahead for pictures still decoding on the
@@ -15,6 +15,9 @@
 // offscreen picture, file paths, threads.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -34,7 +37,7 @@ class GlSurface : public Surface {
   GlSurface(const GlSurface&) = delete;
   GlSurface& operator=(const GlSurface&) = delete;
 
-  bool Ready() const { return program != 0; }
+  bool Ready() const { return programs[0].id != 0; }  // the shaders built
   // After the context was lost and given back: every GL object made anew, the glyph atlas sent
   // again and each texture asked of the source again under its handle. False when the shaders
   // do not build.
@@ -86,6 +89,12 @@ class GlSurface : public Surface {
   bool MakeLevels();
   // A picture the source said was coming is there now: the handles given out for it fill.
   void Arrived(const std::string& name);
+  // The largest side a texture may have: the device's, or less when told (tests stand in for a
+  // small phone GPU). Larger pictures go up made smaller, keeping their shape.
+  int Limit() const { return limit > 0 ? std::min(limit, deviceLimit) : deviceLimit; }
+  void LimitTextures(int side) { limit = side; }
+  // The size a loaded texture went up with; false for a handle that names none.
+  bool TextureSize(TextureHandle texture, int& width, int& height) const;
   // The picture itself has come where a smaller copy was drawn so far (a browser sends half-size
   // copies first so the first frame comes sooner): the handles drawn from it fill again. Both
   // have the same proportions, so everything drawn from it stays where it was.
@@ -111,12 +120,16 @@ class GlSurface : public Surface {
     bool byHost = false;         // filled by the source's own upload (FillBound): not reducible
     bool ahead = false;          // asked for ahead, its pixels not taken yet
     bool levelsLater = false;
+    bool opaque = false;          // every pixel covers fully (known only for pixels uploaded here)
+    bool mip = false;             // has its chain of smaller levels
+    std::vector<uint64_t> cover;  // when not opaque: a bit for each pixel that covers fully
   };
   struct Clip {
     int x0, y0, x1, y1;  // pixels, y down
   };
 
-  // Mixed: small quads of any mode, up to four textures a batch; Image and Box: large quads.
+  // Mixed: small quads of any mode, two pictures and the glyph atlas a batch; Image and Box:
+  // large quads.
   enum Kind { MixedKind, ImageKind, BoxKind, KindCount };
   struct Program {
     GLuint id = 0;
@@ -126,26 +139,32 @@ class GlSurface : public Surface {
   struct Run {
     int kind = 0;
     GLuint texture = 0;
+    bool opaque = false;  // a large picture that hides what is under it: drawn without blending
+    bool hidden = false;  // under opaque pictures drawn later: left out
     int first = 0, quads = 0;
     float rect[4] = {0, 0, 0, 0};
   };
   struct Batch {
     int kind = 0;
-    GLuint textures[4] = {0, 0, 0, 0};
-    int slots = 0;  // textures a mixed batch uses
+    GLuint textures[2] = {0, 0};  // its pictures (a mixed batch also has the glyph atlas)
+    int pictures = 0;             // how many of them a mixed batch uses
+    bool opaque = false;
     int quads = 0;
     int head = -1, tail = -1;  // its runs, linked through batchRuns
     float rect[4] = {0, 0, 0, 0};
   };
   struct BatchRun {
-    int run, next, slot;
+    int run, next, unit;
   };
 
   bool MakeGlObjects();
   GLuint Link(GLuint vertexShader, const char* fragment, Program& out);
-  void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1);
-  int Takes(Batch& batch, const Run& run, bool take);
+  void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque);
+  int Takes(Batch& batch, const Run& run, bool take) const;
   void DropQuadsFrom(size_t vertex);
+  void Hide();
+  static void Measure(Texture& tex, const DecodedImage& image);
+  bool Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw, float ph) const;
   TextureHandle Upload(const std::string& name, DecodedImage& image);
   // The picture into the bound texture, by the source's own upload or from its pixels.
   bool Fill(const std::string& name, Texture& tex);
@@ -164,14 +183,13 @@ class GlSurface : public Surface {
   void Flush();
   void ApplyClip();
   void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-            const Rgba& color, short mode, GLuint texture);
+            const Rgba& color, short mode, GLuint texture, bool opaque);
   void Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0, float s1,
              float t1);
   int PixelSize(int size) const;
 
   PictureSource& source;
   Program programs[KindCount];
-  GLuint program = 0;            // the first of them: nonzero once the shaders built
   GLuint vertexShader = 0;       // kept until every program is linked
   bool refused[KindCount] = {};  // failed to link: its quads stay mixed
   GLuint vbo = 0, ibo = 0, glyphTexture = 0;
@@ -184,11 +202,13 @@ class GlSurface : public Surface {
   std::vector<Run> runs;
   std::vector<Batch> batches;
   std::vector<BatchRun> batchRuns;
+  std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
   int drawCalls = 0, lastDrawCalls = 0;
   int framesEnded = 0;
   std::unordered_map<int, Texture> textures;
   int nextTexture = 1;
   int offscreenW = 0, offscreenH = 0;
+  int deviceLimit = 0, limit = 0;  // GL_MAX_TEXTURE_SIZE, read once; the one a test asks for
   GlyphCache glyphs;
   std::unordered_map<std::string, int> fontByName;
   // Textures decoded ahead whose storage exists already: still waiting for their pixels, and

@@ -326,7 +326,7 @@ namespace {
 TEST_F(PlayedByTaps, TheCoachsCloseKeyIsKeptInThePreferences) {
   EnterNightOne({{"tarragon.language", 1}});
   ASSERT_TRUE(CoachShown());
-  Tap(600, Band(1080));
+  Tap(550, Band(1080));
   Frame(0);
   EXPECT_FALSE(CoachShown());
   EXPECT_EQ(s.Ask({{"op", "prefs"}})["prefs"]["tarragon.coach"], 1);

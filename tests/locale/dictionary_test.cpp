@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "content/content.h"
 #include "locale/locale.h"
@@ -53,6 +55,17 @@ bool HasPersianOnly(const std::string& text) {
   return false;
 }
 
+// The interface has one word for a realm, "شعبه"; a few guide lines of the source still say
+// "منطقه", and their Persian cells read the interface's word.
+constexpr std::string_view RealmWord = "شعبه", OldRealmWord = "منطقه";
+
+std::string WithRealmWord(std::string text) {
+  for (size_t at = text.find(OldRealmWord); at != std::string::npos;
+       at = text.find(OldRealmWord, at + RealmWord.size()))
+    text.replace(at, OldRealmWord.size(), RealmWord);
+  return text;
+}
+
 class ShippedLocale : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -90,8 +103,9 @@ TEST_F(ShippedLocale, EveryRowIsWellFormedAndUnique) {
       EXPECT_FALSE(HasPersianOnly(cells[4])) << "Arabic, line " << number;
     }
     if (cells[0][0] != '@') {
-      EXPECT_EQ(cells[0], cells[1]) << "line " << number;
+      EXPECT_EQ(WithRealmWord(cells[0]), cells[1]) << "line " << number;
     }
+    EXPECT_EQ(cells[1].find(OldRealmWord), std::string::npos) << "realm word, line " << number;
   }
   EXPECT_EQ(Locale::Rows(), seen.size());
 }

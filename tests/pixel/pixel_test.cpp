@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,18 @@ class Gpu : public ::testing::Test {
         for (int c = 0; c < 3; ++c) sky[(static_cast<size_t>(y) * 90 + x) * 4 + c] = 200;
     WriteImage(dir / "Art/sky0.png", 90, 30, sky);
     WriteImage(dir / "Art/room1.png", 8, 8, Solid(8, 8, {40, 80, 160}));
+    // Larger than the 256-pixel textures of the small GPU one test stands in for: a wide picture
+    // (red left half, blue right) and a square with levels (green top half, yellow bottom).
+    std::vector<unsigned char> wide = Solid(600, 20, {255, 0, 0});
+    for (int y = 0; y < 20; ++y)
+      for (int x = 300; x < 600; ++x)
+        wide[(static_cast<size_t>(y) * 600 + x) * 4] = 0,
+                                                  wide[(static_cast<size_t>(y) * 600 + x) * 4 + 2] =
+                                                      255;
+    WriteImage(dir / "Art/room2.png", 600, 20, wide);
+    std::vector<unsigned char> square = Solid(512, 512, {0, 255, 0});
+    for (size_t i = 512 * 256; i < 512 * 512; ++i) square[i * 4] = 255;
+    WriteImage(dir / "Art/room3.png", 512, 512, square);
     // The main coordinate file describes a texture 4096 high; this one is 64, so give the
     // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
     std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
@@ -219,6 +232,86 @@ TEST_F(Gpu, AtlasImagesDrawTheirOwnPixelsAndTintMultiplies) {
   EXPECT_PIXEL(At(176, 16), 255, 255, 0) << "an extras id draws from the extras sheet";
   EXPECT_PIXEL(At(216, 16), 40, 80, 160) << "a room is its own picture, stretched";
   EXPECT_NO_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF));
+}
+
+TEST_F(Gpu, LargePicturesHideWhatIsUnderThemOnlyWhereTheyCoverFully) {
+  GlSurface& gl = host->Gl();
+  painter->Box(0, 0, W, H, 0xFFFFFF, 0, 1);
+  TextureHandle room = gl.LoadTexture("Art/room1");
+  ASSERT_NE(room, 0);
+  gl.DrawTexture(room, 0, 0, W, 100);
+  gl.SetTint({1, 1, 1, 0.5f});
+  gl.DrawTexture(room, 0, 100, W, 100);
+  gl.SetTint({});
+  painter->Image("ghost", 0, 200, W, 120, 0xFFFFFF);
+  Read();
+  gl.ReleaseTexture(room);
+  EXPECT_PIXEL(At(120, 50), 40, 80, 160);
+  EXPECT_PIXEL(At(120, 150), (40 + 255) / 2, (80 + 255) / 2, (160 + 255) / 2)
+      << "a half tint blends";
+  EXPECT_PIXEL(At(120, 260), 255, 255, 255) << "half-transparent white over white";
+}
+
+// What opaque pictures hide entirely is left out of the frame; the pixels stay the same.
+TEST_F(Gpu, WhatOpaquePicturesHideIsNotDrawn) {
+  GlSurface& gl = host->Gl();
+  TextureHandle room = gl.LoadTexture("Art/room1");  // opaque
+  ASSERT_NE(room, 0);
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 4>> covers;  // opaque pictures drawn over the box
+    bool ghost;                                // a half-transparent picture over all instead
+    int calls;
+    bool boxShows;
+  } cases[] = {
+      // Only large pictures (256 x 256 pixels or more) are looked at as covers.
+      {"one picture over all of it", {{0, 0, W, H}}, false, 1, false},
+      {"two that overlap, each short of it", {{0, 0, W, 290}, {0, 30, W, 290}}, false, 1, false},
+      {"its bottom rows left open", {{0, 0, W, 300}}, false, 2, true},
+      {"half-transparent", {}, true, 2, true},
+  };
+  for (const Case& c : cases) {
+    host->BeginDrawing();
+    gl.SetTransform({});
+    painter->Box(10, 10, W - 20, H - 20, 0xFF0000, 0, 1);
+    for (const auto& r : c.covers) gl.DrawTexture(room, r[0], r[1], r[2], r[3]);
+    if (c.ghost) painter->Image("ghost", 0, 0, W, H, 0xFFFFFF);
+    Read();
+    EXPECT_EQ(gl.DrawCalls(), c.calls) << c.what;
+    if (c.ghost) continue;
+    EXPECT_PIXEL(At(120, 100), 40, 80, 160) << c.what;
+    if (c.boxShows)
+      EXPECT_PIXEL(At(120, 305), 255, 0, 0) << c.what;
+    else
+      EXPECT_PIXEL(At(120, 305), 40, 80, 160) << c.what;
+  }
+  gl.ReleaseTexture(room);
+}
+
+TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {
+  GlSurface& gl = host->Gl();
+  gl.LimitTextures(256);
+  TextureHandle wide = gl.LoadTexture("Art/room2");
+  TextureHandle square = gl.LoadTexture("Art/room3");
+  gl.LimitTextures(0);
+  ASSERT_NE(wide, 0);
+  ASSERT_NE(square, 0);
+  int w = 0, h = 0;
+  gl.TextureSize(wide, w, h);
+  EXPECT_EQ(w, 256);
+  EXPECT_EQ(h, 8) << "the shape kept";
+  gl.TextureSize(square, w, h);
+  EXPECT_EQ(w, 256) << "the largest level dropped";
+  EXPECT_EQ(h, 256);
+  gl.DrawTexture(wide, 0, 0, W, 40);
+  gl.DrawTexture(square, 0, 60, W, 240);
+  Read();
+  gl.ReleaseTexture(wide);
+  gl.ReleaseTexture(square);
+  EXPECT_PIXEL(At(30, 20), 255, 0, 0);
+  EXPECT_PIXEL(At(210, 20), 0, 0, 255);
+  EXPECT_PIXEL(At(120, 100), 0, 255, 0);
+  EXPECT_PIXEL(At(120, 260), 255, 255, 0);
 }
 
 // What a browser's lost and restored context asks for: every GL object made anew under the same

@@ -3,6 +3,9 @@
 // rest of the shift and can be closed for good.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "model/record_json.h"
 #include "tests/support/floor_fixture.h"
 
@@ -93,7 +96,7 @@ TEST_F(Coach, AWrongTapSendsItAwayForTheShift) {
 
 TEST_F(Coach, TheCloseKeyEndsItForGood) {
   ASSERT_EQ(Shows(), "coachCook");
-  Tap(600, CanvasY(1080));
+  Tap(550, CanvasY(1080));
   EXPECT_EQ(dismissed, 1);
   EXPECT_EQ(cafe.pans[0], -1) << "closing it starts nothing";
   EXPECT_EQ(Shows(), "");
@@ -106,6 +109,40 @@ TEST_F(Coach, TheCloseKeyEndsItForGood) {
   ASSERT_EQ(Shows(), "coachCook");
   Tap(100, CanvasY(1080));  // right-to-left readers find the key at the left end
   EXPECT_EQ(dismissed, 2);
+}
+
+// The caption covers the menu line's title but leaves the page number and both arrows in sight,
+// in every language and on short and tall screens.
+TEST_F(Coach, LeavesThePageNumberAndTheArrowsInSight) {
+  for (int lang = 0; lang < 4; ++lang) {
+    for (int extra : {0, 120, 400}) {
+      Night(1, 1);
+      d->lang = lang;
+      d->extra = extra;
+      ASSERT_EQ(Shows(), "coachCook");
+      const Call* number = Plain("1/2");
+      ASSERT_NE(number, nullptr);
+      float left = 720, right = 0;
+      for (const Call& c : pen.calls) {
+        if (c.op != 'B' || c.color != Diner::Gold || c.h != 62) continue;
+        left = std::min(left, c.x);
+        right = std::max(right, c.x + c.w);
+      }
+      ASSERT_LT(left, right) << "the caption's panel";
+      const std::string where =
+          "language " + std::to_string(lang) + ", extra " + std::to_string(extra);
+      EXPECT_LT(right, number->x - number->w / 2) << where;
+      for (const char* arrow : {"foodPrev", "foodNext"}) {
+        const auto drawn = Images(arrow);  // the menu line draws its arrows after the tool strip
+        ASSERT_FALSE(drawn.empty());
+        const Call* a = drawn.back();
+        EXPECT_TRUE(a->x + a->w < left || a->x > right) << arrow << ", " << where;
+      }
+      const Call* caption = TextOf("coachCook");
+      EXPECT_GE(caption->x - caption->w / 2, left) << where;
+      EXPECT_LE(caption->x + caption->w / 2, right) << where;
+    }
+  }
 }
 
 TEST_F(Coach, OnlyOnTheFirstNightUntilItIsWon) {

@@ -44,15 +44,16 @@ def ogre():
     p = boss(1)
     sk = '#8fbf4a'
     p.glow(50, 60, 50, 40, REALMS[0][0], 0.45)
-    # arms up, fists high, fork and knife above them
+    # arms up, fists high, fork and knife above them; the battle panel's top edge crosses the
+    # picture at a tenth of its height when the boss bobs up, so both stay below that line
     for sx in (-1, 1):
         p.shape(smooth([(50 + sx * 26, 64), (50 + sx * 38, 52), (50 + sx * 40, 36), (50 + sx * 33, 34),
                         (50 + sx * 30, 48), (50 + sx * 20, 58)]), sk, rim=2)
-    p.shape(rrect(12, 8, 4.5, 26, 2), '#c4ccd6', rim=1)
+    p.shape(rrect(12, 17, 4.5, 19, 2), '#c4ccd6', rim=1)
     for x in (10.5, 14.2, 17.9):
-        p.shape(rrect(x - 1, 3, 2.2, 9, 1), '#c4ccd6', rim=0.4, sw=1.6, hl=False)
-    p.shape(path('M84,4 Q93,12 90,26 L85,26Z', (84, 4, 93, 26)), '#e6ecf2', rim=1)
-    p.shape(rrect(84, 24, 4.5, 12, 2), '#8a5a36', rim=1)
+        p.shape(rrect(x - 1, 12.5, 2.2, 8, 1), '#c4ccd6', rim=0.4, sw=1.6, hl=False)
+    p.shape(path('M84,12.5 Q92,18 90,28 L85,28Z', (84, 12.5, 92, 28)), '#e6ecf2', rim=1)
+    p.shape(rrect(84, 26, 4.5, 10, 2), '#8a5a36', rim=1)
     p.shape(circle(14, 34, 7.5), sk, rim=2)
     p.shape(circle(86, 34, 7.5), sk, rim=2)
     # a huge round belly running off the foot, a bib tied on it
