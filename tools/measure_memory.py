@@ -24,6 +24,8 @@ import tempfile
 import threading
 import time
 
+from measure_startup_finger import floor_band
+
 
 def profile_figures(log):
     out = {}
@@ -91,12 +93,8 @@ class Finger:
         self.fit = json.loads(layout.stdout)
         extra = self.fit["Extra"]
 
-        def floor(y):  # the kitchen bar and the room sit in bands of the taller canvas
-            if y >= 1294:
-                return y + extra
-            if y >= 1115:
-                return y + extra * 3 / 4
-            return y + extra / 2
+        def floor(y):
+            return floor_band(y, extra)
 
         self.until(lambda: record(self.work)[0].get("tarragon.language") == 1, 360, 954)
         for _ in range(10):  # enter night 1 from the map, then start it from the briefing

@@ -14,6 +14,15 @@ import sys
 import time
 
 
+def floor_band(y, extra):
+    """A floor point's canvas y: the kitchen bar and the room sit in bands of the taller canvas."""
+    if y >= 1294:
+        return y + extra
+    if y >= 1115:
+        return y + extra * 3 / 4
+    return y + extra / 2
+
+
 def xdo(*args):
     return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True).stdout
 
@@ -43,12 +52,8 @@ def main():
         xdo("click", "1")
         time.sleep(wait)
 
-    def floor(y):  # the kitchen bar and the room sit in bands of the taller canvas
-        if y >= 1294:
-            return y + extra
-        if y >= 1115:
-            return y + extra * 3 / 4
-        return y + extra / 2
+    def floor(y):
+        return floor_band(y, extra)
 
     tap(360, 954, 0.6)           # English
     tap(360, 1167 + extra, 0.6)  # enter night 1 (the map's band)

@@ -206,21 +206,57 @@ TEST(Audio, WithoutADeviceEverythingStillAnswers) {
   EXPECT_FALSE(audio.FillSong(999, DecodedSong{}));
 }
 
-TEST(Audio, OneShotsAndMusicReachTheDevice) {
-  // OpenAL Soft's wave writer stands in for a sound card: what plays ends up in a file.
+namespace {
+
+// OpenAL Soft's wave writer stands in for a sound card: what plays ends up in a file. The
+// configuration is read once a process, so every test that plays uses the same file.
+struct WaveDevice {
   fs::path dir = fs::temp_directory_path() / ("tarragon-al-" + std::to_string(getpid()));
-  fs::create_directories(dir);
   fs::path wav = dir / "out.wav";
-  std::ofstream(dir / "alsoft.conf")
-      << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
-  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+  WaveDevice() {
+    fs::create_directories(dir);
+    std::ofstream(dir / "alsoft.conf")
+        << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
+    setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+  }
+  ~WaveDevice() {
+    unsetenv("ALSOFT_CONF");
+    fs::remove_all(dir);
+  }
+  // The share of the written bytes past the header that are not silence.
+  double Loud() const {
+    std::string bytes = Slurp(wav);
+    if (bytes.size() <= 1000) return 0;
+    size_t loud = 0;
+    for (size_t i = 100; i < bytes.size(); ++i) loud += bytes[i] != 0;
+    return static_cast<double>(loud) / static_cast<double>(bytes.size());
+  }
+};
+
+std::vector<float> Tone() {
+  std::vector<float> tone(4410);
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = 0.38f * std::sin(static_cast<float>(i) * 0.09f);
+  return tone;
+}
+
+DecodedSong SongOf(const std::vector<float>& tone) {
+  DecodedSong song;
+  song.channels = 1, song.rate = 22050, song.frames = static_cast<int>(tone.size());
+  song.samples.reset(static_cast<short*>(std::malloc(tone.size() * sizeof(short))));
+  for (size_t i = 0; i < tone.size(); ++i) song.samples[i] = static_cast<short>(tone[i] * 32767);
+  return song;
+}
+
+}  // namespace
+
+TEST(Audio, OneShotsAndMusicReachTheDevice) {
+  WaveDevice device;
   std::vector<std::string> warnings;
   {
     AlAudio audio([&](const std::string& m) { warnings.push_back(m); });
     ASSERT_TRUE(audio.Audible());
-    std::vector<float> tone(4410);
-    for (size_t i = 0; i < tone.size(); ++i)
-      tone[i] = 0.38f * std::sin(static_cast<float>(i) * 0.09f);
+    const std::vector<float> tone = Tone();
     int clip = audio.CreateClip(tone);
     for (int k = 0; k < AlAudio::EffectSources + 2; ++k) audio.PlayOnce(clip, 0.32f);  // overlap
     int music = audio.CreateClip(tone);
@@ -234,40 +270,23 @@ TEST(Audio, OneShotsAndMusicReachTheDevice) {
     int later = audio.CreatePending();
     audio.MusicSetClip(later);
     audio.MusicPlay();
-    DecodedSong song;
-    song.channels = 1, song.rate = 22050, song.frames = static_cast<int>(tone.size());
-    song.samples.reset(static_cast<short*>(std::malloc(tone.size() * sizeof(short))));
-    for (size_t i = 0; i < tone.size(); ++i) song.samples[i] = static_cast<short>(tone[i] * 32767);
+    DecodedSong song = SongOf(tone);
     EXPECT_TRUE(audio.FillSong(later, song));
     EXPECT_FALSE(audio.FillSong(later, song)) << "a clip is filled once";
     usleep(150000);
   }
-  unsetenv("ALSOFT_CONF");
   EXPECT_TRUE(warnings.empty());
-  std::string bytes = Slurp(wav);
-  ASSERT_GT(bytes.size(), 1000u);
-  size_t loud = 0;
-  for (size_t i = 100; i < bytes.size(); ++i) loud += bytes[i] != 0;
-  EXPECT_GT(loud, bytes.size() / 4) << "the file holds sound, not silence";
-  fs::remove_all(dir);
+  EXPECT_GT(device.Loud(), 0.25) << "the file holds sound, not silence";
 }
 
 // A browser opens the device on the first gesture: what the shell set up before that (the
 // chimes, the music asked to play, a song that arrived early) is heard once it opens.
 TEST(Audio, ADeviceOpenedLaterTakesWhatWasSetUpBefore) {
-  // The same file as above: OpenAL Soft reads its configuration once a process.
-  fs::path dir = fs::temp_directory_path() / ("tarragon-al-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::path wav = dir / "out.wav";
-  std::ofstream(dir / "alsoft.conf")
-      << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
-  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+  WaveDevice device;
   std::vector<std::string> warnings;
   {
     AlAudio audio([&](const std::string& m) { warnings.push_back(m); }, true, false);
-    std::vector<float> tone(4410);
-    for (size_t i = 0; i < tone.size(); ++i)
-      tone[i] = 0.38f * std::sin(static_cast<float>(i) * 0.09f);
+    const std::vector<float> tone = Tone();
     int chime = audio.CreateClip(tone);
     int gone = audio.CreateClip(tone);
     audio.DestroyClip(gone);
@@ -278,17 +297,13 @@ TEST(Audio, ADeviceOpenedLaterTakesWhatWasSetUpBefore) {
     audio.MusicPlay();
     audio.MusicPause();
     audio.MusicResume();  // still wanted once the device opens
-    DecodedSong decoded;
-    decoded.channels = 1, decoded.rate = 22050, decoded.frames = static_cast<int>(tone.size());
-    decoded.samples.reset(static_cast<short*>(std::malloc(tone.size() * sizeof(short))));
-    for (size_t i = 0; i < tone.size(); ++i)
-      decoded.samples[i] = static_cast<short>(tone[i] * 32767);
+    DecodedSong decoded = SongOf(tone);
     EXPECT_TRUE(audio.FillSong(song, decoded));
     EXPECT_FALSE(audio.FillSong(song, decoded)) << "a clip is filled once, opened or not";
     audio.PlayOnce(chime, 0.32f);  // before the device: heard by nobody, and no fault
     EXPECT_FALSE(audio.Audible());
     EXPECT_FALSE(audio.Opened());
-    EXPECT_FALSE(fs::exists(wav)) << "no device before Open";
+    EXPECT_FALSE(fs::exists(device.wav)) << "no device before Open";
 
     audio.Open();
     ASSERT_TRUE(audio.Audible());
@@ -296,14 +311,8 @@ TEST(Audio, ADeviceOpenedLaterTakesWhatWasSetUpBefore) {
     EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.335f);
     usleep(250000);
   }
-  unsetenv("ALSOFT_CONF");
   EXPECT_TRUE(warnings.empty());
-  std::string bytes = Slurp(wav);
-  ASSERT_GT(bytes.size(), 1000u);
-  size_t loud = 0;
-  for (size_t i = 100; i < bytes.size(); ++i) loud += bytes[i] != 0;
-  EXPECT_GT(loud, bytes.size() / 4) << "the music asked for before the device opened plays";
-  fs::remove_all(dir);
+  EXPECT_GT(device.Loud(), 0.25) << "the music asked for before the device opened plays";
 }
 
 // The first window fits the display both ways, in the canvas proportions where it can.

@@ -25,6 +25,20 @@ std::vector<unsigned char> Solid(int w, int h, unsigned char r, unsigned char g,
   return px;
 }
 
+// A hidden 64 x 64 window without sound over the folder `data`, taking its pictures from
+// `preload`.
+DesktopOptions HiddenWindow(const std::string& data, Preloader& preload) {
+  DesktopOptions o;
+  o.data = data;
+  o.memoryPrefs = true;
+  o.hidden = true;
+  o.audio = false;
+  o.width = 64;
+  o.height = 64;
+  o.preload = &preload;
+  return o;
+}
+
 TEST(PreloadGpu, TexturesDecodedAheadDrawLikeTexturesLoadedOnDemand) {
   fs::path dir = fs::temp_directory_path() / ("tarragon-preload-gpu-" + std::to_string(getpid()));
   fs::create_directories(dir / "Art");
@@ -39,16 +53,8 @@ TEST(PreloadGpu, TexturesDecodedAheadDrawLikeTexturesLoadedOnDemand) {
     for (const char* name : {"Art/red", "Art/half", "Art/unused", "Art/gone"})
       preload.Texture(name);
     SdlHost host;
-    DesktopOptions o;
-    o.data = dir.string();
-    o.memoryPrefs = true;
-    o.hidden = true;
-    o.audio = false;
-    o.width = 64;
-    o.height = 64;
-    o.preload = &preload;
     std::string error;
-    ASSERT_TRUE(host.Open(o, error)) << error;
+    ASSERT_TRUE(host.Open(HiddenWindow(dir.string(), preload), error)) << error;
     ASSERT_TRUE(host.UseOffscreen(128, 64));
     GlSurface& gl = host.Gl();
     TextureHandle half = gl.LoadTexture("Art/half");
@@ -109,16 +115,8 @@ TEST(PreloadGpu, TheSongIsDecodedAfterTheFirstFrameAndTakenByALaterOne) {
   ASSERT_NE(data, nullptr);
   Preloader preload(data);
   SdlHost host;
-  DesktopOptions o;
-  o.data = data;
-  o.memoryPrefs = true;
-  o.hidden = true;
-  o.audio = false;
-  o.width = 64;
-  o.height = 64;
-  o.preload = &preload;
   std::string error;
-  ASSERT_TRUE(host.Open(o, error)) << error;
+  ASSERT_TRUE(host.Open(HiddenWindow(data, preload), error)) << error;
   EXPECT_EQ(host.LoadClip("NoSuchSong"), 0);
   ClipHandle song = host.LoadClip("VuzaVizuz");
   EXPECT_NE(song, 0);
