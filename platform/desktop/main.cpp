@@ -78,8 +78,9 @@ int Play(const std::string& data, const std::string& saves) {
   // on threads of its own, and the loaders wait for whatever is not done yet. The song waits
   // for the first frame (SdlHost::LoadClip).
   tarragon::Preloader preload(data);
-  preload.Texture("Art/atlas");
-  preload.Texture("Art/extras");
+  // Both atlases are reduced to the window's size once it is known (FitArt).
+  preload.Texture("Art/atlas", true);
+  preload.Texture("Art/extras", true);
   preload.Texture("Art/sky0");  // the first screen's backdrop for a new player
   tarragon::StartupMark("decoding threads started");
   tarragon::SdlHost host;
@@ -95,6 +96,8 @@ int Play(const std::string& data, const std::string& saves) {
   // The first backdrop covers this window: decoded to that size, never at the file's.
   preload.Fit("Art/sky0", host.ScreenWidth(), host.ScreenHeight());
   host.Gl().CoverAhead("Art/sky0", host.ScreenWidth(), host.ScreenHeight());
+  float artScale =
+      tarragon::FitArt(host.Gl(), &preload, host.ScreenWidth(), host.ScreenHeight(), 0);
   tarragon::TarragonApp app(host);
   app.StartUp();
   tarragon::StartupMark("game started (painter, saves, texts, screens, chimes, song)");
@@ -113,6 +116,8 @@ int Play(const std::string& data, const std::string& saves) {
       continue;
     }
     Uint64 start = SDL_GetPerformanceCounter();
+    artScale =
+        tarragon::FitArt(host.Gl(), nullptr, host.ScreenWidth(), host.ScreenHeight(), artScale);
     host.Step(app);
     host.EndDrawing();
     if (!presented) {

@@ -82,6 +82,7 @@ void PaintThrough(TarragonApp& app, CanvasPainter& painter, GlSurface& gl, int w
 int Screenshot(const PictureOptions& o) {
   SdlHost host;
   if (!OpenOffscreen(host, o, o.width, o.height)) return 1;
+  if (o.reducedArt) FitArt(host.Gl(), nullptr, o.width, o.height, 0);
   host.fixedStep = 1.0f / 60.0f;
   if (o.script.empty()) {
     TarragonApp app(host);

@@ -11,6 +11,7 @@ struct PictureOptions {
   std::string script;  // tarragon-headless JSON Lines, run before the picture is taken
   int width = 1080, height = 2400;
   int frames = 3;  // frames run before the one written, so the first-frame work has settled
+  bool reducedArt = false;  // the atlases kept at the size this screen shows them, as the game does
 };
 
 // Both return the process exit status, after one line on stderr when they fail.

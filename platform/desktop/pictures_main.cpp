@@ -17,8 +17,11 @@ namespace {
 
 void Usage() {
   std::cout << "tarragon-pictures --screenshot OUT.png [--size WxH] [--script FILE] [--frames N]\n"
+               "                  [--reduced-art]\n"
                "tarragon-pictures --gallery OUT.png\n"
-               "Both take --data DIR; the script is tarragon-headless JSON Lines.\n";
+               "Both take --data DIR; the script is tarragon-headless JSON Lines.\n"
+               "--reduced-art keeps the atlases at the size the picture's screen shows them,\n"
+               "as the game does on a screen narrower than 1080 pixels.\n";
 }
 
 }  // namespace
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
       pictures.out = argv[++i];
     } else if (arg == "--script" && more) {
       pictures.script = argv[++i];
+    } else if (arg == "--reduced-art") {
+      pictures.reducedArt = true;
     } else if (arg == "--frames" && more) {
       pictures.frames = std::max(0, std::min(600, std::atoi(argv[++i])));
     } else if (arg == "--size" && more) {

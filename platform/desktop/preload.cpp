@@ -222,15 +222,43 @@ std::string Milliseconds(std::chrono::steady_clock::time_point since) {
   return std::to_string(static_cast<int>(spent.count() + 0.5)) + " ms";
 }
 
+// The full-size pixels alone (no smaller levels yet), and the allocator they were made with.
+DecodedImage DecodeBase(const std::string& path, PixelAllocator& allocate) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = ReadPlainPng(path, w, h);
+  allocate = Allocate;
+  if (!pixels) {
+    pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!pixels) return {};
+    Premultiply(pixels, static_cast<size_t>(w) * static_cast<size_t>(h));
+    allocate = std::malloc;
+  }
+  DecodedImage image;
+  image.levels.push_back({w, h, std::unique_ptr<unsigned char[], FreeDeleter>(pixels)});
+  return image;
+}
+
+// Bands of a large picture's reducing on threads of their own (the machine's other cores are
+// idle while the window opens).
+void OnThreads(int n, const std::function<void(int)>& job) {
+  std::vector<std::future<void>> others;
+  for (int i = 1; i < n; ++i) others.push_back(std::async(std::launch::async, job, i));
+  job(0);
+  for (std::future<void>& f : others) f.get();
+}
+
+bool PowersOfTwo(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  return (l.width & (l.width - 1)) == 0 && (l.height & (l.height - 1)) == 0;
+}
+
 }  // namespace
 
 DecodedImage DecodeImage(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  if (unsigned char* plain = ReadPlainPng(path, w, h)) return WithLevels(plain, w, h, Allocate);
-  unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!pixels) return {};
-  Premultiply(pixels, static_cast<size_t>(w) * static_cast<size_t>(h));
-  return WithLevels(pixels, w, h);
+  PixelAllocator allocate = std::malloc;
+  DecodedImage image = DecodeBase(path, allocate);
+  if (!image.Empty() && PowersOfTwo(image)) AddLevels(image, allocate);
+  return image;
 }
 
 DecodedSong DecodeSong(const std::string& path) {
@@ -245,9 +273,29 @@ DecodedSong DecodeSong(const std::string& path) {
 
 Preloader::Preloader(std::string dir) : data(std::move(dir)) {}
 
-Preloader::~Preloader() = default;  // each future of std::async waits for its thread
+Preloader::~Preloader() {
+  Clear();  // each future of std::async waits for its thread
+}
 
-void Preloader::Texture(const std::string& name) {
+void Preloader::FitState::Tell(int w, int h, bool unlessKnown) {
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    if (known && unlessKnown) return;
+    width = w;
+    height = h;
+    known = true;
+  }
+  told.notify_all();
+}
+
+void Preloader::FitState::Get(int& w, int& h, bool wait) {
+  std::unique_lock<std::mutex> hold(lock);
+  if (wait) told.wait(hold, [this] { return known; });
+  w = width;
+  h = height;
+}
+
+void Preloader::Texture(const std::string& name, bool fitComing) {
   if (images.count(name)) return;
   std::string path = data + "/" + name + ".png";
   Image& image = images[name];
@@ -264,14 +312,18 @@ void Preloader::Texture(const std::string& name) {
     }
     std::fclose(f);
   }
-  image.fit = std::make_shared<std::atomic<int64_t>>(0);
-  image.pixels = std::async(std::launch::async, [path, name, fit = image.fit] {
+  image.fit = std::make_shared<FitState>();
+  image.pixels = std::async(std::launch::async, [path, name, fitComing, fit = image.fit] {
     auto begin = std::chrono::steady_clock::now();
-    DecodedImage pixels = DecodeImage(path);
-    int64_t size = fit->load();
-    if (size != 0)
-      pixels = ShrinkToCover(std::move(pixels), static_cast<int>(size >> 32),
-                             static_cast<int>(size & 0xffffffff));
+    PixelAllocator allocate = std::malloc;
+    DecodedImage pixels = DecodeBase(path, allocate);
+    if (pixels.Empty()) return pixels;
+    bool levels = PowersOfTwo(pixels);
+    // Reduced before any smaller level is made: those of the full size would be thrown away.
+    int w = 0, h = 0;
+    fit->Get(w, h, fitComing);
+    if (w > 0 && h > 0) pixels = ShrinkToCover(std::move(pixels), w, h, OnThreads);
+    if (levels && pixels.levels.size() == 1) AddLevels(pixels, allocate, OnThreads);
     StartupMark(name + " decoded in " + Milliseconds(begin));
     return pixels;
   });
@@ -279,8 +331,8 @@ void Preloader::Texture(const std::string& name) {
 
 void Preloader::Fit(const std::string& name, int width, int height) {
   auto it = images.find(name);
-  if (it == images.end() || width <= 0 || height <= 0) return;
-  it->second.fit->store(int64_t{width} << 32 | height);
+  if (it == images.end() || width < 0 || height < 0) return;
+  it->second.fit->Tell(width, height);
 }
 
 std::vector<Preloader::Pending> Preloader::PendingTextures() const {
@@ -306,6 +358,7 @@ bool Preloader::SongReady(const std::string& name) const {
 }
 
 void Preloader::Clear() {
+  for (auto& [name, image] : images) image.fit->Tell(0, 0, true);
   images.clear();
   songs.clear();
 }
@@ -323,10 +376,12 @@ void Preloader::Song(const std::string& name) {
 bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {
   auto it = images.find(name);
   if (it == images.end()) return false;
+  it->second.fit->Tell(0, 0, true);  // not told by now: kept whole
   out = it->second.pixels.get();
-  if (int64_t size = it->second.fit->load())
-    out = ShrinkToCover(std::move(out), static_cast<int>(size >> 32),
-                        static_cast<int>(size & 0xffffffff));
+  // Told once its decoding had ended: reduced here (what was reduced already stays as it is).
+  int w = 0, h = 0;
+  it->second.fit->Get(w, h, false);
+  if (w > 0 && h > 0) out = ShrinkToCover(std::move(out), w, h);
   images.erase(it);
   return true;
 }

@@ -7,11 +7,12 @@
 // GL and AL calls stay with the caller's thread: only pixels and samples come from here.
 // Lacks: cancelling (the destructor waits for work nobody took), a limit on the threads (one for
 // each item, and start-up asks for a handful).
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,10 +34,14 @@ class Preloader {
   Preloader(const Preloader&) = delete;
   Preloader& operator=(const Preloader&) = delete;
 
-  void Texture(const std::string& name);  // "Art/atlas" -> <data>/Art/atlas.png
-  void Song(const std::string& name);     // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
+  // "Art/atlas" -> <data>/Art/atlas.png. With `fitComing`, its decoding thread waits, once the
+  // full-size pixels are read, for Fit (the window's size is not known yet) and reduces them
+  // before making the smaller levels; taking it before Fit was called means no fit.
+  void Texture(const std::string& name, bool fitComing = false);
+  void Song(const std::string& name);  // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
   // A texture asked for that will only be drawn covering a screen of this size: reduced to what
-  // that needs on its decoding thread (or when taken, if its decoding had ended already).
+  // that needs on its decoding thread (or when taken, if its decoding had ended already). A
+  // size of 0 x 0 keeps it whole.
   void Fit(const std::string& name, int width, int height);
   // The result of an earlier Texture or Song of that name, waiting for it; false when it was
   // never asked for or was already taken (the caller then loads it itself).
@@ -54,9 +59,18 @@ class Preloader {
   void Clear();
 
  private:
+  // The cover a texture is reduced to, shared with its decoding thread.
+  struct FitState {
+    std::mutex lock;
+    std::condition_variable told;
+    int width = 0, height = 0;  // 0 x 0: none
+    bool known = false;         // Fit was called (or the texture was taken or dropped)
+    void Tell(int w, int h, bool unlessKnown = false);
+    void Get(int& w, int& h, bool wait);  // waiting until it is known
+  };
   struct Image {
     std::future<DecodedImage> pixels;
-    std::shared_ptr<std::atomic<int64_t>> fit;  // width << 32 | height, 0 while unknown
+    std::shared_ptr<FitState> fit;
     int width = 0, height = 0;
   };
   std::string data;

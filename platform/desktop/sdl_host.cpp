@@ -4,16 +4,45 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "app/links.h"
+#include "app/portrait_layout.h"
 #include "app/tarragon_app.h"
+#include "platform/desktop/preload.h"
 #include "platform/desktop/profile.h"
+#include "render/canvas_painter.h"
 
 namespace tarragon {
+
+float FitArt(GlSurface& gl, Preloader* preload, int screenW, int screenH, float held) {
+  constexpr float ArtPixelsPerUnit = 1.5f;
+  constexpr int ArtWidth = 2048;
+  constexpr int Heights[] = {CanvasPainter::AtlasHeight, CanvasPainter::ExtrasHeight};
+  constexpr const char* Names[] = {"Art/atlas", "Art/extras"};
+  if (!gl.AnySizeLevels()) {
+    if (preload)
+      for (const char* name : Names) preload->Fit(name, 0, 0);  // kept whole
+    return 1;
+  }
+  PortraitLayout layout(0, 0, static_cast<float>(screenW), static_cast<float>(screenH));
+  float scale = std::min(1.0f, layout.Scale / ArtPixelsPerUnit);
+  if (held > 0 && scale <= held) return held;
+  for (int i = 0; i < 2; ++i) {
+    int w = static_cast<int>(std::ceil(ArtWidth * scale - 1e-3f));
+    int h = static_cast<int>(std::ceil(static_cast<float>(Heights[i]) * scale - 1e-3f));
+    if (preload) preload->Fit(Names[i], w, h);
+    if (held > 0)
+      gl.Refit(Names[i], w, h);
+    else
+      gl.CoverAhead(Names[i], w, h);
+  }
+  return scale;
+}
 
 void FirstWindowSize(int usableW, int usableH, int& w, int& h) {
   usableW = std::max(usableW, 180);

@@ -131,6 +131,20 @@ bool PowerOfTwo(int v) {
   return v > 0 && (v & (v - 1)) == 0;
 }
 
+// How many levels a full chain has: each halving rounded down, to 1 x 1.
+size_t ChainLength(int w, int h) {
+  return static_cast<size_t>(std::bit_width(static_cast<unsigned>(std::max(w, h))));
+}
+
+bool HasExtension(const char* name) {
+  const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (!all) return false;
+  size_t n = std::strlen(name);
+  for (const char* p = std::strstr(all, name); p; p = std::strstr(p + 1, name))
+    if ((p == all || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+  return false;
+}
+
 // The alpha bytes of two premultiplied RGBA pixels read as one little- or big-endian word: the
 // test below only asks whether all of them are 255 or all 0, which byte order does not change.
 constexpr uint64_t AlphaBytes = 0xFF000000FF000000ull;
@@ -298,6 +312,8 @@ bool GlSurface::MakeGlObjects() {
     GLint side = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
     deviceLimit = side > 0 ? side : 2048;  // the least GL ES 2 devices offer in practice
+    anySizeLevels =
+        HasExtension("GL_OES_texture_npot") || HasExtension("GL_ARB_texture_non_power_of_two");
   }
   vertexShader = Compile(GL_VERTEX_SHADER, VertexSource);
   if (!vertexShader) return false;
@@ -329,15 +345,13 @@ bool GlSurface::MakeGlObjects() {
 
   glGenTextures(1, &glyphTexture);
   glBindTexture(GL_TEXTURE_2D, glyphTexture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Its texels are written glyph by glyph (with a clear border each), and only those are read.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphCache::Size, GlyphCache::Size, 0, GL_ALPHA,
-               GL_UNSIGNED_BYTE, glyphs.bitmap.data());
+               GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glyphs.dirtyTop = GlyphCache::Size;
-  glyphs.dirtyBottom = 0;
   return true;
 }
 
@@ -352,6 +366,7 @@ bool GlSurface::Rebuild() {
   clips.clear();
   awaiting.clear();
   filled.clear();
+  glyphs.Reset();  // the atlas went with the context: each glyph is rasterised again when drawn
   if (!MakeGlObjects()) return false;
   for (auto& [handle, tex] : textures) {
     tex.id = 0;
@@ -489,17 +504,30 @@ bool GlSurface::Covers(const Texture& tex, float s0, float t0, float s1, float t
     int levels = std::bit_width(static_cast<unsigned>(std::max(tex.width, tex.height)));
     top = std::min(levels - 1, static_cast<int>(std::floor(std::log2(rho))) + 1);
   }
+  // Texels [a, b] of a level along a side of `n` full-size texels, followed down to the
+  // full-size texels they were made from: each level's texel is the mean of the area it covers
+  // in the level above (a 2x2 block for powers of two).
+  auto down = [](int n, int level, int& a, int& b) {
+    for (int l = level; l > 0; --l) {
+      long long here = std::max(1, n >> l), above = std::max(1, n >> (l - 1));
+      a = static_cast<int>(std::max(0LL, static_cast<long long>(a)) * above / here);
+      b = static_cast<int>(((b + 1LL) * above + here - 1) / here) - 1;
+    }
+  };
   int x0 = tex.width, y0 = tex.height, x1 = -1, y1 = -1;
   for (int level = 0; level <= top; ++level) {
-    float scale = 1.0f / static_cast<float>(1 << level);
-    int span = 1 << level;
+    float sw = static_cast<float>(std::max(1, tex.width >> level)) / static_cast<float>(tex.width);
+    float sh =
+        static_cast<float>(std::max(1, tex.height >> level)) / static_cast<float>(tex.height);
     // Bilinear filtering reads the texel below each sample point's and the one after.
-    int a = static_cast<int>(std::floor(u0 * scale - 0.5f)),
-        b = static_cast<int>(std::floor(u1 * scale - 0.5f)) + 1;
-    int c = static_cast<int>(std::floor(v0 * scale - 0.5f)),
-        d = static_cast<int>(std::floor(v1 * scale - 0.5f)) + 1;
-    x0 = std::min(x0, a * span), x1 = std::max(x1, (b + 1) * span - 1);
-    y0 = std::min(y0, c * span), y1 = std::max(y1, (d + 1) * span - 1);
+    int a = static_cast<int>(std::floor(u0 * sw - 0.5f)),
+        b = static_cast<int>(std::floor(u1 * sw - 0.5f)) + 1;
+    int c = static_cast<int>(std::floor(v0 * sh - 0.5f)),
+        d = static_cast<int>(std::floor(v1 * sh - 0.5f)) + 1;
+    down(tex.width, level, a, b);
+    down(tex.height, level, c, d);
+    x0 = std::min(x0, a), x1 = std::max(x1, b);
+    y0 = std::min(y0, c), y1 = std::max(y1, d);
   }
   // Clamped at the edges, as the texture is.
   x0 = std::max(x0, 0), y0 = std::max(y0, 0);
@@ -586,15 +614,21 @@ void GlSurface::MakeRoomAhead() {
     if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || source.Ready(p.name)) continue;
     if (std::max(p.width, p.height) > Limit()) continue;  // goes up made smaller, when it comes
     Texture tex;
+    tex.name = p.name;
+    // At the size it will go up with: a picture reduced to what the screen shows keeps the
+    // levels its file's powers of two gave it.
+    bool mip = PowerOfTwo(p.width) && PowerOfTwo(p.height);
     tex.width = p.width;
     tex.height = p.height;
-    tex.name = p.name;
+    if (auto c = covers.find(p.name); c != covers.end())
+      CoverSize(p.width, p.height, c->second.width, c->second.height, tex.width, tex.height);
+    mip = mip && (anySizeLevels || (PowerOfTwo(tex.width) && PowerOfTwo(tex.height)));
+    tex.mip = mip;
     glGenTextures(1, &tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
-    bool mip = PowerOfTwo(p.width) && PowerOfTwo(p.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    int w = p.width, h = p.height;
+    int w = tex.width, h = tex.height;
     for (GLint level = 0;; ++level) {
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
       if (!mip || (w == 1 && h == 1)) break;
@@ -620,12 +654,11 @@ bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
     return false;
   }
   // The room made fits when the file's header told the truth and no level was dropped.
-  bool fits =
-      image.levels.front().width == tex.width && image.levels.front().height == tex.height &&
-      image.levels.size() == (PowerOfTwo(tex.width) && PowerOfTwo(tex.height)
-                                  ? static_cast<size_t>(std::bit_width(
-                                        static_cast<unsigned>(std::max(tex.width, tex.height))))
-                                  : 1);
+  const DecodedImage::Level& base = image.levels.front();
+  bool chain = image.levels.size() > 1;
+  bool fits = base.width == tex.width && base.height == tex.height &&
+              image.levels.size() == (chain ? ChainLength(tex.width, tex.height) : 1) &&
+              tex.mip == chain;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
   Measure(tex, image);
@@ -647,11 +680,35 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
 }
 
 DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH) {
-  return Fitted(ShrinkToCover(source.TakeTexture(name), coverW, coverH), Limit());
+  DecodedImage image = Fitted(ShrinkToCover(source.TakeTexture(name), coverW, coverH), Limit());
+  // Plain GL ES 2 samples the smaller levels of powers of two only: elsewhere the full one alone.
+  if (!image.Empty() && !anySizeLevels) {
+    const DecodedImage::Level& base = image.levels.front();
+    if (!PowerOfTwo(base.width) || !PowerOfTwo(base.height)) image.levels.resize(1);
+  }
+  return image;
 }
 
 void GlSurface::CoverAhead(const std::string& name, int w, int h) {
   covers[name] = {w, h};
+}
+
+void GlSurface::Refit(const std::string& name, int w, int h) {
+  covers[name] = {w, h};
+  bool flushed = false;
+  for (auto& [handle, tex] : textures) {
+    // Only one held for a smaller screen is read again; at its full size it has all there is.
+    if (tex.name != name || tex.byHost || tex.ahead || tex.width <= 0 || tex.coverW <= 0 ||
+        (w <= tex.coverW && h <= tex.coverH))
+      continue;
+    if (!flushed) Flush(), flushed = true;
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    Texture before = tex;
+    tex.coverW = w;
+    tex.coverH = h;
+    if (!Fill(name, tex)) tex = before;  // nothing came: the smaller copy stays
+  }
+  if (flushed) RestoreBindings();
 }
 
 TextureHandle GlSurface::LoadCover(const std::string& name, int w, int h) {
@@ -972,15 +1029,32 @@ int GlSurface::Takes(Batch& batch, const Run& r, bool take) const {
 
 void GlSurface::Flush() {
   if (!vertices.empty() && Ready()) {
-    if (glyphs.dirtyBottom > glyphs.dirtyTop) {
-      int rows = glyphs.dirtyBottom - glyphs.dirtyTop;
+    if (!glyphs.pending.empty()) {
       glBindTexture(GL_TEXTURE_2D, glyphTexture);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, glyphs.dirtyTop, GlyphCache::Size, rows, GL_ALPHA,
-                      GL_UNSIGNED_BYTE,
-                      &glyphs.bitmap[static_cast<size_t>(glyphs.dirtyTop) * GlyphCache::Size]);
-      glyphs.dirtyTop = GlyphCache::Size;
-      glyphs.dirtyBottom = 0;
+      // One upload for each shelf's new glyphs: they lie left to right from the first, and
+      // whatever the shelf held before lies left of it.
+      std::vector<unsigned char> band;
+      for (size_t i = 0; i < glyphs.pending.size();) {
+        size_t j = i + 1;
+        int x0 = glyphs.pending[i].x, x1 = x0 + glyphs.pending[i].w, h = glyphs.pending[i].h;
+        for (; j < glyphs.pending.size() && glyphs.pending[j].y == glyphs.pending[i].y; ++j) {
+          x1 = std::max(x1, glyphs.pending[j].x + glyphs.pending[j].w);
+          h = std::max(h, glyphs.pending[j].h);
+        }
+        int w = x1 - x0;
+        band.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        for (size_t k = i; k < j; ++k) {
+          const GlyphUpload& g = glyphs.pending[k];
+          for (int y = 0; y < g.h; ++y)
+            std::copy_n(&g.pixels[static_cast<size_t>(y) * g.w], g.w,
+                        &band[static_cast<size_t>(y) * w + (g.x - x0)]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, glyphs.pending[i].y, w, h, GL_ALPHA, GL_UNSIGNED_BYTE,
+                        band.data());
+        i = j;
+      }
+      glyphs.pending.clear();
     }
     // Runs into batches: a run looks back for a batch that can take it, and stops at the first
     // batch in between that covers it. The look-back gives up after a number of rectangle

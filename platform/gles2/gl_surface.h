@@ -61,9 +61,12 @@ class GlSurface : public Surface {
   TextureHandle LoadTexture(const std::string& name) override;
   TextureHandle LoadCover(const std::string& name, int width, int height) override;
   TextureHandle LoadTextureAhead(const std::string& name) override;
-  // A picture decoded ahead that will be asked for by LoadCover at this size: reduced as soon as
-  // its pixels are taken, so it is never uploaded at its full size.
+  // A picture that will be asked for by LoadCover at this size, or by LoadTexture and never
+  // drawn larger than that (the atlases on a small screen: their file's size scaled): reduced as
+  // soon as its pixels are taken, so it is never uploaded at its full size.
   void CoverAhead(const std::string& name, int width, int height);
+  // The screen grew: a picture held for the smaller one's cover is read again for this one.
+  void Refit(const std::string& name, int width, int height);
   void ReleaseTexture(TextureHandle texture) override;
   FontHandle LoadFont(const std::string& name) override;
 
@@ -92,6 +95,10 @@ class GlSurface : public Surface {
   // The largest side a texture may have: the device's, or less when told (tests stand in for a
   // small phone GPU). Larger pictures go up made smaller, keeping their shape.
   int Limit() const { return limit > 0 ? std::min(limit, deviceLimit) : deviceLimit; }
+  // Whether the device samples the smaller levels of a texture whose sides are not powers of
+  // two (plain GL ES 2 and WebGL 1 do not): only then may a picture with levels be reduced to
+  // any size (CoverAhead) and keep them.
+  bool AnySizeLevels() const { return anySizeLevels; }
   void LimitTextures(int side) { limit = side; }
   // The size a loaded texture went up with; false for a handle that names none.
   bool TextureSize(TextureHandle texture, int& width, int& height) const;
@@ -209,6 +216,7 @@ class GlSurface : public Surface {
   int nextTexture = 1;
   int offscreenW = 0, offscreenH = 0;
   int deviceLimit = 0, limit = 0;  // GL_MAX_TEXTURE_SIZE, read once; the one a test asks for
+  bool anySizeLevels = false;      // smaller levels sampled at sizes other than powers of two
   GlyphCache glyphs;
   std::unordered_map<std::string, int> fontByName;
   // Textures decoded ahead whose storage exists already: still waiting for their pixels, and

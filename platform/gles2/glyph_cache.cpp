@@ -26,8 +26,6 @@ const Font::Metric& Font::Get(char32_t c) {
   return metrics.emplace(c, m).first->second;
 }
 
-GlyphCache::GlyphCache() : bitmap(static_cast<size_t>(Size) * Size, 0) {}
-
 int GlyphCache::Load(std::vector<unsigned char> bytes, std::string* problem) {
   std::string ignored;
   std::string& why = problem ? *problem : ignored;
@@ -115,16 +113,22 @@ bool GlyphCache::Find(int font, int glyph, int pixels, GlyphSlot& out) {
     }
     slot.x = shelfX;
     slot.y = shelfY;
+    // Slots start at 1 and keep a texel between them and from the shelf below, so the border
+    // lies in the atlas and touches no other glyph.
+    GlyphUpload& up = pending.emplace_back();
+    up.x = slot.x - 1;
+    up.y = slot.y - 1;
+    up.w = slot.w + 2;
+    up.h = slot.h + 2;
+    up.pixels.assign(static_cast<size_t>(up.w) * static_cast<size_t>(up.h), 0);
     stbtt__bitmap target;
     target.w = slot.w;
     target.h = slot.h;
-    target.stride = Size;
-    target.pixels = &bitmap[static_cast<size_t>(slot.y) * Size + slot.x];
+    target.stride = up.w;
+    target.pixels = &up.pixels[static_cast<size_t>(up.w) + 1];
     stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0, 0, x0, y0, 1, nullptr);
     shelfX += slot.w + 1;
     shelfH = std::max(shelfH, slot.h);
-    dirtyTop = std::min(dirtyTop, slot.y);
-    dirtyBottom = std::max(dirtyBottom, slot.y + slot.h);
   }
   stbtt_FreeShape(&f->info, vertices);
   slots.emplace(key, slot);
@@ -132,13 +136,15 @@ bool GlyphCache::Find(int font, int glyph, int pixels, GlyphSlot& out) {
   return true;
 }
 
-void GlyphCache::Clear() {
+void GlyphCache::Reset() {
   slots.clear();
-  std::fill(bitmap.begin(), bitmap.end(), 0);
+  pending.clear();
   shelfX = shelfY = 1;
   shelfH = 0;
-  dirtyTop = 0;
-  dirtyBottom = Size;
+}
+
+void GlyphCache::Clear() {
+  Reset();
   ++generation;
 }
 

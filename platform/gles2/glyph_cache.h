@@ -33,10 +33,16 @@ struct Font {
   const Metric& Get(char32_t c);
 };
 
+// A glyph rasterised and not sent to the atlas texture yet: its pixels with a clear texel on
+// each side, which also clears the gap to its neighbours of an earlier generation.
+struct GlyphUpload {
+  int x = 0, y = 0, w = 0, h = 0;  // in the atlas, the clear border included
+  std::vector<unsigned char> pixels;
+};
+
 class GlyphCache {
  public:
   static constexpr int Size = 2048;
-  GlyphCache();
 
   // The bytes of a font file; 0 when they are not a font or damaged, with the reason in `problem`.
   int Load(std::vector<unsigned char> bytes, std::string* problem = nullptr);
@@ -45,10 +51,14 @@ class GlyphCache {
   float Scale(int font, float pixels);
   // The atlas slot of a glyph at a size; false when the atlas is full (Clear and retry).
   bool Find(int font, int glyph, int pixels, GlyphSlot& out);
+  // Every slot forgotten: the atlas filled up and starts afresh (counted in `generation`).
   void Clear();
+  // Every slot forgotten, not counted: the texture was lost with its context, and the glyphs
+  // are rasterised again as they are drawn.
+  void Reset();
 
-  std::vector<unsigned char> bitmap;  // Size x Size, one byte a pixel
-  int dirtyTop = Size, dirtyBottom = 0;
+  // Size x Size, one byte a pixel, kept only in the texture: what is not sent yet waits here.
+  std::vector<GlyphUpload> pending;
   int generation = 0;
 
  private:

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -41,6 +44,106 @@ DecodedImage::Level Halve(const DecodedImage::Level& from, PixelAllocator alloca
   return to;
 }
 
+// `from` reduced to w x h (not larger), each new pixel the mean of the area of old pixels it
+// covers: nothing skipped, nothing pulled in from outside its area.
+DecodedImage::Level Reduce(const DecodedImage::Level& from, int w, int h, PixelAllocator allocate,
+                           Spread spread) {
+  DecodedImage::Level to;
+  to.width = w;
+  to.height = h;
+  to.pixels.reset(static_cast<unsigned char*>(allocate(static_cast<size_t>(w) * h * 4)));
+  if (!to.pixels) return to;
+  unsigned char* out = to.pixels.get();
+  // Separable area weights: destination pixel x takes source columns [x * fx, (x + 1) * fx),
+  // the partly covered ones at the fraction covered. Each destination pixel has at most `span`
+  // taps, flat in one table (unused ones weigh 0 and point at the first).
+  struct Taps {
+    int span = 0;
+    std::vector<int> first;
+    std::vector<float> weight;
+  };
+  auto taps = [](int source, int target) {
+    Taps t;
+    double f = static_cast<double>(source) / target;
+    t.span = static_cast<int>(std::ceil(f)) + 1;
+    t.first.resize(static_cast<size_t>(target));
+    t.weight.assign(static_cast<size_t>(target) * static_cast<size_t>(t.span), 0.0f);
+    for (int i = 0; i < target; ++i) {
+      double a = i * f, b = std::min<double>(source, (i + 1) * f);
+      int first = static_cast<int>(a);
+      int last = std::min(source - 1, static_cast<int>(std::ceil(b)) - 1);
+      t.first[static_cast<size_t>(i)] = first;
+      for (int k = first; k <= last && k - first < t.span; ++k) {
+        double cover = std::min<double>(b, k + 1) - std::max<double>(a, k);
+        t.weight[static_cast<size_t>(i) * t.span + (k - first)] =
+            static_cast<float>(cover / (b - a));
+      }
+    }
+    return t;
+  };
+  const Taps across = taps(from.width, w), down = taps(from.height, h);
+  const size_t floats = static_cast<size_t>(w) * 4;
+  // Bands of destination rows, each on its own where the host spreads them over threads (a
+  // source row on the edge of two bands is reduced in both).
+  int bands = spread && static_cast<size_t>(w) * static_cast<size_t>(h) >= (size_t{1} << 20)
+                  ? std::min(h, 4)
+                  : 1;
+  auto band = [&](int part) {
+    // Each source row reduced across once, kept while destination rows still use it.
+    std::vector<float> rows(floats * static_cast<size_t>(down.span)), sum(floats);
+    std::vector<int> held(static_cast<size_t>(down.span), -1);
+    auto reduceRow = [&](int k) -> const float* {
+      size_t slot = static_cast<size_t>(k % down.span);
+      float* row = &rows[slot * floats];
+      if (held[slot] == k) return row;
+      held[slot] = k;
+      const unsigned char* src = from.pixels.get() + static_cast<size_t>(k) * from.width * 4;
+      const float* wt = across.weight.data();
+      for (int x = 0; x < w; ++x, wt += across.span) {
+        const unsigned char* p =
+            src + static_cast<size_t>(across.first[static_cast<size_t>(x)]) * 4;
+        // The last column's taps must not read past the row: they weigh nothing there.
+        int n = std::min(across.span, from.width - across.first[static_cast<size_t>(x)]);
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        __m128 c = _mm_setzero_ps();
+        for (int j = 0; j < n; ++j, p += 4) {
+          int v;
+          std::memcpy(&v, p, 4);
+          __m128i px = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
+          c = _mm_add_ps(c, _mm_mul_ps(_mm_set1_ps(wt[j]), _mm_cvtepi32_ps(px)));
+        }
+        _mm_storeu_ps(row + static_cast<size_t>(x) * 4, c);
+#else
+        float c[4] = {0, 0, 0, 0};
+        for (int j = 0; j < n; ++j, p += 4)
+          for (int ch = 0; ch < 4; ++ch) c[ch] += wt[j] * static_cast<float>(p[ch]);
+        std::copy_n(c, 4, row + static_cast<size_t>(x) * 4);
+#endif
+      }
+      return row;
+    };
+    for (int y = h * part / bands; y < h * (part + 1) / bands; ++y) {
+      std::fill(sum.begin(), sum.end(), 0.0f);
+      int first = down.first[static_cast<size_t>(y)];
+      for (int k = 0; k < down.span && first + k < from.height; ++k) {
+        float wt = down.weight[static_cast<size_t>(y) * down.span + k];
+        if (wt == 0.0f) continue;
+        const float* row = reduceRow(first + k);
+        for (size_t i = 0; i < floats; ++i) sum[i] += wt * row[i];
+      }
+      unsigned char* o = out + static_cast<size_t>(y) * w * 4;
+      for (size_t i = 0; i < floats; ++i)
+        o[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
+    }
+  };
+  if (bands > 1)
+    spread(bands, band);
+  else
+    band(0);
+  return to;
+}
+
 }  // namespace
 
 void Premultiply(unsigned char* p, size_t pixels) {
@@ -63,14 +166,16 @@ void ForgetPixels(unsigned char* from, size_t bytes) {
 #endif
 }
 
-DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
-                        PixelAllocator allocate) {
-  DecodedImage image;
-  image.levels.push_back(
-      {width, height, std::unique_ptr<unsigned char[], FreeDeleter>(premultiplied)});
-  if (!PowerOfTwo(width) || !PowerOfTwo(height)) return image;
+void AddLevels(DecodedImage& image, PixelAllocator allocate, Spread spread) {
+  if (image.Empty()) return;
+  image.levels.resize(1);
+  const DecodedImage::Level& base = image.levels.front();
+  bool even = PowerOfTwo(base.width) && PowerOfTwo(base.height);
   while (image.levels.back().width > 1 || image.levels.back().height > 1) {
-    DecodedImage::Level next = Halve(image.levels.back(), allocate);
+    const DecodedImage::Level& last = image.levels.back();
+    DecodedImage::Level next = even ? Halve(last, allocate)
+                                    : Reduce(last, std::max(1, last.width / 2),
+                                             std::max(1, last.height / 2), allocate, spread);
     if (!next.pixels) {
       // Out of memory: the full image alone still draws, without the smaller levels.
       image.levels.resize(1);
@@ -78,6 +183,14 @@ DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
     }
     image.levels.push_back(std::move(next));
   }
+}
+
+DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
+                        PixelAllocator allocate) {
+  DecodedImage image;
+  image.levels.push_back(
+      {width, height, std::unique_ptr<unsigned char[], FreeDeleter>(premultiplied)});
+  if (PowerOfTwo(width) && PowerOfTwo(height)) AddLevels(image, allocate);
   return image;
 }
 
@@ -94,69 +207,20 @@ void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& ou
   outH = std::min(height, static_cast<int>(std::ceil(height * scale - 1e-6)));
 }
 
-DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH) {
+DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH, Spread spread) {
   if (image.Empty()) return image;
   const DecodedImage::Level& from = image.levels.front();
   int w = 0, h = 0;
   CoverSize(from.width, from.height, coverW, coverH, w, h);
   if (w == from.width && h == from.height) return image;
-  auto* out = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * 4));
-  if (!out) return image;
-  // Separable area weights: destination pixel x takes source columns [x * fx, (x + 1) * fx),
-  // the partly covered ones at the fraction covered.
-  struct Tap {
-    int first = 0, count = 0;
-    std::vector<float> weight;
-  };
-  auto taps = [](int source, int target) {
-    std::vector<Tap> out(static_cast<size_t>(target));
-    double f = static_cast<double>(source) / target;
-    for (int i = 0; i < target; ++i) {
-      double a = i * f, b = std::min<double>(source, (i + 1) * f);
-      Tap& t = out[static_cast<size_t>(i)];
-      t.first = static_cast<int>(a);
-      int last = std::min(source - 1, static_cast<int>(std::ceil(b)) - 1);
-      for (int k = t.first; k <= last; ++k) {
-        double cover = std::min<double>(b, k + 1) - std::max<double>(a, k);
-        t.weight.push_back(static_cast<float>(cover / (b - a)));
-      }
-      t.count = static_cast<int>(t.weight.size());
-    }
-    return out;
-  };
-  std::vector<Tap> across = taps(from.width, w), down = taps(from.height, h);
-  // One source row reduced across, kept for the next destination row when they share it.
-  std::vector<float> row(static_cast<size_t>(w) * 4), sum(static_cast<size_t>(w) * 4);
-  int rowHeld = -1;
-  auto reduceRow = [&](int k) {
-    if (k == rowHeld) return;
-    const unsigned char* src = from.pixels.get() + static_cast<size_t>(k) * from.width * 4;
-    for (int x = 0; x < w; ++x) {
-      const Tap& tx = across[static_cast<size_t>(x)];
-      float c[4] = {0, 0, 0, 0};
-      for (int j = 0; j < tx.count; ++j) {
-        const unsigned char* p = src + static_cast<size_t>(tx.first + j) * 4;
-        float wt = tx.weight[static_cast<size_t>(j)];
-        for (int ch = 0; ch < 4; ++ch) c[ch] += wt * p[ch];
-      }
-      std::copy_n(c, 4, &row[static_cast<size_t>(x) * 4]);
-    }
-    rowHeld = k;
-  };
-  for (int y = 0; y < h; ++y) {
-    std::fill(sum.begin(), sum.end(), 0.0f);
-    const Tap& ty = down[static_cast<size_t>(y)];
-    for (int k = 0; k < ty.count; ++k) {
-      reduceRow(ty.first + k);
-      float wt = ty.weight[static_cast<size_t>(k)];
-      for (size_t i = 0; i < sum.size(); ++i) sum[i] += wt * row[i];
-    }
-    unsigned char* o = out + static_cast<size_t>(y) * w * 4;
-    for (size_t i = 0; i < sum.size(); ++i)
-      o[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
-  }
+  bool levels = image.levels.size() > 1;
+  DecodedImage::Level to = Reduce(from, w, h, std::malloc, spread);
+  if (!to.pixels) return image;
   image = {};  // the full-size pixels go before the smaller levels are made
-  return WithLevels(out, w, h);
+  image.levels.push_back(std::move(to));
+  // Levels again where it had them, or where it now has sides of powers of two.
+  if (levels || (PowerOfTwo(w) && PowerOfTwo(h))) AddLevels(image, std::malloc, spread);
+  return image;
 }
 
 DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height) {

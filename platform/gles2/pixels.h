@@ -4,6 +4,7 @@
 // only uploads.
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ struct FreeDeleter {
 };
 
 // Premultiplied RGBA, top row first; levels[0] is the full image, each further one half the
-// size of the one before down to 1x1 (only when both sides are powers of two).
+// size of the one before (rounded down, as GL sizes them) down to 1x1. A file's picture has them
+// when both sides are powers of two; one reduced from it keeps them at whatever size it has.
 struct DecodedImage {
   struct Level {
     int width = 0, height = 0;
@@ -26,11 +28,18 @@ struct DecodedImage {
 };
 
 using PixelAllocator = void* (*)(size_t bytes);
+// Runs job(0) to job(n - 1) and returns once all have: at once on threads of the host's where
+// it has them (this layer starts none). Null runs everything on the caller's thread.
+using Spread = void (*)(int n, const std::function<void(int)>& job);
 
 // Takes ownership of premultiplied RGBA (made by `allocate`) and adds the smaller levels, made
 // with the same allocator.
 DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
                         PixelAllocator allocate = std::malloc);
+// Makes the smaller levels of levels[0] anew at any size: a 2x2 mean for powers of two, each
+// pixel the mean of the area it covers otherwise. Only the full image is left when memory runs
+// out.
+void AddLevels(DecodedImage& image, PixelAllocator allocate = std::malloc, Spread spread = nullptr);
 // From RGBA, top row first (not premultiplied yet).
 DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height);
 void Premultiply(unsigned char* rgba, size_t pixels);
@@ -45,8 +54,9 @@ void ForgetPixels(unsigned char* from, size_t bytes);
 void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& outH);
 // The picture reduced to CoverSize, each new pixel the mean of the area of old pixels it covers
 // (what drawing it smaller should show, with no pixel of it skipped), its smaller levels made
-// again; unchanged when it needs no reducing or memory runs out.
-DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH);
+// again when it had them (AddLevels, at whatever size it now has); unchanged when it needs no
+// reducing or memory runs out.
+DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH, Spread spread = nullptr);
 
 // Where the drawing layer's pictures and fonts come from. Names are as the game asks for them
 // ("Art/atlas", "moon").

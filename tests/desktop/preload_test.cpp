@@ -214,6 +214,58 @@ TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
   EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
 }
 
+TEST(Cover, APictureWithLevelsKeepsThemAtTheSizeItIsReducedTo) {
+  // 64x32, the left half white and the right half clear: reduced to 40x20, its chain halves
+  // rounding down as GL sizes levels, and each level is the mean of the one above it.
+  std::vector<unsigned char> px(static_cast<size_t>(64) * 32 * 4, 0);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) std::fill_n(&px[(static_cast<size_t>(y) * 64 + x) * 4], 4, 255);
+  DecodedImage image = ShrinkToCover(ImageFromPixels(px.data(), 64, 32), 40, 20);
+  const int sizes[][2] = {{40, 20}, {20, 10}, {10, 5}, {5, 2}, {2, 1}, {1, 1}};
+  ASSERT_EQ(image.levels.size(), std::size(sizes));
+  for (size_t l = 0; l < image.levels.size(); ++l) {
+    const DecodedImage::Level& level = image.levels[l];
+    EXPECT_EQ(level.width, sizes[l][0]) << "level " << l;
+    EXPECT_EQ(level.height, sizes[l][1]) << "level " << l;
+    // The column just left of the middle white, the one just right of it clear, down to the
+    // 10-wide level; the 5-wide level's middle column covers both halves equally.
+    const unsigned char* row = level.pixels.get();
+    if (level.width >= 10) {
+      EXPECT_EQ(row[(level.width / 2 - 1) * 4 + 3], 255) << "level " << l;
+      EXPECT_EQ(row[(level.width / 2) * 4 + 3], 0) << "level " << l;
+    } else if (level.width == 5) {
+      EXPECT_EQ(row[2 * 4 + 3], 128) << "level " << l;
+    }
+  }
+  EXPECT_EQ(image.levels.back().pixels[3], 128) << "the last level is the mean of all";
+  // A picture without levels gets none at a size that is no power of two (a sky).
+  DecodedImage plain = ShrinkToCover(ImageFromPixels(px.data(), 60, 30), 40, 20);
+  EXPECT_EQ(plain.levels.size(), 1u);
+}
+
+TEST_F(Preload, ATextureWhoseFitIsComingWaitsForItBeforeMakingLevels) {
+  std::vector<unsigned char> px(static_cast<size_t>(256) * 128 * 4, 255);
+  Write("Art/atlas", 256, 128, 4, px);
+  Write("Art/extras", 256, 128, 4, px);
+  Preloader preload(dir.string());
+  preload.Texture("Art/atlas", true);
+  preload.Texture("Art/extras", true);
+  preload.Fit("Art/atlas", 160, 80);
+  DecodedImage image;
+  ASSERT_TRUE(preload.TakeTexture("Art/atlas", image));
+  ASSERT_EQ(image.levels.size(), 8u) << "160x80 down to 1x1";
+  EXPECT_EQ(image.levels[0].width, 160);
+  EXPECT_EQ(image.levels[7].width, 1);
+  EXPECT_EQ(image.levels[7].pixels[0], 255) << "an even colour stays itself at every level";
+  // Taken before any fit came: whole, with the levels of its powers of two, and no waiting.
+  ASSERT_TRUE(preload.TakeTexture("Art/extras", image));
+  EXPECT_EQ(image.levels[0].width, 256);
+  EXPECT_EQ(image.levels.size(), 9u);
+  // One never fitted nor taken does not hold up Clear (or the end of the preloader).
+  preload.Texture("Art/left", true);
+  preload.Clear();
+}
+
 TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {
   const char* data = std::getenv("TARRAGON_DATA");
   ASSERT_NE(data, nullptr);
