@@ -277,6 +277,7 @@ void CanvasPainter::Image(const std::string& id, float x, float y, float w, floa
     if (id != roomId) {
       if (room) surface.ReleaseTexture(room);
       roomId = id;
+      ShowRoomPart("Art/" + id);
       room = Checked(surface.LoadTexture("Art/" + id), "Art/" + id);
     }
     surface.DrawTexture(room, x, y, w, h);
@@ -310,7 +311,27 @@ void CanvasPainter::Prepare(const std::string& id) {
   if (!id.starts_with("room") || id == roomId) return;
   if (room) surface.ReleaseTexture(room);
   roomId = id;
+  ShowRoomPart("Art/" + id);
   room = surface.LoadTextureAhead("Art/" + id);
+}
+
+void CanvasPainter::RoomShows(float part) {
+  part = std::clamp(part, 0.0f, 1.0f);
+  if (!(part > 0)) part = 1;
+  roomShows = part;
+  // A wing opened on the floor shows more of the room than is held: it is read again.
+  if (room && part > roomPart + 1e-4f) {
+    surface.ReleaseTexture(room);
+    room = 0;
+    std::string id = roomId;
+    roomId.clear();
+    Prepare(id);
+  }
+}
+
+void CanvasPainter::ShowRoomPart(const std::string& name) {
+  roomPart = roomShows;
+  surface.ShowPart(name, {(1 - roomPart) / 2, 0, roomPart, 1});
 }
 
 void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,

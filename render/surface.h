@@ -39,6 +39,10 @@ class Surface {
   // it before it is ready waits for it (never an empty frame). The same as LoadTexture where
   // reading cannot happen meanwhile.
   virtual TextureHandle LoadTextureAhead(const std::string& name) { return LoadTexture(name); }
+  // A picture only ever seen through this part of it (a room whose camera never shows its far
+  // ends): loaded from now on, the layer may keep that part alone. Drawn whole, it then draws
+  // that part where it lies in the whole, and nothing beyond it.
+  virtual void ShowPart(const std::string& name, const UvRect& part) { (void)name, (void)part; }
   virtual void ReleaseTexture(TextureHandle texture) = 0;
   virtual FontHandle LoadFont(const std::string& name) = 0;  // "moon", "Latin"; 0 when missing
 

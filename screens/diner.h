@@ -1,6 +1,7 @@
 #pragma once
 // The screen controller: which of the eighteen screens shows, the dining room's animation timers,
 // pointer input turned into game operations, and the drawing of every screen.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -155,6 +156,10 @@ class Diner {
   // Room units to design units and back, through the zoom and the pan. Every piece, guest and
   // bubble of the room passes through these several times a frame, so they stay in the header.
   float Scale() const { return zoom * 720.0f / static_cast<float>(game.Width()); }
+  // The room picture is RoomUnits wide, centred on the canvas; whatever the zoom and pan, the
+  // camera shows the middle game.Width() of it (the wings open), so that is all it needs held.
+  static constexpr float RoomUnits = 1296;
+  float RoomShown() const { return std::min(1.0f, static_cast<float>(game.Width()) / RoomUnits); }
   float SX(float x) const { return panX + (x - 360) * Scale() + 360; }
   float SY(float y) const { return panY + (y - 130) * Scale() + 130; }
   float WX(float x) const { return (x - 360 - panX) / Scale() + 360; }

@@ -34,7 +34,9 @@ void Diner::DiningRoom() {
   world = true;
   float s = Scale();
   float w = static_cast<float>(game.Width());
-  pen->Image(PicId("room", game.scene), SX(-288), SY(130) + offset, 1296 * s, 1512 * s, White);
+  pen->RoomShows(RoomShown());
+  pen->Image(PicId("room", game.scene), SX(360 - RoomUnits / 2), SY(130) + offset, RoomUnits * s,
+             1512 * s, White);
   Weather();
 
   for (int j = 0; j < 4; ++j) {

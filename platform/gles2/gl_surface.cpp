@@ -593,7 +593,7 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
     return true;
   }
   tex.byHost = false;
-  DecodedImage image = Take(name, tex.coverW, tex.coverH);
+  DecodedImage image = Take(name, tex.coverW, tex.coverH, tex);
   if (image.Empty()) return false;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
@@ -620,8 +620,13 @@ void GlSurface::MakeRoomAhead() {
     bool mip = PowerOfTwo(p.width) && PowerOfTwo(p.height);
     tex.width = p.width;
     tex.height = p.height;
+    if (auto part = parts.find(p.name); part != parts.end()) {
+      int x0, y0, x1, y1;
+      CropBox(p.width, p.height, part->second.data(), x0, y0, x1, y1);
+      tex.width = x1 - x0, tex.height = y1 - y0;
+    }
     if (auto c = covers.find(p.name); c != covers.end())
-      CoverSize(p.width, p.height, c->second.width, c->second.height, tex.width, tex.height);
+      CoverSize(tex.width, tex.height, c->second.width, c->second.height, tex.width, tex.height);
     mip = mip && (anySizeLevels || (PowerOfTwo(tex.width) && PowerOfTwo(tex.height)));
     tex.mip = mip;
     glGenTextures(1, &tex.id);
@@ -646,8 +651,8 @@ void GlSurface::MakeRoomAhead() {
 // could not be decoded.
 bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
   Cover cover = covers.count(name) ? covers[name] : Cover{};
-  DecodedImage image = Take(name, cover.width, cover.height);
   Texture& tex = textures[handle];
+  DecodedImage image = Take(name, cover.width, cover.height, tex);
   if (image.Empty()) {
     glDeleteTextures(1, &tex.id);
     textures.erase(handle);
@@ -675,18 +680,38 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
     return FillAhead(name, handle) ? handle : 0;
   }
   Cover cover = covers.count(name) ? covers[name] : Cover{};
-  DecodedImage image = Take(name, cover.width, cover.height);
-  return image.Empty() ? 0 : Upload(name, image);
+  Texture held;
+  DecodedImage image = Take(name, cover.width, cover.height, held);
+  if (image.Empty()) return 0;
+  TextureHandle handle = Upload(name, image);
+  textures[handle].part = held.part;
+  return handle;
 }
 
-DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH) {
-  DecodedImage image = Fitted(ShrinkToCover(source.TakeTexture(name), coverW, coverH), Limit());
+DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH, Texture& tex) {
+  DecodedImage image = source.TakeTexture(name);
+  tex.part = {0, 0, 1, 1};
+  if (auto p = parts.find(name); p != parts.end() && !image.Empty()) {
+    int w = image.levels.front().width, h = image.levels.front().height, x0, y0, x1, y1;
+    CropBox(w, h, p->second.data(), x0, y0, x1, y1);
+    image = Crop(std::move(image), x0, y0, x1, y1);
+    tex.part = {static_cast<float>(x0) / static_cast<float>(w),
+                static_cast<float>(y0) / static_cast<float>(h),
+                static_cast<float>(x1) / static_cast<float>(w),
+                static_cast<float>(y1) / static_cast<float>(h)};
+  }
+  image = Fitted(ShrinkToCover(std::move(image), coverW, coverH), Limit());
   // Plain GL ES 2 samples the smaller levels of powers of two only: elsewhere the full one alone.
   if (!image.Empty() && !anySizeLevels) {
     const DecodedImage::Level& base = image.levels.front();
     if (!PowerOfTwo(base.width) || !PowerOfTwo(base.height)) image.levels.resize(1);
   }
   return image;
+}
+
+void GlSurface::ShowPart(const std::string& name, const UvRect& part) {
+  // Normalised coordinates count from the bottom-left; the texture rows run from the top.
+  parts[name] = {part.u, 1 - (part.v + part.h), part.u + part.w, 1 - part.v};
 }
 
 void GlSurface::CoverAhead(const std::string& name, int w, int h) {
@@ -1199,6 +1224,19 @@ void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0,
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
                       float s1, float t1) {
   if (tint.a <= 0 || w == 0 || h == 0) return;
+  const std::array<float, 4>& k = tex.part;
+  if (k[0] > 0 || k[1] > 0 || k[2] < 1 || k[3] < 1) {
+    // Only a part is held: what of the asked part lies in it, where it lies, in its coordinates.
+    if (!(s0 < s1) || !(t0 < t1)) return;
+    float a0 = std::max(s0, k[0]), a1 = std::min(s1, k[2]);
+    float b0 = std::max(t0, k[1]), b1 = std::min(t1, k[3]);
+    if (!(a0 < a1) || !(b0 < b1)) return;
+    float fx = w / (s1 - s0), fy = h / (t1 - t0);
+    x += (a0 - s0) * fx, w = (a1 - a0) * fx;
+    y += (b0 - t0) * fy, h = (b1 - b0) * fy;
+    s0 = (a0 - k[0]) / (k[2] - k[0]), s1 = (a1 - k[0]) / (k[2] - k[0]);
+    t0 = (b0 - k[1]) / (k[3] - k[1]), t1 = (b1 - k[1]) / (k[3] - k[1]);
+  }
   Reserve();
   // Only a large picture draws alone, so only there does knowing that it hides what is under
   // it pay.
@@ -1219,9 +1257,12 @@ void GlSurface::DrawTextureCover(TextureHandle texture, float x, float y, float 
   if (it == textures.end() || it->second.width <= 0 || it->second.height <= 0 || w <= 0 || h <= 0)
     return;
   const Texture& tex = it->second;
-  float scale = std::max(w / static_cast<float>(tex.width), h / static_cast<float>(tex.height));
-  float du = (1.0f - w / scale / static_cast<float>(tex.width)) / 2;
-  float dv = (1.0f - h / scale / static_cast<float>(tex.height)) / 2;
+  // The whole picture's size, of which it may hold a part.
+  float tw = static_cast<float>(tex.width) / (tex.part[2] - tex.part[0]);
+  float th = static_cast<float>(tex.height) / (tex.part[3] - tex.part[1]);
+  float scale = std::max(w / tw, h / th);
+  float du = (1.0f - w / scale / tw) / 2;
+  float dv = (1.0f - h / scale / th) / 2;
   Image(tex, x, y, w, h, du, dv, 1 - du, 1 - dv);
 }
 

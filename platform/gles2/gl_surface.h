@@ -61,6 +61,9 @@ class GlSurface : public Surface {
   TextureHandle LoadTexture(const std::string& name) override;
   TextureHandle LoadCover(const std::string& name, int width, int height) override;
   TextureHandle LoadTextureAhead(const std::string& name) override;
+  // Kept cropped to the part (and two texels around it), from the next time it is read; drawn
+  // whole, it draws that part where it lies in the whole.
+  void ShowPart(const std::string& name, const UvRect& part) override;
   // A picture that will be asked for by LoadCover at this size, or by LoadTexture and never
   // drawn larger than that (the atlases on a small screen: their file's size scaled): reduced as
   // soon as its pixels are taken, so it is never uploaded at its full size.
@@ -127,8 +130,10 @@ class GlSurface : public Surface {
     bool byHost = false;         // filled by the source's own upload (FillBound): not reducible
     bool ahead = false;          // asked for ahead, its pixels not taken yet
     bool levelsLater = false;
-    bool opaque = false;          // every pixel covers fully (known only for pixels uploaded here)
-    bool mip = false;             // has its chain of smaller levels
+    bool opaque = false;  // every pixel covers fully (known only for pixels uploaded here)
+    bool mip = false;     // has its chain of smaller levels
+    // The part of the picture it holds, normalised from the top-left: s0, t0, s1, t1.
+    std::array<float, 4> part = {0, 0, 1, 1};
     std::vector<uint64_t> cover;  // when not opaque: a bit for each pixel that covers fully
   };
   struct Clip {
@@ -182,8 +187,9 @@ class GlSurface : public Surface {
   bool FillAhead(const std::string& name, TextureHandle handle);
   // A texture asked for ahead, filled now (waiting for its pixels if need be).
   void Finish(Texture& tex);
-  // The pixels of a picture from the source, reduced to the cover asked for it.
-  DecodedImage Take(const std::string& name, int coverW, int coverH);
+  // The pixels of a picture from the source, cropped to the part shown of it and reduced to the
+  // cover asked for it; `tex` learns which part it holds.
+  DecodedImage Take(const std::string& name, int coverW, int coverH, Texture& tex);
   // A texture decoded ahead, in the room made for it or uploaded now; 0 when it did not decode.
   TextureHandle TakeAhead(const std::string& name);
   void Reserve();  // room for one more quad, flushing when the batch is full
@@ -226,6 +232,7 @@ class GlSurface : public Surface {
     int width = 0, height = 0;
   };
   std::unordered_map<std::string, Cover> covers;  // by name, from CoverAhead and LoadCover
+  std::unordered_map<std::string, std::array<float, 4>> parts;  // by name, from ShowPart
 };
 
 }  // namespace tarragon

@@ -223,6 +223,38 @@ DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH, Spread sp
   return image;
 }
 
+void CropBox(int width, int height, const float part[4], int& x0, int& y0, int& x1, int& y1) {
+  auto edge = [](float f, int n, int margin) {
+    double v = margin < 0 ? std::floor(f * n + 1e-3) : std::ceil(f * n - 1e-3);
+    return std::clamp(static_cast<int>(v) + margin, 0, n);
+  };
+  x0 = edge(part[0], width, -2), x1 = edge(part[2], width, 2);
+  y0 = edge(part[1], height, -2), y1 = edge(part[3], height, 2);
+  if (x1 <= x0 || y1 <= y0) x0 = y0 = 0, x1 = width, y1 = height;
+}
+
+DecodedImage Crop(DecodedImage image, int x0, int y0, int x1, int y1) {
+  if (image.Empty()) return image;
+  DecodedImage::Level& l = image.levels.front();
+  x0 = std::clamp(x0, 0, l.width), x1 = std::clamp(x1, x0, l.width);
+  y0 = std::clamp(y0, 0, l.height), y1 = std::clamp(y1, y0, l.height);
+  if ((x0 == 0 && y0 == 0 && x1 == l.width && y1 == l.height) || x1 == x0 || y1 == y0) return image;
+  bool levels = image.levels.size() > 1;
+  image.levels.resize(1);
+  size_t stride = static_cast<size_t>(l.width) * 4, kept = static_cast<size_t>(x1 - x0) * 4;
+  unsigned char* p = l.pixels.get();
+  // Each row moves towards the start, never past the rows still to move.
+  for (int y = y0; y < y1; ++y)
+    std::memmove(p + static_cast<size_t>(y - y0) * kept,
+                 p + y * stride + static_cast<size_t>(x0) * 4, kept);
+  size_t used = kept * static_cast<size_t>(y1 - y0);
+  ForgetPixels(p + used, stride * static_cast<size_t>(l.height) - used);
+  l.width = x1 - x0;
+  l.height = y1 - y0;
+  if (levels) AddLevels(image);
+  return image;
+}
+
 DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height) {
   if (!rgba || width <= 0 || height <= 0) return {};
   size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;

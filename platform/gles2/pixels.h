@@ -41,6 +41,14 @@ DecodedImage WithLevels(unsigned char* premultiplied, int width, int height,
 // out.
 void AddLevels(DecodedImage& image, PixelAllocator allocate = std::malloc, Spread spread = nullptr);
 // From RGBA, top row first (not premultiplied yet).
+// Of levels[0], the columns [x0, x1) of the rows [y0, y1) alone, moved to the start of its own
+// buffer, whose pages past them go back to the system at once; its smaller levels made again
+// when it had them. Unchanged when that is the whole picture or no part of it.
+DecodedImage Crop(DecodedImage image, int x0, int y0, int x1, int y1);
+// The texels to keep of a picture of `width` x `height` that is only ever seen through `part`
+// (normalised, from the top-left: s0, t0, s1, t1): what it covers and two texels more across,
+// which filtering at its edges reads (with one, a few pixels of a room came out differently).
+void CropBox(int width, int height, const float part[4], int& x0, int& y0, int& x1, int& y1);
 DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height);
 void Premultiply(unsigned char* rgba, size_t pixels);
 // Gives the memory pages lying wholly inside [from, from + bytes) back to the system; what they

@@ -407,6 +407,52 @@ TEST_F(Gpu, BigPicturesDrawWhole) {
   }
 }
 
+// A room is kept cropped to the part its floor shows: that part draws where and as it did from
+// the whole picture, nothing beyond it, and a floor that comes to show more reads it again.
+TEST_F(Gpu, ARoomKeptToItsShownPartDrawsThatPartAsTheWholeDid) {
+  const int w = 120, h = 32;
+  std::vector<unsigned char> room(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &room[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<unsigned char>(x * 2), p[1] = static_cast<unsigned char>(y * 8);
+      p[2] = static_cast<unsigned char>(255 - x * 2), p[3] = 255;
+    }
+  WriteImage(dir / "Art/room4.png", w, h, room);
+  WriteImage(dir / "Art/room5.png", w, h, room);
+  Read();
+  std::vector<unsigned char> empty = pixels;
+  host->BeginDrawing();
+  painter->Image("room4", 0, 0, W, 64, 0xFFFFFF);
+  Read();
+  std::vector<unsigned char> whole = pixels;
+  host->BeginDrawing();
+  painter->RoomShows(0.5f);
+  painter->Image("room5", 0, 0, W, 64, 0xFFFFFF);
+  Read();
+  int tw = 0, th = 0;
+  ASSERT_TRUE(host->Gl().TextureSize(painter->room, tw, th));
+  EXPECT_EQ(tw, 64) << "the middle 60 columns and two on each side";
+  EXPECT_EQ(th, 32);
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < W; ++x) {
+      size_t i = (static_cast<size_t>(y) * W + x) * 4;
+      const std::vector<unsigned char>& want = x >= 60 && x < 180 ? whole : empty;
+      if (x >= 52 && x < 64) continue;  // the held texels beyond each edge, drawn or not
+      if (x >= 176 && x < 188) continue;
+      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(pixels[i + c] - want[i + c]));
+    }
+  EXPECT_LE(worst, 1) << "the part drawn as the whole drew it, nothing outside it";
+  host->BeginDrawing();
+  painter->RoomShows(1);
+  painter->Image("room5", 0, 0, W, 64, 0xFFFFFF);
+  Read();
+  ASSERT_TRUE(host->Gl().TextureSize(painter->room, tw, th));
+  EXPECT_EQ(tw, w) << "a wider floor reads the whole room again";
+  EXPECT_EQ(pixels, whole);
+}
+
 TEST_F(Gpu, LabelsAreCentredOnTheirPointAndShrinkToTheirWidth) {
   struct Case {
     std::string text;
