@@ -315,12 +315,16 @@ void CanvasPainter::Prepare(const std::string& id) {
   room = surface.LoadTextureAhead("Art/" + id);
 }
 
-void CanvasPainter::RoomShows(float part) {
-  part = std::clamp(part, 0.0f, 1.0f);
-  if (!(part > 0)) part = 1;
-  roomShows = part;
+void CanvasPainter::RoomShows(float width, float height) {
+  float part[2] = {width, height};
+  bool more = false;
+  for (int k = 0; k < 2; ++k) {
+    float p = std::clamp(part[k], 0.0f, 1.0f);
+    roomShows[k] = p > 0 ? p : 1;
+    more = more || roomShows[k] > roomPart[k] + 1e-4f;
+  }
   // A wing opened on the floor shows more of the room than is held: it is read again.
-  if (room && part > roomPart + 1e-4f) {
+  if (room && more) {
     surface.ReleaseTexture(room);
     room = 0;
     std::string id = roomId;
@@ -330,8 +334,9 @@ void CanvasPainter::RoomShows(float part) {
 }
 
 void CanvasPainter::ShowRoomPart(const std::string& name) {
-  roomPart = roomShows;
-  surface.ShowPart(name, {(1 - roomPart) / 2, 0, roomPart, 1});
+  roomPart[0] = roomShows[0], roomPart[1] = roomShows[1];
+  // Normalised from the bottom-left: the middle of the width, the top of the height.
+  surface.ShowPart(name, {(1 - roomPart[0]) / 2, 1 - roomPart[1], roomPart[0], roomPart[1]});
 }
 
 void CanvasPainter::Box(float x, float y, float w, float h, int color, float radius,

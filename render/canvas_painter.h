@@ -39,7 +39,7 @@ class CanvasPainter : public Painter {
   float Ratio(const std::string& id) override;
   // A room picture ("room" + realm) read ahead, and the room of another realm let go.
   void Prepare(const std::string& id) override;
-  void RoomShows(float part) override;
+  void RoomShows(float width, float height) override;
   // Tells the surface the part of the room picture `name` that shows, before it is read.
   void ShowRoomPart(const std::string& name);
   void Fitted(const std::string& id, float cx, float cy, float width, int color) override;
@@ -80,8 +80,9 @@ class CanvasPainter : public Painter {
   size_t lastHeld = 0;
   TextureHandle sky = 0;
   TextureHandle room = 0;
-  float roomPart = 1;  // of its width, what the room held shows (RoomShows)
-  float roomShows = 1;
+  // Of its width and height, what the room held shows, and what the floor shows now (RoomShows).
+  float roomPart[2] = {1, 1};
+  float roomShows[2] = {1, 1};
   int skyZone = -1;
   int skyWidth = 0, skyHeight = 0;  // the screen the sky was loaded to cover, in pixels
   std::string roomId;

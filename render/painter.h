@@ -16,10 +16,11 @@ class Painter {
   // A picture that a coming screen draws (the room behind the floor, asked for on the screen
   // before it): its loading may start now, so that it is there when that screen shows.
   virtual void Prepare(const std::string& id) { (void)id; }
-  // Of a room picture, only the middle `part` of its width ever shows on this floor (no camera
-  // pans past the wings that are open): a room read from now on may keep that much of it alone,
-  // and one kept narrower is read again.
-  virtual void RoomShows(float part) { (void)part; }
+  // Of a room picture, only the middle `width` of its width and the top `height` of its height
+  // ever show on this floor (no camera pans past the wings that are open, nor below the panel at
+  // the bottom): a room read from now on may keep that much of it alone, and one kept smaller is
+  // read again.
+  virtual void RoomShows(float width, float height) { (void)width, (void)height; }
 
   // Picture `id`, `width` wide and as high as its proportions make it, centred on (cx, cy): the
   // screens' most common drawing. A painter that keeps its pictures in a table answers the

@@ -105,8 +105,8 @@ void Diner::DrawCard(int slot) {
 void Diner::Placement() {
   float e = static_cast<float>(extra);
   offset = e / 2;
-  Rect(0, 965, 720, e / 2 + 435, Ink, 0);
-  Rect(0, 965, 720, 5, Gold, 0);
+  Rect(0, floor_layout::PanelTop, 720, e / 2 + 435, Ink, 0);
+  Rect(0, floor_layout::PanelTop, 720, 5, Gold, 0);
 
   bool buying = choice > 0;
   bool selected = origin >= 0 && origin < PieceCount;

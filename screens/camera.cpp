@@ -67,7 +67,7 @@ bool Diner::Hit(float x, float y, float cx, float cy, float w, float h) {
 void Diner::Bound() {
   float m = (zoom - 1) * 360;
   panX = std::max(-m, std::min(panX, m));
-  panY = std::max((1 - zoom) * 840, std::min(panY, 0.0f));
+  panY = std::max((1 - zoom) * PanDepth, std::min(panY, 0.0f));
 }
 
 void Diner::Fit() {
@@ -82,7 +82,7 @@ void Diner::Zoom() {
     notice = 0;
     return;
   }
-  zoom = 1.65f;
+  zoom = ZoomedIn;
   float fx = 360;
   float fy = static_cast<float>(game.Width()) * 0.83f + 130;
   if (page == Screen::Place && origin >= 0) {

@@ -156,10 +156,23 @@ class Diner {
   // Room units to design units and back, through the zoom and the pan. Every piece, guest and
   // bubble of the room passes through these several times a frame, so they stay in the header.
   float Scale() const { return zoom * 720.0f / static_cast<float>(game.Width()); }
-  // The room picture is RoomUnits wide, centred on the canvas; whatever the zoom and pan, the
-  // camera shows the middle game.Width() of it (the wings open), so that is all it needs held.
-  static constexpr float RoomUnits = 1296;
-  float RoomShown() const { return std::min(1.0f, static_cast<float>(game.Width()) / RoomUnits); }
+  // The zoom of the room zoomed in, and how far down it pans then (times zoom - 1).
+  static constexpr float ZoomedIn = 1.65f, PanDepth = 840;
+  // The room picture is RoomUnits x RoomDepth, centred on the canvas and hung from y = 130.
+  // Whatever the zoom and pan, the camera shows the middle game.Width() of it (the wings open)
+  // and nothing below the panel at the bottom (PanelTop): that is all it needs held.
+  static constexpr float RoomUnits = 1296, RoomDepth = 1512;
+  float RoomShownWidth() const {
+    return std::min(1.0f, static_cast<float>(game.Width()) / RoomUnits);
+  }
+  float RoomShownHeight() const {
+    float deepest = 0;
+    for (float z : {1.0f, ZoomedIn}) {
+      float scale = z * 720.0f / static_cast<float>(game.Width());
+      deepest = std::max(deepest, (floor_layout::PanelTop - 130 + (z - 1) * PanDepth) / scale);
+    }
+    return std::min(1.0f, deepest / RoomDepth);
+  }
   float SX(float x) const { return panX + (x - 360) * Scale() + 360; }
   float SY(float y) const { return panY + (y - 130) * Scale() + 130; }
   float WX(float x) const { return (x - 360 - panX) / Scale() + 360; }

@@ -20,6 +20,9 @@ inline constexpr float ExpandKeyEnd = 203, DifficultyKeyEnd = 505, ChallengeKeyE
 // The dining room between the strip and the kitchen bar. A press from its top starts a drag or a
 // pan; a tap from one unit lower reaches the guests.
 inline constexpr float RoomTop = 225, RoomTapTop = 226, RoomBottom = 954;
+// The top of the lowest view of the room: the arranging page's panel (the bar, on the other
+// pages, starts higher). Nothing of the room shows below it.
+inline constexpr float PanelTop = 965;
 
 // The kitchen bar: the stoves in a row and the head chef's plate beside them.
 constexpr Area Stove(int k) {

@@ -98,7 +98,7 @@ std::string Diner::GuestHint() const {
 }
 
 void Diner::Brief() {
-  pen->RoomShows(RoomShown());
+  pen->RoomShows(RoomShownWidth(), RoomShownHeight());
   pen->Prepare(PicId("room", game.scene));
   const int kind = Kind(game);
   const int z = Scene();
@@ -190,7 +190,7 @@ void Diner::Brief() {
 }
 
 void Diner::Pause() {
-  pen->RoomShows(RoomShown());
+  pen->RoomShows(RoomShownWidth(), RoomShownHeight());
   pen->Prepare(PicId("room", game.scene));
   Top("توقف بازی");
   Frame(360, 702, 666, 998);

@@ -34,9 +34,9 @@ void Diner::DiningRoom() {
   world = true;
   float s = Scale();
   float w = static_cast<float>(game.Width());
-  pen->RoomShows(RoomShown());
+  pen->RoomShows(RoomShownWidth(), RoomShownHeight());
   pen->Image(PicId("room", game.scene), SX(360 - RoomUnits / 2), SY(130) + offset, RoomUnits * s,
-             1512 * s, White);
+             RoomDepth * s, White);
   Weather();
 
   for (int j = 0; j < 4; ++j) {

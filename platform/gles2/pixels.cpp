@@ -47,7 +47,7 @@ DecodedImage::Level Halve(const DecodedImage::Level& from, PixelAllocator alloca
 // `from` reduced to w x h (not larger), each new pixel the mean of the area of old pixels it
 // covers: nothing skipped, nothing pulled in from outside its area.
 DecodedImage::Level Reduce(const DecodedImage::Level& from, int w, int h, PixelAllocator allocate,
-                           Spread spread) {
+                           Spread spread, bool consume = false) {
   DecodedImage::Level to;
   to.width = w;
   to.height = h;
@@ -92,6 +92,7 @@ DecodedImage::Level Reduce(const DecodedImage::Level& from, int w, int h, PixelA
     // Each source row reduced across once, kept while destination rows still use it.
     std::vector<float> rows(floats * static_cast<size_t>(down.span)), sum(floats);
     std::vector<int> held(static_cast<size_t>(down.span), -1);
+    size_t forgotten = 0;
     auto reduceRow = [&](int k) -> const float* {
       size_t slot = static_cast<size_t>(k % down.span);
       float* row = &rows[slot * floats];
@@ -135,6 +136,20 @@ DecodedImage::Level Reduce(const DecodedImage::Level& from, int w, int h, PixelA
       unsigned char* o = out + static_cast<size_t>(y) * w * 4;
       for (size_t i = 0; i < floats; ++i)
         o[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
+      // The source rows no later destination row reads go back to the system as the reducing
+      // passes them, so the picture is not held whole and reduced at once. The band's first
+      // rows stay: the band before may still read them.
+      if (consume && y + 1 < h) {
+        size_t stride = static_cast<size_t>(from.width) * 4;
+        size_t keep = static_cast<size_t>(down.first[static_cast<size_t>(h * part / bands)]) +
+                      static_cast<size_t>(down.span);
+        size_t done = static_cast<size_t>(down.first[static_cast<size_t>(y) + 1]);
+        if (done > keep && done > forgotten) {
+          size_t lo = std::max(keep, forgotten);
+          ForgetPixels(from.pixels.get() + lo * stride, (done - lo) * stride);
+          forgotten = done;
+        }
+      }
     }
   };
   if (bands > 1)
@@ -214,7 +229,7 @@ DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH, Spread sp
   CoverSize(from.width, from.height, coverW, coverH, w, h);
   if (w == from.width && h == from.height) return image;
   bool levels = image.levels.size() > 1;
-  DecodedImage::Level to = Reduce(from, w, h, std::malloc, spread);
+  DecodedImage::Level to = Reduce(from, w, h, std::malloc, spread, true);
   if (!to.pixels) return image;
   image = {};  // the full-size pixels go before the smaller levels are made
   image.levels.push_back(std::move(to));

@@ -427,7 +427,7 @@ TEST_F(Gpu, ARoomKeptToItsShownPartDrawsThatPartAsTheWholeDid) {
   Read();
   std::vector<unsigned char> whole = pixels;
   host->BeginDrawing();
-  painter->RoomShows(0.5f);
+  painter->RoomShows(0.5f, 1);
   painter->Image("room5", 0, 0, W, 64, 0xFFFFFF);
   Read();
   int tw = 0, th = 0;
@@ -445,7 +445,7 @@ TEST_F(Gpu, ARoomKeptToItsShownPartDrawsThatPartAsTheWholeDid) {
     }
   EXPECT_LE(worst, 1) << "the part drawn as the whole drew it, nothing outside it";
   host->BeginDrawing();
-  painter->RoomShows(1);
+  painter->RoomShows(1, 1);
   painter->Image("room5", 0, 0, W, 64, 0xFFFFFF);
   Read();
   ASSERT_TRUE(host->Gl().TextureSize(painter->room, tw, th));
