@@ -268,7 +268,8 @@ void Preloader::Texture(const std::string& name) {
   image.pixels = std::async(std::launch::async, [path, name, fit = image.fit] {
     auto begin = std::chrono::steady_clock::now();
     DecodedImage pixels = DecodeImage(path);
-    int64_t size = fit->load();
+    // Decoded: a size told from now on is the business of Fit, which reduces it on a thread.
+    int64_t size = fit->exchange(Decoded);
     if (size != 0)
       pixels = ShrinkToCover(std::move(pixels), static_cast<int>(size >> 32),
                              static_cast<int>(size & 0xffffffff));
@@ -280,7 +281,17 @@ void Preloader::Texture(const std::string& name) {
 void Preloader::Fit(const std::string& name, int width, int height) {
   auto it = images.find(name);
   if (it == images.end() || width <= 0 || height <= 0) return;
-  it->second.fit->store(int64_t{width} << 32 | height);
+  Image& image = it->second;
+  if (image.fit->exchange(int64_t{width} << 32 | height) != Decoded) return;
+  // Decoded before the screen's size was known: reduced on a thread of its own all the same,
+  // not by the frame that takes it.
+  image.pixels = std::async(std::launch::async,
+                            [name, width, height, decoded = std::move(image.pixels)]() mutable {
+                              auto begin = std::chrono::steady_clock::now();
+                              DecodedImage pixels = ShrinkToCover(decoded.get(), width, height);
+                              StartupMark(name + " fitted in " + Milliseconds(begin));
+                              return pixels;
+                            });
 }
 
 std::vector<Preloader::Pending> Preloader::PendingTextures() const {
@@ -323,10 +334,7 @@ void Preloader::Song(const std::string& name) {
 bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {
   auto it = images.find(name);
   if (it == images.end()) return false;
-  out = it->second.pixels.get();
-  if (int64_t size = it->second.fit->load())
-    out = ShrinkToCover(std::move(out), static_cast<int>(size >> 32),
-                        static_cast<int>(size & 0xffffffff));
+  out = it->second.pixels.get();  // fitted already, by its decoder or by Fit
   images.erase(it);
   return true;
 }

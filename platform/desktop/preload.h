@@ -36,7 +36,7 @@ class Preloader {
   void Texture(const std::string& name);  // "Art/atlas" -> <data>/Art/atlas.png
   void Song(const std::string& name);     // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
   // A texture asked for that will only be drawn covering a screen of this size: reduced to what
-  // that needs on its decoding thread (or when taken, if its decoding had ended already).
+  // that needs on its decoding thread (or on a thread of its own, if its decoding had ended).
   void Fit(const std::string& name, int width, int height);
   // The result of an earlier Texture or Song of that name, waiting for it; false when it was
   // never asked for or was already taken (the caller then loads it itself).
@@ -54,9 +54,11 @@ class Preloader {
   void Clear();
 
  private:
+  static constexpr int64_t Decoded = -1;
   struct Image {
     std::future<DecodedImage> pixels;
-    std::shared_ptr<std::atomic<int64_t>> fit;  // width << 32 | height, 0 while unknown
+    // width << 32 | height, 0 while unknown; Decoded once the decoder has looked at it.
+    std::shared_ptr<std::atomic<int64_t>> fit;
     int width = 0, height = 0;
   };
   std::string data;

@@ -201,17 +201,26 @@ TEST(Cover, EachNewPixelIsTheMeanOfTheAreaItCovers) {
 TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
   std::vector<unsigned char> px(static_cast<size_t>(400) * 200 * 4, 90);
   Write("Art/sky", 400, 200, 4, px);
-  Preloader preload(dir.string());
-  preload.Texture("Art/sky");
-  preload.Fit("Art/sky", 50, 50);
-  preload.Fit("Art/never", 50, 50);  // not asked for: nothing happens
-  DecodedImage image;
-  ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
-  // Reduced on its thread, or when taken if its decoding ended before the fit was known.
-  ASSERT_FALSE(image.Empty());
-  EXPECT_EQ(image.levels[0].width, 100);
-  EXPECT_EQ(image.levels[0].height, 50);
-  EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
+  // Reduced on its decoding thread, or on one of its own when its decoding ended before the fit
+  // was known (the window took longer to open than the picture to decode).
+  for (bool decodedFirst : {false, true}) {
+    SCOPED_TRACE(decodedFirst ? "fitted once decoded" : "fitted while decoding");
+    Preloader preload(dir.string());
+    preload.Texture("Art/sky");
+    if (decodedFirst) {
+      for (int wait = 0; wait < 1000 && !preload.Ready("Art/sky"); ++wait) usleep(5000);
+      ASSERT_TRUE(preload.Ready("Art/sky"));
+    }
+    preload.Fit("Art/sky", 50, 50);
+    preload.Fit("Art/sky", 50, 50);    // told again: reduced once
+    preload.Fit("Art/never", 50, 50);  // not asked for: nothing happens
+    DecodedImage image;
+    ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+    ASSERT_FALSE(image.Empty());
+    EXPECT_EQ(image.levels[0].width, 100);
+    EXPECT_EQ(image.levels[0].height, 50);
+    EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
+  }
 }
 
 TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {
