@@ -82,9 +82,12 @@ int Play(const std::string& data, const std::string& saves) {
   // on threads of its own, and the loaders wait for whatever is not done yet. The song waits
   // for the first frame (SdlHost::LoadClip).
   tarragon::Preloader preload(data);
-  preload.Texture("Art/atlas");
-  preload.Texture("Art/extras");
-  preload.Texture("Art/sky0");  // the first screen's backdrop for a new player
+  // The first frames draw half-size copies of the big pictures (a quarter of the pixels to decode
+  // and upload); the pictures themselves are decoded after the first frame and go up in their
+  // place one a frame (SdlHost::BeginFrame).
+  preload.SoftFirst("Art/atlas");
+  preload.SoftFirst("Art/extras");
+  preload.SoftFirst("Art/sky0");  // the first screen's backdrop for a new player
   tarragon::StartupMark("decoding threads started");
   tarragon::SdlHost host;
   tarragon::DesktopOptions options;

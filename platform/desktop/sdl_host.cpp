@@ -308,6 +308,7 @@ void SdlHost::BeginFrame() {
   lastCounter = now;
   if (fixedStep) frameTime = *fixedStep;
   if (songsAsked && !audio->Opened()) audio->Open();  // the frame after the first
+  if (songsAsked) Sharpen();
   audio->Check();
   TakeSongs();
 
@@ -374,7 +375,19 @@ void SdlHost::AfterFirstFrame() {
   }
   if (songsAsked || !options.preload) return;
   songsAsked = true;
+  options.preload->StartSharp();
   for (const ComingSong& s : songsComing) options.preload->Song(s.name);
+}
+
+// The first frames were drawn from half-size copies of the big pictures: each picture itself,
+// once decoded, goes up in place of its copy, one a frame (an upload holds its frame up).
+void SdlHost::Sharpen() {
+  for (const std::string& name : options.preload->Sharpening()) {
+    if (!options.preload->SharpReady(name)) continue;
+    surface->Sharper(name);
+    options.preload->DropSharp(name);  // not drawn (a copy nobody took): let go
+    return;
+  }
 }
 
 void SdlHost::TakeSongs() {

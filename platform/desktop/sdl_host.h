@@ -68,7 +68,8 @@ class SdlHost : public DeviceHost {
   // decoding goes to the audio layer.
   void BeginFrame();
   // Work that waited for the first frame to be on screen starts now: decoding the songs asked for
-  // (and, as the next frame begins, opening the sound device).
+  // and the pictures whose half-size copies the first frames drew (and, as the next frame begins,
+  // opening the sound device).
   void AfterFirstFrame();
   // Clears to the game's background colour and starts drawing; EndFrame shows it.
   void BeginDrawing();
@@ -116,6 +117,7 @@ class SdlHost : public DeviceHost {
   void ToPixels(float wx, float wy, float& px, float& py) const;
   void SetPaused(bool value, PumpResult& result);
   void TakeSongs();
+  void Sharpen();
   void BuildProgramsIfSeen(const std::string& prefsPath);
 
   DesktopOptions options;

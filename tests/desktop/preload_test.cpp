@@ -223,6 +223,58 @@ TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
   }
 }
 
+// A picture with a half-size copy beside it: the copy is handed over first, the picture itself
+// (fitted like the copy) once its decoding has been started, and start-up's Clear keeps it.
+TEST_F(Preload, AHalfSizeCopyComesFirstAndThePictureItselfAfter) {
+  Write("Art/sky", 400, 200, 4, std::vector<unsigned char>(400 * 200 * 4, 90));
+  Write("Art/sky.soft", 200, 100, 4, std::vector<unsigned char>(200 * 100 * 4, 30));
+  Write("Art/plain", 8, 8, 4, std::vector<unsigned char>(8 * 8 * 4, 60));
+  Preloader preload(dir.string());
+  preload.SoftFirst("Art/sky");
+  preload.SoftFirst("Art/plain");  // no copy: decoded as itself, once
+  preload.Fit("Art/sky", 300, 150);
+  ASSERT_EQ(preload.PendingTextures().size(), 2u);
+  for (const auto& p : preload.PendingTextures()) {
+    if (p.name == "Art/sky") {
+      EXPECT_EQ(p.width, 200) << "room is made for the copy";
+    }
+  }
+  DecodedImage image;
+  ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+  EXPECT_EQ(image.levels[0].width, 200) << "the copy, smaller than the cover: as it is";
+  EXPECT_EQ(image.levels[0].pixels[3], 30);
+  ASSERT_TRUE(preload.TakeTexture("Art/plain", image));
+  EXPECT_EQ(image.levels[0].width, 8);
+  EXPECT_EQ(preload.Sharpening(), std::vector<std::string>{"Art/sky"});
+  EXPECT_FALSE(preload.SharpReady("Art/sky")) << "not started before the caller says";
+  preload.Clear();
+  preload.StartSharp();
+  for (int wait = 0; wait < 1000 && !preload.SharpReady("Art/sky"); ++wait) usleep(5000);
+  ASSERT_TRUE(preload.SharpReady("Art/sky"));
+  ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+  EXPECT_EQ(image.levels[0].width, 300) << "the picture itself, fitted to the cover";
+  EXPECT_EQ(image.levels[0].height, 150);
+  EXPECT_EQ(image.levels[0].pixels[3], 90);
+  EXPECT_TRUE(preload.Sharpening().empty());
+  EXPECT_FALSE(preload.TakeTexture("Art/sky", image)) << "handed over once";
+  EXPECT_FALSE(preload.TakeTexture("Art/plain", image));
+
+  // Taken before StartSharp (a screen loading it again): its decoding starts then.
+  Preloader early(dir.string());
+  early.SoftFirst("Art/sky");
+  ASSERT_TRUE(early.TakeTexture("Art/sky", image));
+  ASSERT_TRUE(early.TakeTexture("Art/sky", image));
+  EXPECT_EQ(image.levels[0].width, 400);
+  // Nobody drew the copy: the picture is let go.
+  Preloader unused(dir.string());
+  unused.SoftFirst("Art/sky");
+  unused.Clear();
+  EXPECT_EQ(unused.Sharpening(), std::vector<std::string>{"Art/sky"});
+  unused.DropSharp("Art/sky");
+  EXPECT_TRUE(unused.Sharpening().empty());
+  EXPECT_FALSE(unused.TakeTexture("Art/sky", image));
+}
+
 TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {
   const char* data = std::getenv("TARRAGON_DATA");
   ASSERT_NE(data, nullptr);
