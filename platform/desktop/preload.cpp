@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/desktop/profile.h"
 #ifdef __SSE2__
@@ -238,18 +239,17 @@ DecodedImage DecodeBase(const std::string& path, PixelAllocator& allocate) {
   return image;
 }
 
-// Bands of a large picture's reducing on threads of their own (the machine's other cores are
-// idle while the window opens).
+bool PowersOfTwo(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  return (l.width & (l.width - 1)) == 0 && (l.height & (l.height - 1)) == 0;
+}
+
+// Bands of a large picture's reducing on threads of their own.
 void OnThreads(int n, const std::function<void(int)>& job) {
   std::vector<std::future<void>> others;
   for (int i = 1; i < n; ++i) others.push_back(std::async(std::launch::async, job, i));
   job(0);
   for (std::future<void>& f : others) f.get();
-}
-
-bool PowersOfTwo(const DecodedImage& image) {
-  const DecodedImage::Level& l = image.levels.front();
-  return (l.width & (l.width - 1)) == 0 && (l.height & (l.height - 1)) == 0;
 }
 
 }  // namespace
@@ -273,32 +273,36 @@ DecodedSong DecodeSong(const std::string& path) {
 
 Preloader::Preloader(std::string dir) : data(std::move(dir)) {}
 
-Preloader::~Preloader() {
-  Clear();  // each future of std::async waits for its thread
+Preloader::~Preloader() = default;  // each future of std::async waits for its thread
+
+bool Preloader::Known(const std::string& name) const {
+  return images.count(name) || sharp.count(name) ||
+         std::find(later.begin(), later.end(), name) != later.end();
 }
 
-void Preloader::FitState::Tell(int w, int h, bool unlessKnown) {
-  {
-    std::lock_guard<std::mutex> hold(lock);
-    if (known && unlessKnown) return;
-    width = w;
-    height = h;
-    known = true;
+void Preloader::Texture(const std::string& name) {
+  if (Known(name)) return;
+  Start(name, data + "/" + name + ".png", images[name]);
+}
+
+void Preloader::SoftFirst(const std::string& name) {
+  if (Known(name)) return;
+  std::string soft = data + "/" + name + ".soft.png";
+  if (access(soft.c_str(), R_OK) != 0) return Texture(name);
+  Start(name, soft, images[name]);
+  later.push_back(name);
+}
+
+void Preloader::StartSharp() {
+  for (const std::string& name : later) {
+    // The size told for the copy holds for the picture.
+    auto fit = fits.find(name);
+    Start(name, data + "/" + name + ".png", sharp[name], fit == fits.end() ? 0 : fit->second);
   }
-  told.notify_all();
+  later.clear();
 }
 
-void Preloader::FitState::Get(int& w, int& h, bool wait) {
-  std::unique_lock<std::mutex> hold(lock);
-  if (wait) told.wait(hold, [this] { return known; });
-  w = width;
-  h = height;
-}
-
-void Preloader::Texture(const std::string& name, bool fitComing) {
-  if (images.count(name)) return;
-  std::string path = data + "/" + name + ".png";
-  Image& image = images[name];
+void Preloader::Start(const std::string& name, const std::string& path, Image& image, int64_t fit) {
   // The header alone, here: the signature, then IHDR's length, type, width and height.
   if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
     unsigned char head[24];
@@ -312,27 +316,64 @@ void Preloader::Texture(const std::string& name, bool fitComing) {
     }
     std::fclose(f);
   }
-  image.fit = std::make_shared<FitState>();
-  image.pixels = std::async(std::launch::async, [path, name, fitComing, fit = image.fit] {
+  image.fit = std::make_shared<std::atomic<int64_t>>(fit);
+  image.pixels = std::async(std::launch::async, [path, name, fit = image.fit] {
     auto begin = std::chrono::steady_clock::now();
     PixelAllocator allocate = std::malloc;
     DecodedImage pixels = DecodeBase(path, allocate);
     if (pixels.Empty()) return pixels;
     bool levels = PowersOfTwo(pixels);
-    // Reduced before any smaller level is made: those of the full size would be thrown away.
-    int w = 0, h = 0;
-    fit->Get(w, h, fitComing);
-    if (w > 0 && h > 0) pixels = ShrinkToCover(std::move(pixels), w, h, OnThreads);
+    // Decoded: a size told from now on is the business of Fit, which reduces it on a thread.
+    // One told by now reduces the full-size pixels before any smaller level is made (those of
+    // the full size would be thrown away), at whatever size they come to.
+    int64_t size = fit->exchange(Decoded);
+    if (size != 0)
+      pixels = ShrinkToCover(std::move(pixels), static_cast<int>(size >> 32),
+                             static_cast<int>(size & 0xffffffff), OnThreads);
     if (levels && pixels.levels.size() == 1) AddLevels(pixels, allocate, OnThreads);
-    StartupMark(name + " decoded in " + Milliseconds(begin));
+    StartupMark(path.substr(path.rfind('/') + 1) + " decoded in " + Milliseconds(begin));
     return pixels;
   });
 }
 
 void Preloader::Fit(const std::string& name, int width, int height) {
-  auto it = images.find(name);
-  if (it == images.end() || width < 0 || height < 0) return;
-  it->second.fit->Tell(width, height);
+  if (width <= 0 || height <= 0) return;
+  fits[name] = int64_t{width} << 32 | height;
+  for (auto* set : {&images, &sharp}) {
+    auto it = set->find(name);
+    if (it == set->end()) continue;
+    Image& image = it->second;
+    if (image.fit->exchange(int64_t{width} << 32 | height) != Decoded) continue;
+    // Decoded before the screen's size was known: reduced on a thread of its own all the same,
+    // not by the frame that takes it.
+    image.pixels = std::async(
+        std::launch::async, [name, width, height, decoded = std::move(image.pixels)]() mutable {
+          auto begin = std::chrono::steady_clock::now();
+          DecodedImage pixels = ShrinkToCover(decoded.get(), width, height, OnThreads);
+          StartupMark(name + " fitted in " + Milliseconds(begin));
+          return pixels;
+        });
+  }
+}
+
+std::vector<std::string> Preloader::Sharpening() const {
+  std::vector<std::string> out;
+  for (const auto& [name, image] : sharp)
+    if (!images.count(name)) out.push_back(name);
+  for (const std::string& name : later)
+    if (!images.count(name)) out.push_back(name);
+  return out;
+}
+
+bool Preloader::SharpReady(const std::string& name) const {
+  auto it = sharp.find(name);
+  return it != sharp.end() &&
+         it->second.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Preloader::DropSharp(const std::string& name) {
+  sharp.erase(name);
+  later.erase(std::remove(later.begin(), later.end(), name), later.end());
 }
 
 std::vector<Preloader::Pending> Preloader::PendingTextures() const {
@@ -358,7 +399,6 @@ bool Preloader::SongReady(const std::string& name) const {
 }
 
 void Preloader::Clear() {
-  for (auto& [name, image] : images) image.fit->Tell(0, 0, true);
   images.clear();
   songs.clear();
 }
@@ -374,16 +414,17 @@ void Preloader::Song(const std::string& name) {
 }
 
 bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {
-  auto it = images.find(name);
-  if (it == images.end()) return false;
-  it->second.fit->Tell(0, 0, true);  // not told by now: kept whole
-  out = it->second.pixels.get();
-  // Told once its decoding had ended: reduced here (what was reduced already stays as it is).
-  int w = 0, h = 0;
-  it->second.fit->Get(w, h, false);
-  if (w > 0 && h > 0) out = ShrinkToCover(std::move(out), w, h);
-  images.erase(it);
-  return true;
+  // The copy first while there is one, then the picture itself.
+  if (!images.count(name) && std::find(later.begin(), later.end(), name) != later.end())
+    StartSharp();
+  for (auto* set : {&images, &sharp}) {
+    auto it = set->find(name);
+    if (it == set->end()) continue;
+    out = it->second.pixels.get();  // fitted already, by its decoder or by Fit
+    set->erase(it);
+    return true;
+  }
+  return false;
 }
 
 bool Preloader::TakeSong(const std::string& name, DecodedSong& out) {

@@ -201,17 +201,78 @@ TEST(Cover, EachNewPixelIsTheMeanOfTheAreaItCovers) {
 TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
   std::vector<unsigned char> px(static_cast<size_t>(400) * 200 * 4, 90);
   Write("Art/sky", 400, 200, 4, px);
+  // Reduced on its decoding thread, or on one of its own when its decoding ended before the fit
+  // was known (the window took longer to open than the picture to decode).
+  for (bool decodedFirst : {false, true}) {
+    SCOPED_TRACE(decodedFirst ? "fitted once decoded" : "fitted while decoding");
+    Preloader preload(dir.string());
+    preload.Texture("Art/sky");
+    if (decodedFirst) {
+      for (int wait = 0; wait < 1000 && !preload.Ready("Art/sky"); ++wait) usleep(5000);
+      ASSERT_TRUE(preload.Ready("Art/sky"));
+    }
+    preload.Fit("Art/sky", 50, 50);
+    preload.Fit("Art/sky", 50, 50);    // told again: reduced once
+    preload.Fit("Art/never", 50, 50);  // not asked for: nothing happens
+    DecodedImage image;
+    ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+    ASSERT_FALSE(image.Empty());
+    EXPECT_EQ(image.levels[0].width, 100);
+    EXPECT_EQ(image.levels[0].height, 50);
+    EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
+  }
+}
+
+// A picture with a half-size copy beside it: the copy is handed over first, the picture itself
+// (fitted like the copy) once its decoding has been started, and start-up's Clear keeps it.
+TEST_F(Preload, AHalfSizeCopyComesFirstAndThePictureItselfAfter) {
+  Write("Art/sky", 400, 200, 4, std::vector<unsigned char>(400 * 200 * 4, 90));
+  Write("Art/sky.soft", 200, 100, 4, std::vector<unsigned char>(200 * 100 * 4, 30));
+  Write("Art/plain", 8, 8, 4, std::vector<unsigned char>(8 * 8 * 4, 60));
   Preloader preload(dir.string());
-  preload.Texture("Art/sky");
-  preload.Fit("Art/sky", 50, 50);
-  preload.Fit("Art/never", 50, 50);  // not asked for: nothing happens
+  preload.SoftFirst("Art/sky");
+  preload.SoftFirst("Art/plain");  // no copy: decoded as itself, once
+  preload.Fit("Art/sky", 300, 150);
+  ASSERT_EQ(preload.PendingTextures().size(), 2u);
+  for (const auto& p : preload.PendingTextures()) {
+    if (p.name == "Art/sky") {
+      EXPECT_EQ(p.width, 200) << "room is made for the copy";
+    }
+  }
   DecodedImage image;
   ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
-  // Reduced on its thread, or when taken if its decoding ended before the fit was known.
-  ASSERT_FALSE(image.Empty());
-  EXPECT_EQ(image.levels[0].width, 100);
-  EXPECT_EQ(image.levels[0].height, 50);
-  EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
+  EXPECT_EQ(image.levels[0].width, 200) << "the copy, smaller than the cover: as it is";
+  EXPECT_EQ(image.levels[0].pixels[3], 30);
+  ASSERT_TRUE(preload.TakeTexture("Art/plain", image));
+  EXPECT_EQ(image.levels[0].width, 8);
+  EXPECT_EQ(preload.Sharpening(), std::vector<std::string>{"Art/sky"});
+  EXPECT_FALSE(preload.SharpReady("Art/sky")) << "not started before the caller says";
+  preload.Clear();
+  preload.StartSharp();
+  for (int wait = 0; wait < 1000 && !preload.SharpReady("Art/sky"); ++wait) usleep(5000);
+  ASSERT_TRUE(preload.SharpReady("Art/sky"));
+  ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+  EXPECT_EQ(image.levels[0].width, 300) << "the picture itself, fitted to the cover";
+  EXPECT_EQ(image.levels[0].height, 150);
+  EXPECT_EQ(image.levels[0].pixels[3], 90);
+  EXPECT_TRUE(preload.Sharpening().empty());
+  EXPECT_FALSE(preload.TakeTexture("Art/sky", image)) << "handed over once";
+  EXPECT_FALSE(preload.TakeTexture("Art/plain", image));
+
+  // Taken before StartSharp (a screen loading it again): its decoding starts then.
+  Preloader early(dir.string());
+  early.SoftFirst("Art/sky");
+  ASSERT_TRUE(early.TakeTexture("Art/sky", image));
+  ASSERT_TRUE(early.TakeTexture("Art/sky", image));
+  EXPECT_EQ(image.levels[0].width, 400);
+  // Nobody drew the copy: the picture is let go.
+  Preloader unused(dir.string());
+  unused.SoftFirst("Art/sky");
+  unused.Clear();
+  EXPECT_EQ(unused.Sharpening(), std::vector<std::string>{"Art/sky"});
+  unused.DropSharp("Art/sky");
+  EXPECT_TRUE(unused.Sharpening().empty());
+  EXPECT_FALSE(unused.TakeTexture("Art/sky", image));
 }
 
 TEST(Cover, APictureWithLevelsKeepsThemAtTheSizeItIsReducedTo) {
@@ -243,27 +304,27 @@ TEST(Cover, APictureWithLevelsKeepsThemAtTheSizeItIsReducedTo) {
   EXPECT_EQ(plain.levels.size(), 1u);
 }
 
-TEST_F(Preload, ATextureWhoseFitIsComingWaitsForItBeforeMakingLevels) {
-  std::vector<unsigned char> px(static_cast<size_t>(256) * 128 * 4, 255);
-  Write("Art/atlas", 256, 128, 4, px);
-  Write("Art/extras", 256, 128, 4, px);
+TEST_F(Preload, APictureAfterItsCopyIsReducedToItsFitWithItsLevels) {
+  // An atlas of powers of two and its half-size copy: the copy comes first as it is, and the
+  // picture fitted to a screen comes reduced, its smaller levels made at the size it came to.
+  Write("Art/atlas", 256, 128, 4,
+        std::vector<unsigned char>(static_cast<size_t>(256) * 128 * 4, 255));
+  Write("Art/atlas.soft", 128, 64, 4,
+        std::vector<unsigned char>(static_cast<size_t>(128) * 64 * 4, 255));
   Preloader preload(dir.string());
-  preload.Texture("Art/atlas", true);
-  preload.Texture("Art/extras", true);
+  preload.SoftFirst("Art/atlas");
   preload.Fit("Art/atlas", 160, 80);
   DecodedImage image;
   ASSERT_TRUE(preload.TakeTexture("Art/atlas", image));
+  EXPECT_EQ(image.levels[0].width, 128) << "the copy, smaller than the fit already";
+  EXPECT_EQ(image.levels.size(), 8u);
+  ASSERT_TRUE(preload.TakeTexture("Art/atlas", image));
   ASSERT_EQ(image.levels.size(), 8u) << "160x80 down to 1x1";
   EXPECT_EQ(image.levels[0].width, 160);
+  EXPECT_EQ(image.levels[0].height, 80);
+  EXPECT_EQ(image.levels[3].width, 20);
   EXPECT_EQ(image.levels[7].width, 1);
   EXPECT_EQ(image.levels[7].pixels[0], 255) << "an even colour stays itself at every level";
-  // Taken before any fit came: whole, with the levels of its powers of two, and no waiting.
-  ASSERT_TRUE(preload.TakeTexture("Art/extras", image));
-  EXPECT_EQ(image.levels[0].width, 256);
-  EXPECT_EQ(image.levels.size(), 9u);
-  // One never fitted nor taken does not hold up Clear (or the end of the preloader).
-  preload.Texture("Art/left", true);
-  preload.Clear();
 }
 
 TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {
