@@ -5,12 +5,13 @@
 // groups through the scissor, whole textures stretched or scaled to cover and cropped, texture
 // parts by normalised coordinates, rounded boxes by a signed-distance fragment shader (crisp at
 // any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
-// blending, and batching: small quads of every kind in one shader with two pictures a batch,
-// large images and boxes in cheap shaders of their own, quads that cover no common pixel gathered
-// into the same batch so that a frame is a few draw calls; pictures and fonts taken from the host
-// as pixels and bytes (PictureSource), with room made ahead for pictures still decoding on the
-// host's threads and handles that draw nothing until a picture still downloading has arrived; a
-// lost context rebuilt whole (shaders, buffers, glyph atlas, every texture asked for again).
+// blending, and batching: quads regrouped by part (picture, glyphs, box) and picture wherever
+// they cover no common pixel, batches merged by what their pixels cost until a frame is a few draw
+// calls, each batch drawn by the smallest of a few programs that has what it needs (two pictures
+// a batch at most); pictures and fonts taken from the host as pixels and bytes (PictureSource),
+// with room made ahead for pictures still decoding on the host's threads and handles that draw
+// nothing until a picture still downloading has arrived; a lost context rebuilt whole (shaders,
+// buffers, glyph atlas, every texture asked for again).
 // Lacks: rotation, non-uniform corner radii, texture compression, render targets beyond one
 // offscreen picture, file paths, threads.
 #include <GLES2/gl2.h>
