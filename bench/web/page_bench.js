@@ -1,8 +1,10 @@
 // Figures of the web page in headless Chromium on software GL, printed one a line:
 //   bytes downloaded before the first game frame (as served, and with gzip as a web server
 //     would send it), on a first visit with nothing cached;
-//   navigation start to the first drawn game frame (median of three first visits);
-//   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1;
+//   navigation start to the first drawn game frame (median of three first visits), and the same
+//     for a returning visit (the page from its offline copy, its fonts checked before);
+//   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1 (the
+//     median of five means of 60 frames each);
 //   wasm memory after each of ten nights played by taps (it must stay flat).
 // Usage: node bench/web/page_bench.js [--nights N] [--only load|frame|memory]
 // (make bench-web builds the page first)
@@ -59,6 +61,27 @@ async function firstVisit(browser, server) {
   return { ms: first.ms, bytes, files };
 }
 
+// A second visit in the same browser context: the page comes from its offline copy, and the
+// fonts were checked at the first visit.
+async function returningVisit(browser, server) {
+  const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
+  await ctx.addInitScript(markFirstFrame);
+  const page = await ctx.newPage();
+  const game = await Game.open(page);
+  await page.goto(server.url);
+  await harness.until(game.read, 'window.__firstFrame', { timeout: 60000 });
+  // Left once the offline copy is in and every later file has come.
+  await harness.until(game.read, `navigator.serviceWorker.controller !== null &&
+    fetch('files.json').then((r) => r.json()).then((list) => {
+      const got = new Set(performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+      return list.files.every((f) => f.first || !f.path.startsWith('data/') || got.has('/' + f.path));
+    })`, { timeout: 60000, what: 'the offline copy' });
+  await page.goto(server.url);
+  const first = await harness.until(game.read, 'window.__firstFrame', { timeout: 60000 });
+  await ctx.close();
+  return first.ms;
+}
+
 function median(values) {
   const s = [...values].sort((a, b) => a - b);
   return s[Math.floor(s.length / 2)];
@@ -98,12 +121,17 @@ async function busiestFrame(browser, server) {
   const { links } = await game.inspect();
   await game.tap(links[0][0], links[0][1]);
   await game.waitPage('Floor');
-  // perf() is the mean of the last 60 frames: let them all be frames of this floor.
+  // perf() is the mean of the last 60 frames: let them all be frames of this floor. Five such
+  // means one after the other, the median taken: a loaded machine stalls a frame now and then.
   await game.waitFrames(90);
   const floor = await game.inspect();
-  const perf = await game.read('tarragon.perf()');
+  const means = [];
+  for (let i = 0; i < 5; i++) {
+    await game.waitFrames(60);
+    means.push((await game.read('tarragon.perf()')).frameMs);
+  }
   await ctx.close();
-  return { frameMs: perf.frameMs, draws: floor.draws.length, page: floor.page };
+  return { frameMs: median(means), means, draws: floor.draws.length, page: floor.page };
 }
 
 async function tenNights(browser, server, report) {
@@ -166,11 +194,16 @@ async function main() {
         `${mb(zipped.bytes)} with gzip (${visits[0].files} files)`);
       console.log(`navigation to the first game frame: ${median(visits.map((v) => v.ms)).toFixed(0)} ms` +
         ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
+      const again = [];
+      for (let i = 0; i < 3; i++) again.push(await returningVisit(browser, plain));
+      console.log(`navigation to the first game frame, returning visit: ${median(again).toFixed(0)} ms` +
+        ` (median of ${again.map((v) => v.toFixed(0)).join(', ')})`);
     }
     if (wanted('frame')) {
       const busy = await busiestFrame(browser, plain);
       console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
-        `(${busy.draws} painter calls, page ${busy.page})`);
+        `(median of five means of 60 frames: ${busy.means.map((m) => m.toFixed(2)).join(', ')}; ` +
+        `${busy.draws} painter calls, page ${busy.page})`);
     }
     if (wanted('memory')) {
       const samples = await tenNights(browser, plain,
