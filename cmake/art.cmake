@@ -62,9 +62,25 @@ add_custom_command(
 set(ART_BACKDROPS)
 art_rasterise(backdrops ${ART_OUT} ART_BACKDROPS)
 
+# The big pictures of the first screen also at half their size each way (<name>.soft.png): the
+# desktop game draws its first frames from these and puts the pictures themselves in their place
+# once decoded.
+add_executable(tarragon-half-size tools/half_size.cpp)
+target_include_directories(tarragon-half-size SYSTEM PRIVATE /usr/include/stb)
+target_compile_options(tarragon-half-size PRIVATE ${TARRAGON_WARNINGS} -O2 -fno-sanitize=all)
+target_link_options(tarragon-half-size PRIVATE -fno-sanitize=all)
+set(ART_SOFT)
+foreach(picture atlas extras sky0)
+  add_custom_command(OUTPUT ${ART_OUT}/${picture}.soft.png
+    COMMAND tarragon-half-size ${ART_OUT}/${picture}.png ${ART_OUT}/${picture}.soft.png
+    DEPENDS tarragon-half-size ${ART_OUT}/${picture}.png
+    VERBATIM)
+  list(APPEND ART_SOFT ${ART_OUT}/${picture}.soft.png)
+endforeach()
+
 add_custom_target(tarragon_art
   DEPENDS ${ART_OUT}/atlas.png ${ART_OUT}/map.txt ${ART_OUT}/extras.png ${ART_OUT}/extras.txt
-          ${ART_OUT}/pictures.txt ${ART_BACKDROPS})
+          ${ART_OUT}/pictures.txt ${ART_BACKDROPS} ${ART_SOFT})
 add_dependencies(tarragon_data tarragon_art)
 
 # The packer's edge check, run over small pictures cut by their view box and clear of it.

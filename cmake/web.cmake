@@ -54,6 +54,8 @@ set_property(TARGET tarragon_page APPEND PROPERTY LINK_DEPENDS ${WEB_SOURCE}/hoo
 # everything else as built.
 file(GLOB_RECURSE NATIVE_FILES CONFIGURE_DEPENDS RELATIVE ${TARRAGON_NATIVE_DATA}
   ${TARRAGON_NATIVE_DATA}/*)
+# The desktop's half-size copies: the page makes its own (below).
+list(FILTER NATIVE_FILES EXCLUDE REGEX "\\.soft\\.png$")
 set(SITE_FILES)
 foreach(rel ${NATIVE_FILES})
   get_filename_component(ext ${rel} LAST_EXT)

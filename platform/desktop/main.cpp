@@ -19,6 +19,7 @@
 
 #include "app/tarragon_app.h"
 #include "platform/desktop/data_folder.h"
+#include "platform/desktop/driver_warmup.h"
 #include "platform/desktop/preload.h"
 #include "platform/desktop/profile.h"
 #include "platform/desktop/sdl_host.h"
@@ -74,26 +75,35 @@ int Play(const std::string& data, const std::string& saves) {
   // back to the system at once instead of staying in the worker threads' heaps.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+  // Opening the window loads the GL driver, the largest libraries of the process: they are loaded
+  // on a thread while SDL starts its video, which needs none of them.
+  tarragon::DriverWarmUp driver;
   // Decoding the art takes longer than opening the window and the GL context: it starts first,
   // on threads of its own, and the loaders wait for whatever is not done yet. The song waits
   // for the first frame (SdlHost::LoadClip).
   tarragon::Preloader preload(data);
-  preload.Texture("Art/atlas");
-  preload.Texture("Art/extras");
-  preload.Texture("Art/sky0");  // the first screen's backdrop for a new player
+  // The first frames draw half-size copies of the big pictures (a quarter of the pixels to decode
+  // and upload); the pictures themselves are decoded after the first frame and go up in their
+  // place one a frame (SdlHost::BeginFrame).
+  preload.SoftFirst("Art/atlas");
+  preload.SoftFirst("Art/extras");
+  preload.SoftFirst("Art/sky0");  // the first screen's backdrop for a new player
   tarragon::StartupMark("decoding threads started");
   tarragon::SdlHost host;
   tarragon::DesktopOptions options;
   options.data = data;
   options.preload = &preload;
   if (!saves.empty()) options.prefsPath = PrefsIn(saves);
+  // The first backdrop covers this window: decoded to that size, never at the file's, and
+  // reduced on its thread as soon as the window's size is known.
+  options.windowMade = [&preload](int w, int h) { preload.Fit("Art/sky0", w, h); };
   std::string error;
   if (!host.Open(options, error)) {
     std::cerr << "tarragon: " << error << "\n";
     return 1;
   }
-  // The first backdrop covers this window: decoded to that size, never at the file's.
-  preload.Fit("Art/sky0", host.ScreenWidth(), host.ScreenHeight());
+  driver.Wait();
+  preload.Fit("Art/sky0", host.ScreenWidth(), host.ScreenHeight());  // in case it changed
   host.Gl().CoverAhead("Art/sky0", host.ScreenWidth(), host.ScreenHeight());
   tarragon::TarragonApp app(host);
   app.StartUp();

@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/desktop/profile.h"
 #ifdef __SSE2__
@@ -247,10 +248,34 @@ Preloader::Preloader(std::string dir) : data(std::move(dir)) {}
 
 Preloader::~Preloader() = default;  // each future of std::async waits for its thread
 
+bool Preloader::Known(const std::string& name) const {
+  return images.count(name) || sharp.count(name) ||
+         std::find(later.begin(), later.end(), name) != later.end();
+}
+
 void Preloader::Texture(const std::string& name) {
-  if (images.count(name)) return;
-  std::string path = data + "/" + name + ".png";
-  Image& image = images[name];
+  if (Known(name)) return;
+  Start(name, data + "/" + name + ".png", images[name]);
+}
+
+void Preloader::SoftFirst(const std::string& name) {
+  if (Known(name)) return;
+  std::string soft = data + "/" + name + ".soft.png";
+  if (access(soft.c_str(), R_OK) != 0) return Texture(name);
+  Start(name, soft, images[name]);
+  later.push_back(name);
+}
+
+void Preloader::StartSharp() {
+  for (const std::string& name : later) {
+    // The size told for the copy holds for the picture.
+    auto fit = fits.find(name);
+    Start(name, data + "/" + name + ".png", sharp[name], fit == fits.end() ? 0 : fit->second);
+  }
+  later.clear();
+}
+
+void Preloader::Start(const std::string& name, const std::string& path, Image& image, int64_t fit) {
   // The header alone, here: the signature, then IHDR's length, type, width and height.
   if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
     unsigned char head[24];
@@ -264,23 +289,58 @@ void Preloader::Texture(const std::string& name) {
     }
     std::fclose(f);
   }
-  image.fit = std::make_shared<std::atomic<int64_t>>(0);
+  image.fit = std::make_shared<std::atomic<int64_t>>(fit);
   image.pixels = std::async(std::launch::async, [path, name, fit = image.fit] {
     auto begin = std::chrono::steady_clock::now();
     DecodedImage pixels = DecodeImage(path);
-    int64_t size = fit->load();
+    // Decoded: a size told from now on is the business of Fit, which reduces it on a thread.
+    int64_t size = fit->exchange(Decoded);
     if (size != 0)
       pixels = ShrinkToCover(std::move(pixels), static_cast<int>(size >> 32),
                              static_cast<int>(size & 0xffffffff));
-    StartupMark(name + " decoded in " + Milliseconds(begin));
+    StartupMark(path.substr(path.rfind('/') + 1) + " decoded in " + Milliseconds(begin));
     return pixels;
   });
 }
 
 void Preloader::Fit(const std::string& name, int width, int height) {
-  auto it = images.find(name);
-  if (it == images.end() || width <= 0 || height <= 0) return;
-  it->second.fit->store(int64_t{width} << 32 | height);
+  if (width <= 0 || height <= 0) return;
+  fits[name] = int64_t{width} << 32 | height;
+  for (auto* set : {&images, &sharp}) {
+    auto it = set->find(name);
+    if (it == set->end()) continue;
+    Image& image = it->second;
+    if (image.fit->exchange(int64_t{width} << 32 | height) != Decoded) continue;
+    // Decoded before the screen's size was known: reduced on a thread of its own all the same,
+    // not by the frame that takes it.
+    image.pixels = std::async(std::launch::async,
+                              [name, width, height, decoded = std::move(image.pixels)]() mutable {
+                                auto begin = std::chrono::steady_clock::now();
+                                DecodedImage pixels = ShrinkToCover(decoded.get(), width, height);
+                                StartupMark(name + " fitted in " + Milliseconds(begin));
+                                return pixels;
+                              });
+  }
+}
+
+std::vector<std::string> Preloader::Sharpening() const {
+  std::vector<std::string> out;
+  for (const auto& [name, image] : sharp)
+    if (!images.count(name)) out.push_back(name);
+  for (const std::string& name : later)
+    if (!images.count(name)) out.push_back(name);
+  return out;
+}
+
+bool Preloader::SharpReady(const std::string& name) const {
+  auto it = sharp.find(name);
+  return it != sharp.end() &&
+         it->second.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Preloader::DropSharp(const std::string& name) {
+  sharp.erase(name);
+  later.erase(std::remove(later.begin(), later.end(), name), later.end());
 }
 
 std::vector<Preloader::Pending> Preloader::PendingTextures() const {
@@ -321,14 +381,17 @@ void Preloader::Song(const std::string& name) {
 }
 
 bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {
-  auto it = images.find(name);
-  if (it == images.end()) return false;
-  out = it->second.pixels.get();
-  if (int64_t size = it->second.fit->load())
-    out = ShrinkToCover(std::move(out), static_cast<int>(size >> 32),
-                        static_cast<int>(size & 0xffffffff));
-  images.erase(it);
-  return true;
+  // The copy first while there is one, then the picture itself.
+  if (!images.count(name) && std::find(later.begin(), later.end(), name) != later.end())
+    StartSharp();
+  for (auto* set : {&images, &sharp}) {
+    auto it = set->find(name);
+    if (it == set->end()) continue;
+    out = it->second.pixels.get();  // fitted already, by its decoder or by Fit
+    set->erase(it);
+    return true;
+  }
+  return false;
 }
 
 bool Preloader::TakeSong(const std::string& name, DecodedSong& out) {

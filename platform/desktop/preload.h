@@ -3,10 +3,12 @@
 //
 // Implements: decoding of PNG textures into premultiplied RGBA with their whole chain of smaller
 // levels (a 2x2 box filter, for power-of-two sizes), decoding of Ogg Vorbis songs, each begun as
-// soon as it is asked for and handed over once, waiting for it when it is not finished yet. The
-// GL and AL calls stay with the caller's thread: only pixels and samples come from here.
-// Lacks: cancelling (the destructor waits for work nobody took), a limit on the threads (one for
-// each item, and start-up asks for a handful).
+// soon as it is asked for and handed over once, waiting for it when it is not finished yet; a
+// picture with a half-size copy beside it (<name>.soft.png) handed over as that copy first and as
+// itself the next time, the picture decoded when the caller says (after the first frame, where
+// the processors are few). The GL and AL calls stay with the caller's thread: only pixels and
+// samples come from here. Lacks: cancelling (the destructor waits for work nobody took), a limit on
+// the threads (one for each item, and start-up asks for a handful).
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -34,12 +36,22 @@ class Preloader {
   Preloader& operator=(const Preloader&) = delete;
 
   void Texture(const std::string& name);  // "Art/atlas" -> <data>/Art/atlas.png
-  void Song(const std::string& name);     // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
+  // The same, but its half-size copy (<data>/Art/atlas.soft.png) when there is one: the first
+  // TakeTexture gives the copy and the next one the picture, whose decoding starts with
+  // StartSharp (or when it is taken).
+  void SoftFirst(const std::string& name);
+  void StartSharp();
+  // Pictures whose copy was handed over and whose picture is not taken yet.
+  std::vector<std::string> Sharpening() const;
+  bool SharpReady(const std::string& name) const;  // the picture itself decoded
+  void DropSharp(const std::string& name);         // not wanted after all (waits for it)
+  void Song(const std::string& name);              // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
   // A texture asked for that will only be drawn covering a screen of this size: reduced to what
-  // that needs on its decoding thread (or when taken, if its decoding had ended already).
+  // that needs on its decoding thread (or on a thread of its own, if its decoding had ended).
   void Fit(const std::string& name, int width, int height);
   // The result of an earlier Texture or Song of that name, waiting for it; false when it was
-  // never asked for or was already taken (the caller then loads it itself).
+  // never asked for or was already taken (the caller then loads it itself). After a copy, the
+  // picture itself.
   bool TakeTexture(const std::string& name, DecodedImage& out);
   bool TakeSong(const std::string& name, DecodedSong& out);
 
@@ -50,17 +62,25 @@ class Preloader {
   bool Ready(const std::string& name) const;      // decoded; TakeTexture would not wait
   bool Waiting(const std::string& name) const;    // asked for and still decoding
   bool SongReady(const std::string& name) const;  // decoded; TakeSong would not wait
-  // Everything not taken is dropped (once start-up is over), waiting for work under way.
+  // Everything not taken is dropped (once start-up is over), waiting for work under way; the
+  // pictures that follow their copies stay.
   void Clear();
 
  private:
+  static constexpr int64_t Decoded = -1;
   struct Image {
     std::future<DecodedImage> pixels;
-    std::shared_ptr<std::atomic<int64_t>> fit;  // width << 32 | height, 0 while unknown
+    // width << 32 | height, 0 while unknown; Decoded once the decoder has looked at it.
+    std::shared_ptr<std::atomic<int64_t>> fit;
     int width = 0, height = 0;
   };
+  void Start(const std::string& name, const std::string& path, Image& image, int64_t fit = 0);
+  bool Known(const std::string& name) const;
   std::string data;
   std::unordered_map<std::string, Image> images;
+  std::unordered_map<std::string, Image> sharp;   // pictures after their copies, by name
+  std::vector<std::string> later;                 // those whose decoding has not started
+  std::unordered_map<std::string, int64_t> fits;  // the sizes told to Fit
   std::unordered_map<std::string, std::future<DecodedSong>> songs;
 };
 

@@ -109,6 +109,11 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window, 180, 300);
   StartupMark("window opened");
+  if (opts.windowMade) {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    opts.windowMade(std::max(1, dw), std::max(1, dh));
+  }
   context = SDL_GL_CreateContext(window);
   if (!context) {
     error = std::string("no OpenGL ES 2.0 context could be made (") + SDL_GetError() + ")";
@@ -127,8 +132,9 @@ bool SdlHost::Open(const DesktopOptions& opts, std::string& error) {
   }
   StartupMark("GL programs built");
   auto warn = [this](const std::string& m) { Warn(m); };
-  audio = std::make_unique<AlAudio>(warn, opts.audio);
-  StartupMark("audio device opened");
+  // The game's own start opens the sound device as the frame after the first begins:
+  // the clips and the music made before are kept for it, and nothing plays before a frame shows.
+  audio = std::make_unique<AlAudio>(warn, opts.audio, !opts.preload);
   std::string prefsPath;
   if (!opts.memoryPrefs) {
     prefsPath = opts.prefsPath;
@@ -301,6 +307,8 @@ void SdlHost::BeginFrame() {
                                  static_cast<double>(SDL_GetPerformanceFrequency()));
   lastCounter = now;
   if (fixedStep) frameTime = *fixedStep;
+  if (songsAsked && !audio->Opened()) audio->Open();  // the frame after the first
+  if (songsAsked) Sharpen();
   audio->Check();
   TakeSongs();
 
@@ -367,7 +375,19 @@ void SdlHost::AfterFirstFrame() {
   }
   if (songsAsked || !options.preload) return;
   songsAsked = true;
+  options.preload->StartSharp();
   for (const ComingSong& s : songsComing) options.preload->Song(s.name);
+}
+
+// The first frames were drawn from half-size copies of the big pictures: each picture itself,
+// once decoded, goes up in place of its copy, one a frame (an upload holds its frame up).
+void SdlHost::Sharpen() {
+  for (const std::string& name : options.preload->Sharpening()) {
+    if (!options.preload->SharpReady(name)) continue;
+    surface->Sharper(name);
+    options.preload->DropSharp(name);  // not drawn (a copy nobody took): let go
+    return;
+  }
 }
 
 void SdlHost::TakeSongs() {

@@ -13,6 +13,7 @@
 // gestures, right and middle buttons, the mouse wheel.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ struct DesktopOptions {
   // Textures decoded ahead and taken when asked for; with it, songs are decoded after the first
   // frame and play from when they are ready.
   Preloader* preload = nullptr;
+  // Told the drawable's size in pixels as soon as the window exists, before its GL context.
+  std::function<void(int width, int height)> windowMade;
 };
 
 struct PumpResult {
@@ -64,7 +67,9 @@ class SdlHost : public DeviceHost {
   // Takes this frame's input from the queues and measures the frame time; a song that finished
   // decoding goes to the audio layer.
   void BeginFrame();
-  // Work that waited for the first frame to be on screen starts now: decoding the songs asked for.
+  // Work that waited for the first frame to be on screen starts now: decoding the songs asked for
+  // and the pictures whose half-size copies the first frames drew (and, as the next frame begins,
+  // opening the sound device).
   void AfterFirstFrame();
   // Clears to the game's background colour and starts drawing; EndFrame shows it.
   void BeginDrawing();
@@ -112,6 +117,7 @@ class SdlHost : public DeviceHost {
   void ToPixels(float wx, float wy, float& px, float& py) const;
   void SetPaused(bool value, PumpResult& result);
   void TakeSongs();
+  void Sharpen();
   void BuildProgramsIfSeen(const std::string& prefsPath);
 
   DesktopOptions options;

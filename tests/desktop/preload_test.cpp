@@ -201,17 +201,78 @@ TEST(Cover, EachNewPixelIsTheMeanOfTheAreaItCovers) {
 TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
   std::vector<unsigned char> px(static_cast<size_t>(400) * 200 * 4, 90);
   Write("Art/sky", 400, 200, 4, px);
+  // Reduced on its decoding thread, or on one of its own when its decoding ended before the fit
+  // was known (the window took longer to open than the picture to decode).
+  for (bool decodedFirst : {false, true}) {
+    SCOPED_TRACE(decodedFirst ? "fitted once decoded" : "fitted while decoding");
+    Preloader preload(dir.string());
+    preload.Texture("Art/sky");
+    if (decodedFirst) {
+      for (int wait = 0; wait < 1000 && !preload.Ready("Art/sky"); ++wait) usleep(5000);
+      ASSERT_TRUE(preload.Ready("Art/sky"));
+    }
+    preload.Fit("Art/sky", 50, 50);
+    preload.Fit("Art/sky", 50, 50);    // told again: reduced once
+    preload.Fit("Art/never", 50, 50);  // not asked for: nothing happens
+    DecodedImage image;
+    ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+    ASSERT_FALSE(image.Empty());
+    EXPECT_EQ(image.levels[0].width, 100);
+    EXPECT_EQ(image.levels[0].height, 50);
+    EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
+  }
+}
+
+// A picture with a half-size copy beside it: the copy is handed over first, the picture itself
+// (fitted like the copy) once its decoding has been started, and start-up's Clear keeps it.
+TEST_F(Preload, AHalfSizeCopyComesFirstAndThePictureItselfAfter) {
+  Write("Art/sky", 400, 200, 4, std::vector<unsigned char>(400 * 200 * 4, 90));
+  Write("Art/sky.soft", 200, 100, 4, std::vector<unsigned char>(200 * 100 * 4, 30));
+  Write("Art/plain", 8, 8, 4, std::vector<unsigned char>(8 * 8 * 4, 60));
   Preloader preload(dir.string());
-  preload.Texture("Art/sky");
-  preload.Fit("Art/sky", 50, 50);
-  preload.Fit("Art/never", 50, 50);  // not asked for: nothing happens
+  preload.SoftFirst("Art/sky");
+  preload.SoftFirst("Art/plain");  // no copy: decoded as itself, once
+  preload.Fit("Art/sky", 300, 150);
+  ASSERT_EQ(preload.PendingTextures().size(), 2u);
+  for (const auto& p : preload.PendingTextures()) {
+    if (p.name == "Art/sky") {
+      EXPECT_EQ(p.width, 200) << "room is made for the copy";
+    }
+  }
   DecodedImage image;
   ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
-  // Reduced on its thread, or when taken if its decoding ended before the fit was known.
-  ASSERT_FALSE(image.Empty());
-  EXPECT_EQ(image.levels[0].width, 100);
-  EXPECT_EQ(image.levels[0].height, 50);
-  EXPECT_EQ(image.levels[0].pixels[0], (90 * 90 + 127) / 255) << "premultiplied, then averaged";
+  EXPECT_EQ(image.levels[0].width, 200) << "the copy, smaller than the cover: as it is";
+  EXPECT_EQ(image.levels[0].pixels[3], 30);
+  ASSERT_TRUE(preload.TakeTexture("Art/plain", image));
+  EXPECT_EQ(image.levels[0].width, 8);
+  EXPECT_EQ(preload.Sharpening(), std::vector<std::string>{"Art/sky"});
+  EXPECT_FALSE(preload.SharpReady("Art/sky")) << "not started before the caller says";
+  preload.Clear();
+  preload.StartSharp();
+  for (int wait = 0; wait < 1000 && !preload.SharpReady("Art/sky"); ++wait) usleep(5000);
+  ASSERT_TRUE(preload.SharpReady("Art/sky"));
+  ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
+  EXPECT_EQ(image.levels[0].width, 300) << "the picture itself, fitted to the cover";
+  EXPECT_EQ(image.levels[0].height, 150);
+  EXPECT_EQ(image.levels[0].pixels[3], 90);
+  EXPECT_TRUE(preload.Sharpening().empty());
+  EXPECT_FALSE(preload.TakeTexture("Art/sky", image)) << "handed over once";
+  EXPECT_FALSE(preload.TakeTexture("Art/plain", image));
+
+  // Taken before StartSharp (a screen loading it again): its decoding starts then.
+  Preloader early(dir.string());
+  early.SoftFirst("Art/sky");
+  ASSERT_TRUE(early.TakeTexture("Art/sky", image));
+  ASSERT_TRUE(early.TakeTexture("Art/sky", image));
+  EXPECT_EQ(image.levels[0].width, 400);
+  // Nobody drew the copy: the picture is let go.
+  Preloader unused(dir.string());
+  unused.SoftFirst("Art/sky");
+  unused.Clear();
+  EXPECT_EQ(unused.Sharpening(), std::vector<std::string>{"Art/sky"});
+  unused.DropSharp("Art/sky");
+  EXPECT_TRUE(unused.Sharpening().empty());
+  EXPECT_FALSE(unused.TakeTexture("Art/sky", image));
 }
 
 TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {

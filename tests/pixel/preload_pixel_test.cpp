@@ -1,6 +1,7 @@
 // Textures decoded ahead reach the GPU with the same pixels as those loaded on demand: room made
-// for them before their pixels exist, others filled while one is awaited, a missing one 0, and
-// one asked for ahead later drawn whole on its first frame.
+// for them before their pixels exist, others filled while one is awaited, a missing one 0, one
+// asked for ahead later drawn whole on its first frame, and a half-size copy replaced by its
+// picture after the first frame.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <unistd.h>
@@ -101,6 +102,57 @@ TEST(PreloadGpu, TexturesDecodedAheadDrawLikeTexturesLoadedOnDemand) {
     EXPECT_NEAR(at(64, 32)[2], 255, 2) << "drawn whole on its first frame";
     EXPECT_NEAR(at(64, 32)[0], 0, 2);
     EXPECT_TRUE(preload.PendingTextures().empty()) << "both decodings taken";
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// The first frame draws a picture's half-size copy; once the first frame is out, the picture
+// itself is decoded and goes up under the same handle, drawn where the copy was.
+TEST(PreloadGpu, APictureTakesThePlaceOfItsCopyAfterTheFirstFrame) {
+  fs::path dir = fs::temp_directory_path() / ("tarragon-soft-gpu-" + std::to_string(getpid()));
+  fs::create_directories(dir / "Art");
+  // Told apart by colour here; in the game the copy is the picture at half its size.
+  ASSERT_TRUE(stbi_write_png((dir / "Art/sheet.png").c_str(), 64, 32, 4,
+                             Solid(64, 32, 255, 0, 0, 255).data(), 64 * 4));
+  ASSERT_TRUE(stbi_write_png((dir / "Art/sheet.soft.png").c_str(), 32, 16, 4,
+                             Solid(32, 16, 0, 255, 0, 255).data(), 32 * 4));
+  {
+    Preloader preload(dir.string());
+    preload.SoftFirst("Art/sheet");
+    SdlHost host;
+    std::string error;
+    ASSERT_TRUE(host.Open(HiddenWindow(dir.string(), preload), error)) << error;
+    ASSERT_TRUE(host.UseOffscreen(64, 64));
+    GlSurface& gl = host.Gl();
+    TextureHandle sheet = gl.LoadTexture("Art/sheet");
+    ASSERT_NE(sheet, 0);
+    auto draw = [&] {
+      host.BeginDrawing();
+      gl.SetTransform({});
+      gl.SetTint({});
+      gl.DrawTexture(sheet, 0, 0, 64, 32);
+      host.EndDrawing(false);
+      int w = 0, h = 0;
+      std::vector<unsigned char> px = gl.ReadPixels(w, h);
+      return std::vector<unsigned char>(px.begin() + (16 * 64 + 32) * 4,
+                                        px.begin() + (16 * 64 + 32) * 4 + 3);
+    };
+    EXPECT_EQ(draw(), (std::vector<unsigned char>{0, 255, 0})) << "the copy first";
+    int w = 0, h = 0;
+    ASSERT_TRUE(gl.TextureSize(sheet, w, h));
+    EXPECT_EQ(w, 32);
+    gl.ForgetAhead();
+    host.AfterFirstFrame();
+    for (int wait = 0; wait < 1000 && !preload.Sharpening().empty(); ++wait) {
+      usleep(5000);
+      host.BeginFrame();
+    }
+    EXPECT_TRUE(preload.Sharpening().empty()) << "taken by a frame after the first";
+    ASSERT_TRUE(gl.TextureSize(sheet, w, h));
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
+    EXPECT_EQ(draw(), (std::vector<unsigned char>{255, 0, 0})) << "then the picture itself";
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
