@@ -3,6 +3,7 @@
 //     would send it), on a first visit with nothing cached;
 //   navigation start to the first drawn game frame (median of three first visits), and the same
 //     for a returning visit (the page from its offline copy, its fonts checked before);
+//   the game's own start-up in wasm (its main(), which ends before the first frame) on both;
 //   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1 (the
 //     median of five means of 60 frames each);
 //   wasm memory after each of ten nights played by taps (it must stay flat).
@@ -38,11 +39,39 @@ function markFirstFrame() {
   requestAnimationFrame(poll);
 }
 
+// Notes the moment the game's main() begins (after the module's static constructors): the page
+// marks its end (tarragon-started), so the two give the game's start-up in wasm.
+function markMain() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      if (!value || typeof value !== 'object' || value.__timed) return;
+      value.__timed = true;
+      const before = value.onRuntimeInitialized;
+      value.onRuntimeInitialized = () => {
+        performance.mark('tarragon-main');
+        if (before) before();
+      };
+    },
+  });
+}
+
+function mainMs(game) {
+  return game.read(`(() => {
+    const at = (n) => performance.getEntriesByName(n)[0]?.startTime;
+    return at('tarragon-started') - at('tarragon-main');
+  })()`);
+}
+
 // The bytes are counted from every request of the page and its workers (the first screen's
 // pictures come through one) that had finished before the first frame.
 async function firstVisit(browser, server) {
   const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
   await ctx.addInitScript(markFirstFrame);
+  await ctx.addInitScript(markMain);
   const page = await ctx.newPage();
   const finished = [];
   page.on('requestfinished', (request) => finished.push(request));
@@ -57,8 +86,9 @@ async function firstVisit(browser, server) {
     bytes += sizes.responseBodySize + sizes.responseHeadersSize;
     files++;
   }
+  const main = await mainMs(game);
   await ctx.close();
-  return { ms: first.ms, bytes, files };
+  return { ms: first.ms, main, bytes, files };
 }
 
 // A second visit in the same browser context: the page comes from its offline copy, and the
@@ -66,6 +96,7 @@ async function firstVisit(browser, server) {
 async function returningVisit(browser, server) {
   const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
   await ctx.addInitScript(markFirstFrame);
+  await ctx.addInitScript(markMain);
   const page = await ctx.newPage();
   const game = await Game.open(page);
   await page.goto(server.url);
@@ -78,8 +109,9 @@ async function returningVisit(browser, server) {
     })`, { timeout: 60000, what: 'the offline copy' });
   await page.goto(server.url);
   const first = await harness.until(game.read, 'window.__firstFrame', { timeout: 60000 });
+  const main = await mainMs(game);
   await ctx.close();
-  return first.ms;
+  return { ms: first.ms, main };
 }
 
 function median(values) {
@@ -196,8 +228,11 @@ async function main() {
         ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
       const again = [];
       for (let i = 0; i < 3; i++) again.push(await returningVisit(browser, plain));
-      console.log(`navigation to the first game frame, returning visit: ${median(again).toFixed(0)} ms` +
-        ` (median of ${again.map((v) => v.toFixed(0)).join(', ')})`);
+      const list = (vs, key) => `${median(vs.map((v) => v[key])).toFixed(0)} ms (median of ` +
+        `${vs.map((v) => v[key].toFixed(0)).join(', ')})`;
+      console.log(`navigation to the first game frame, returning visit: ${list(again, 'ms')}`);
+      console.log(`the game's main() in wasm: first visit ${list(visits, 'main')}, ` +
+        `returning visit ${list(again, 'main')}`);
     }
     if (wanted('frame')) {
       const busy = await busiestFrame(browser, plain);
