@@ -135,9 +135,11 @@ long long NumberBefore(const std::u16string& text, size_t p) {
 
 // The form of a counted word that agrees with the number before it; a cell without "|" is one
 // form for every number.
-std::u16string_view Agree(const std::u16string& cell, int lang, long long n) {
+std::u16string_view Agree(const std::u16string& cell, int lang, long long n, bool governed) {
   if (cell.find(u'|') == std::u16string::npos) return cell;
-  int want = Locale::Plural(lang, n);
+  int want = Locale::Plural(lang, n, governed);
+  // A cell without the oblique dual has one dual for every case.
+  if (want == 4 && std::count(cell.begin(), cell.end(), u'|') < 4) want = 1;
   std::u16string_view rest = cell;
   for (;;) {
     const size_t bar = rest.find(u'|');
@@ -145,6 +147,18 @@ std::u16string_view Agree(const std::u16string& cell, int lang, long long n) {
     rest.remove_prefix(bar + 1);
     --want;
   }
+}
+
+// Whether the number that ends `out` (spaces after it skipped) follows a word of its sentence:
+// one space after a letter, as after a verb ("اكسب 2"), a preposition ("خلال 2") or a noun it
+// completes ("خسارة 2"). A number that opens the text or stands after a separator (a bullet, a
+// colon, two spaces) is a figure on its own. Signs glued to the number ("+2") belong to it.
+bool FollowsWord(const std::u16string& out) {
+  size_t q = out.size();
+  while (q > 0 && out[q - 1] == u' ') --q;
+  while (q > 0 && out[q - 1] != u' ') --q;
+  if (q < 2 || out[q - 1] != u' ') return false;
+  return Locale::Arabic(out[q - 2]);
 }
 
 // Arabic names two of a thing by the dual alone ("عملتان", never "2 عملتان"): when the form that
@@ -221,7 +235,7 @@ std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
   lang = Language(lang);
   const Tables& t = State();
   if (const auto row = t.rows.find(text); row != t.rows.end())
-    return std::u16string(Agree(row->second.units[lang + 1], lang, -1));
+    return std::u16string(Agree(row->second.units[lang + 1], lang, -1, false));
   if ((!text.empty() && text[0] == u'@') || lang == 0) return text;
 
   std::u16string out;
@@ -247,7 +261,7 @@ std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
     if (taken) {
       const std::u16string& cell = t.rows.find(*taken)->second.units[lang + 1];
       const long long count = NumberBefore(text, p);
-      std::u16string_view form = Agree(cell, lang, count);
+      std::u16string_view form = Agree(cell, lang, count, lang == 3 && FollowsWord(out));
       if (lang == 3 && count == 2 && cell.find(u'|') != std::u16string::npos)
         form = DropDualNumeral(out, form);
       out += form;
@@ -260,13 +274,13 @@ std::u16string Locale::TranslateUnits(const std::u16string& text, int lang) {
   return out;
 }
 
-int Locale::Plural(int lang, long long n) {
+int Locale::Plural(int lang, long long n, bool governed) {
   switch (Language(lang)) {
     case 1:
       return n == 1 ? 0 : 1;
     case 3: {
       if (n < 0 || n == 0) return 2;
-      if (n == 2) return 1;
+      if (n == 2) return governed ? 4 : 1;
       const long long tens = n % 100;
       if (tens >= 3 && tens <= 10) return 2;
       if (tens >= 11) return 3;

@@ -48,10 +48,14 @@ class Locale {
   // Which form of a counted word goes with the number n in language `lang`: 0 for Persian and
   // Turkish, which keep the singular after a number; English 0 singular (1) or 1 plural; Arabic
   // 0 singular (1, and 100, 101, 102 ...), 1 dual (2), 2 plural (0 and n % 100 from 3 to 10),
-  // 3 singular accusative (n % 100 from 11 to 99). A negative n (no whole number) takes the
-  // plural. A dictionary cell holds the forms of a counted word in this order, split by "|".
-  // Arabic writes the dual without its numeral: "2 سکه" comes out as "عملتان".
-  static int Plural(int lang, long long n);
+  // 3 singular accusative (n % 100 from 11 to 99), 4 oblique dual (2 when `governed`: the
+  // object of a verb, after a preposition or completing a noun). A negative n (no whole number)
+  // takes the plural. A dictionary cell holds the forms of a counted word in this order, split
+  // by "|". Arabic writes the dual without its numeral: "2 سکه" comes out as "عملتان", and
+  // "فروش 2 سکه" as "اكسب عملتين": in a composed text a number one space after a word of its
+  // sentence is governed by it, one that opens the text or follows a separator (a bullet, a
+  // colon, two spaces) is not.
+  static int Plural(int lang, long long n, bool governed = false);
 
   // Contextual forms, lam-alef ligatures, dropped marks and joiners, in visual order with number
   // groups kept left to right. The input is in logical order.

@@ -26,27 +26,32 @@ void Diner::Crew() {
   Label("اعضای فعال  " + Num(static_cast<int>(book.team.size())) + " از ۳  •  خستگی از شب ۱۰", 360,
         160, 25, Gold, 640);
 
+  // A row starts with the portrait where the reader starts: at the right in right-to-left
+  // languages, mirrored to the left in left-to-right ones.
+  const bool rtl = RightToLeft(lang);
+  auto at = [rtl](int x) { return rtl ? x : 720 - x; };
   for (int i = 0; i < CrewCount; ++i) {
     offset = extra * (i + 1) / 7.0f;
     const int r = 311 + 163 * i;
     const float fr = static_cast<float>(r);
     const bool lined = std::find(book.team.begin(), book.team.end(), i) != book.team.end();
     Panel(360, fr - 43, 666, 151, lined ? 0x293E34 : 0x131E1C, lined ? 0xA4BC85 : 0x70644E, 15);
-    Pic(Content::Roles[i][3], 632, fr - 67, 72, White);
-    Label(Content::Roles[i][0], 464, fr - 84, 26, lined ? Mint : Cream, 204);
-    Label(Content::Roles[i][1], 466, fr - 39, 20, Lavender, 228);
+    Pic(Content::Roles[i][3], at(632), fr - 67, 72, White);
+    Label(Content::Roles[i][0], at(464), fr - 84, 26, lined ? Mint : Cream, 204);
+    Label(Content::Roles[i][1], at(466), fr - 39, 20, Lavender, 228);
 
     if (!book.hired[i]) {
       Btn(
-          175, r - 43, 245, 80, "استخدام  " + Num(Cafe::Salary[i]),
+          at(175), r - 43, 245, 80, "استخدام  " + Num(Cafe::Salary[i]),
           [this, i] { Deal(game.Hire(i)); }, 1, 25);
       continue;
     }
     const float energy = book.energy[i];
-    Meter(348, fr - 7, 212, 16, energy / 100, energy < 25 ? Rose : Mint);
-    Label(Up(energy) + "٪", 614, fr, 18, Cream, 86);
+    Meter(rtl ? 348.0f : 720.0f - 348 - 212, fr - 7, 212, 16, energy / 100,
+          energy < 25 ? Rose : Mint);
+    Label(Up(energy) + "٪", at(614), fr, 18, Cream, 86);
     Btn(
-        114, r - 75, 135, 55, lined ? "خروج" : "انتخاب",
+        at(114), r - 75, 135, 55, lined ? "خروج" : "انتخاب",
         [this, i] {
           if (game.Toggle(i)) return;
           Toast(game.started && game.live
@@ -56,24 +61,23 @@ void Diner::Crew() {
         lined ? 2 : 0, 21);
     const bool resting = book.rest[i];
     Btn(
-        260, r - 75, 137, 55, resting ? "بازگشت به کار" : "استراحت",
+        at(260), r - 75, 137, 55, resting ? "بازگشت به کار" : "استراحت",
         [this, i, resting] {
           game.book.rest[i] = !resting;
           Toast(resting ? "به کار برگشت" : "در زمان بازی انرژی می‌گیرد");
         },
         0, 20);
     Btn(
-        114, r - 11, 135, 53, "نوشیدنی ۳۵", [this, i] { Deal(game.Drink(i)); }, 0, 18);
+        at(114), r - 11, 135, 53, "نوشیدنی ۳۵", [this, i] { Deal(game.Drink(i)); }, 0, 18);
     // The price the model charges: a level below zero trains as level 0.
     const int stamina = std::max(0, book.stamina[i]);
     Btn(
-        260, r - 11, 137, 53, stamina < 3 ? "توان " + Num(120 * stamina + 120) : "حداکثر توان",
+        at(260), r - 11, 137, 53, stamina < 3 ? "توان " + Num(120 * stamina + 120) : "حداکثر توان",
         [this, i] { Deal(game.Train(i)); }, 0, 19);
   }
 
   offset = static_cast<float>(extra);
-  Label("استراحت و نوشیدنی انرژی را برمی‌گردانند.", 360, 1202,
-        22, Lavender, 640);
+  Footnote("استراحت و نوشیدنی انرژی را برمی‌گردانند.", 1202, 22);
   Bottom();
 }
 
@@ -117,8 +121,8 @@ void Diner::Market() {
   }
 
   offset = static_cast<float>(extra);
-  Label("مبلمان و گسترش سالن از داخل بازی در دسترس‌اند.", 360,
-        1221, 20, Lavender, 640);
+  Footnote("مبلمان و گسترش سالن از داخل بازی در دسترس‌اند.",
+           1221, 20);
   Bottom();
 }
 

@@ -300,6 +300,9 @@ class Diner {
   void Stars(int x, int y, int n, int w);
   void Top(const std::string& title);
   void Bottom();
+  // A line of text at the foot of a screen, on a dark band that keeps it readable over the lit
+  // windows of the room behind.
+  void Footnote(const std::string& s, float y, float size);
   void LocaleBar(int y, bool header);
   std::string MenuName(int i) const;
   std::string Words(const std::string& fa, const std::string& en, const std::string& tr,

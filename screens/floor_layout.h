@@ -42,6 +42,14 @@ constexpr int Card(float x) {
 // Keys by x: furniture, shop, moon power (up to and with its end), guide.
 inline constexpr float StoreKeyEnd = 211, LabKeyEnd = 368, MoonKeyEnd = 560;
 
+// The boss's order cards, 210 apart in a row centred on the panel, numbered in the reader's
+// direction: card 0 is the leftmost for left-to-right readers and the rightmost for right-to-left
+// ones.
+constexpr Area BossCard(int i, int count, bool rtl) {
+  const int place = rtl ? count - 1 - i : i;
+  return {465.0f - 105 * count + 210 * place, 725, 193, 162};
+}
+
 // A mouse of the swarm, around its animated position.
 inline constexpr float MouseW = 107, MouseH = 106;
 

@@ -207,9 +207,10 @@ void Diner::Battle() {
   const int count = static_cast<int>(game.queue.size());
   const bool ordered = game.Ordered();
   bool anyHanded = false;
+  const bool rtl = RightToLeft(lang);
   for (int i = 0; i < count; ++i) {
-    const int x = 465 - 105 * count + 210 * i;
-    const float fx = static_cast<float>(x);
+    const floor_layout::Area card = floor_layout::BossCard(i, count, rtl);
+    const float fx = card.x;
     const int d = game.queue[i];
     const bool handed = d < 0 || d > 7;
     if (handed) anyHanded = true;
@@ -221,7 +222,7 @@ void Diner::Battle() {
       Rect(fx + 47, 649, 43, 43, Gold, 12, 1);
       Label(Num(i + 1), fx + 68, 671, 24, Ink, 640);
     }
-    LinkAt(fx, 725, 193, 162, [this, i] {
+    LinkAt(card, [this, i] {
       if (!game.Hand(i)) return;
       if (game.done) {
         Play(Sound::Success);

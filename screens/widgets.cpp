@@ -153,6 +153,12 @@ void Diner::Bottom() {
       360, 1321, 592, 91, "بازگشت", [this] { Back(); }, 2, 31);
 }
 
+void Diner::Footnote(const std::string& s, float y, float size) {
+  const float h = size + 22;
+  Rect(27, y - h / 2, 666, h, Night, h / 2, 0.86f);
+  Label(s, 360, y, size, Lavender, 640);
+}
+
 void Diner::LocaleBar(int y, bool header) {
   float fy = static_cast<float>(y);
   float plateX = header ? 342 : 199;

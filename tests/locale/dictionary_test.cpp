@@ -3,6 +3,7 @@
 // keeps holding as screens are added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -415,6 +416,35 @@ TEST_F(ShippedLocale, ComposedTextsComeOutWholeInEveryLanguage) {
   // The thief's name must not be read as the start of the thief's flash message.
   EXPECT_EQ(Locale::Display(Content::Specials[4][0] + " • " + Content::Specials[4][2], 1),
             "Thief • Steals up to 15 coins if he leaves");
+}
+
+// Two of a thing in Arabic: the oblique dual as the object of a verb, after a preposition or
+// completing a noun; the nominative where the figure stands alone.
+TEST_F(ShippedLocale, ArabicDualsTakeTheirCase) {
+  const struct {
+    const char* text;
+    const char* arabic;
+  } cases[] = {
+      {"دزد 2 سکه برداشت", "سرق اللص عملتين"},
+      {"موش‌ها 2 سکه بردند", "سرقت الفئران عملتين"},
+      {"فروش 2 سکه", "اكسب عملتين"},
+      {"تحویل 2 سفارش", "سلّم طلبين"},
+      {"فرصت تا خروج 2 مهمان", "تخرج بعد خسارة ضيفين"},
+      {"قطع برق تا 2 ثانیه", "انقطاع الكهرباء خلال ثانيتين"},
+      {"جایزهٔ امروز  2 سکه", "جائزة اليوم  عملتان"},
+      {"جریمهٔ نظافت • 2 سکه", "غرامة النظافة • عملتان"},
+      {"بهترین نتیجه  2 ستاره", "أفضل نتيجة  نجمتان"},
+      {"2 سکه", "عملتان"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Locale::Translate(c.text, 3), c.arabic) << c.text;
+  // Every counted word of the shipped dictionary has all five Arabic forms.
+  for (const std::string& line : SplitLines(dictionary)) {
+    const size_t tab = line.rfind('\t');
+    const std::string arabic = line.substr(tab + 1);
+    if (arabic.find('|') != std::string::npos) {
+      EXPECT_EQ(std::count(arabic.begin(), arabic.end(), '|'), 4) << line;
+    }
+  }
 }
 
 TEST_F(ShippedLocale, EveryLetterTheTextsUseHasForms) {

@@ -70,12 +70,16 @@ TEST_F(LocaleTest, WordKeysReplaceWholeWordsOnly) {
   for (const Case& c : cases) EXPECT_EQ(Locale::Translate(c.text, 1), c.english) << c.text;
 }
 
-// A counted word agrees with the number before it: English singular and plural, the four Arabic
-// forms, and one form in Persian and Turkish.
+// A counted word agrees with the number before it: English singular and plural, the five Arabic
+// forms (the dual after a verb or a preposition in its oblique case), and one form in Persian and
+// Turkish.
 TEST(LocalePlural, CountedWordsAgreeWithTheirNumber) {
   Locale::Init(
       "فروش \tفروش \tEarn \tKazanç: \tاكسب \n"
-      " سکه\t سکه\t coin| coins\t altın\t عملة| عملتان| عملات| عملةً\n"
+      "جایزه  \tجایزه  \tPrize  \tÖdül  \tالجائزة  \n"
+      "جریمه • \tجریمه • \tFine • \tCeza • \tغرامة • \n"
+      " تا \t تا \t in \t \t خلال \n"
+      " سکه\t سکه\t coin| coins\t altın\t عملة| عملتان| عملات| عملةً| عملتين\n"
       " ثانیه\t ثانیه\t s\t sn\t ثانية| ثانيتان| ثوانٍ| ثانيةً\n",
       Forms());
   struct Case {
@@ -94,9 +98,14 @@ TEST(LocalePlural, CountedWordsAgreeWithTheirNumber) {
       {"1 سکه", 2, "1 altın"},
       {"40 سکه", 2, "40 altın"},
       {"1 سکه", 3, "1 عملة"},
-      {"2 سکه", 3, "عملتان"},  // the dual says "two" by itself
-      {"فروش 2 سکه", 3, "اكسب عملتان"},
-      {"فروش +2 سکه", 3, "اكسب +2 عملتان"},  // a signed figure keeps its numeral
+      {"2 سکه", 3, "عملتان"},                  // the dual says "two" by itself
+      {"فروش 2 سکه", 3, "اكسب عملتين"},        // the object of a verb
+      {"فروش +2 سکه", 3, "اكسب +2 عملتين"},    // a signed figure keeps its numeral
+      {"جایزه  2 سکه", 3, "الجائزة  عملتان"},  // a figure after two spaces stands alone
+      {"جریمه • 2 سکه", 3, "غرامة • عملتان"},
+      {"باران تا 2 سکه", 3, "باران خلال عملتين"},     // after a preposition
+      {"باران تا 2 ثانیه", 3, "باران خلال ثانيتان"},  // a cell without the oblique dual
+      {"فروش 3 سکه", 3, "اكسب 3 عملات"},
       {"3 سکه", 3, "3 عملات"},
       {"10 سکه", 3, "10 عملات"},
       {"11 سکه", 3, "11 عملةً"},

@@ -8,8 +8,9 @@ using namespace tarragon::journey;
 
 namespace {
 
+// In Persian, whose right-to-left rows are the layout's own places.
 struct CrewScreens : Screens {
-  void SetUp() override { Make(); }
+  void SetUp() override { Make(0); }
   void Show(Screen s) {
     d->Open(s);
     Paint();
@@ -47,6 +48,37 @@ TEST_F(CrewScreens, EveryRowStartsWithItsHireButton) {
   EXPECT_FALSE(cafe.book.hired[3]);
   EXPECT_EQ(d->toast, "سکه کافی نیست یا این گزینه در دسترس نیست");
   EXPECT_EQ(sounds.back(), 3);
+}
+
+// A row starts where its reader starts: the portrait at the right in Persian and Arabic, at the
+// left in English and Turkish, with every part of the row mirrored and still answering its tap.
+TEST_F(CrewScreens, RowsFollowTheReadingDirection) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    Hire(1);
+    Show(Screen::Crew);
+    const bool rtl = lang == 0 || lang == 3;
+    auto at = [rtl](float x) { return rtl ? x : 720 - x; };
+    const Call* portrait = ImageOf(Content::Roles[1][3]);
+    ASSERT_NE(portrait, nullptr) << lang;
+    EXPECT_FLOAT_EQ(portrait->x + portrait->w / 2, at(632)) << lang;
+    const Call* name = TextOf(Content::Roles[1][0]);
+    ASSERT_NE(name, nullptr) << lang;
+    EXPECT_FLOAT_EQ(name->x, at(464)) << lang;
+    const Call* hire = TextOf("استخدام  " + std::to_string(Cafe::Salary[0]));
+    ASSERT_NE(hire, nullptr) << lang;
+    EXPECT_FLOAT_EQ(hire->x, at(175)) << lang;
+    const Call* figure = TextOf("100٪");
+    ASSERT_NE(figure, nullptr) << lang;
+    EXPECT_FLOAT_EQ(figure->x, at(614)) << lang;
+    Tap(at(260), Row(1) - 75);  // rest
+    EXPECT_TRUE(cafe.book.rest[1]) << lang;
+    Paint();
+    Tap(at(114), Row(1) - 75);  // into the line-up
+    EXPECT_EQ(cafe.book.team, (std::vector<int32_t>{1})) << lang;
+    cafe.book.rest[1] = false;
+    cafe.book.team.clear();
+  }
 }
 
 TEST_F(CrewScreens, RestingMemberComesBack) {

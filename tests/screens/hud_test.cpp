@@ -222,6 +222,29 @@ TEST_F(Hud, CardLooksAndOrderBadges) {
   EXPECT_EQ(sounds, std::vector<int>{0}) << "a refused hand-in plays nothing further";
 }
 
+// Cards handed in in order are numbered in the reader's direction: the first card is the
+// rightmost in Persian and Arabic, the leftmost in English and Turkish, and it answers there.
+TEST_F(Hud, OrderedCardsReadInTheLanguagesDirection) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    Night(10);
+    cafe.entry = 0;
+    cafe.queue = {2, 3, 4};
+    Stock(2);
+    PaintHud();
+    const bool rtl = lang == 0 || lang == 3;
+    const float first = rtl ? 570 : 150;
+    const Call* one = TextOf("1");
+    ASSERT_NE(one, nullptr) << lang;
+    EXPECT_FLOAT_EQ(one->x, first + 68) << lang;
+    const Call* three = TextOf("3");
+    ASSERT_NE(three, nullptr) << lang;
+    EXPECT_FLOAT_EQ(three->x, 720 - first + 68) << lang;
+    Tap(first, 725);
+    EXPECT_EQ(cafe.queue[0], -1) << lang;
+  }
+}
+
 TEST_F(Hud, AnyTapEndsTheBossIntroduction) {
   Night(5);
   ASSERT_GT(cafe.entry, 0);

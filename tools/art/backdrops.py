@@ -592,9 +592,12 @@ def window(p, realm, T, wx, rnd):
         for k in range(8):
             t = 2 * math.pi * k / 8
             p.shape(circle(x0 + hw + 64 * math.cos(t), (y0 + y1) / 2 + 64 * math.sin(t), 4), '#c4d4e0', rim=1, hl=False)
-    elif realm != 4:
+    else:
         p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="22" stroke-linejoin="round"/>' % (win.d, INK))
         p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="16" stroke-linejoin="round"/>' % (win.d, frame))
+        if realm == 4:  # the bark rim catches the firefly light along its inner edge
+            p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round" '
+                  'stroke-dasharray="18 9 30 12" opacity="0.8"/>' % (win.d, '#9a7446'))
     p.fill(win, gradient(p, [(0, T['out']), (1, mix(T['out'], b, 0.35))]))
     moon = {2: '#ff6a6a', 5: None, 3: None}.get(realm, '#fff6d8')
     if moon:
@@ -614,16 +617,38 @@ def window(p, realm, T, wx, rnd):
             p.stroke([(x0 + k2 * 2 * hw / 5, y0), (x0 + k2 * 2 * hw / 5, y1)], 5, INK, curve=False)
     elif realm == 3:
         p.stroke([(x0 + hw - 56, (y0 + y1) / 2), (x0 + hw + 56, (y0 + y1) / 2)], 4, '#8a9aa8', curve=False)
-    elif realm == 4:
+    elif realm == 4:  # a cross of crooked twigs lashed where they meet
+        twig = '#4a321c'
+        for pts in (((x0 + hw + 3, y0 - 8), (x0 + hw - 4, y0 + 50), (x0 + hw + 2, y1 + 4)),
+                    ((x0 - 4, y0 + 58), (x0 + hw, y0 + 64), (x1 + 4, y0 + 55))):
+            p.stroke(list(pts), 9, INK)
+            p.stroke(list(pts), 5, twig)
+        p.stroke([(x0 + hw - 9, y0 + 56), (x0 + hw + 8, y0 + 70)], 4, '#c8a870')
+        p.stroke([(x0 + hw - 9, y0 + 70), (x0 + hw + 8, y0 + 56)], 4, '#c8a870')
         for pts in (((x0 - 10, y0 + 20), (x0 + 30, y0 + 30), (x0 + 50, y0 + 14)),
                     ((x1 + 8, y0 + 60), (x1 - 20, y0 + 70), (x1 - 36, y0 + 90))):
             p.stroke(list(pts), 5, '#2e6a3a')
+            for (lx, ly), turn in zip(pts[::2], (-30, 20)):
+                p.shape(ellipse(lx, ly + 6, 9, 5, turn), '#4f9a4a', rim=2, hl=False, sw=2)
     else:
         p.stroke([(x0 + hw, y0 - (top * 0.3 if realm in (1, 2) else 0)), (x0 + hw, y1)], 5, frame, curve=False)
         p.stroke([(x0, y0 + 60), (x1, y0 + 60)], 5, frame, curve=False)
     p.flat(win, 'none', sw=LINE)
     if realm not in (3, 4):
         p.shape(rrect(x0 - 16, y1 + 2, 2 * hw + 32, 12, 4), frame, rim=3, sw=LINE)
+    elif realm == 4:  # a split-log sill with its rings showing, moss and a mushroom on it
+        p.shape(rrect(x0 - 18, y1 + 2, 2 * hw + 36, 16, 8), frame, rim=3, sw=LINE)
+        for ex in (x0 - 14, x1 + 14):
+            p.shape(ellipse(ex, y1 + 10, 6, 8), '#c8a870', rim=2, hl=False, sw=2)
+            p.flat(ellipse(ex, y1 + 10, 3, 4), 'none', sw=1.5, line='#6a4a2a')
+        p.shape(smooth([(x0 + 4, y1 + 4), (x0 + 14, y1 - 4), (x0 + 34, y1 - 2), (x0 + 48, y1 + 4)]),
+                '#5a9a48', rim=2, hl=False, sw=2)
+        mx = x1 - 16
+        p.shape(rrect(mx - 3, y1 - 10, 6, 12, 3), '#f2e8d0', rim=2, hl=False, sw=2)
+        p.shape(path('M%s,%s a%s,%s 0 0 1 %s,0Z' % (f(mx - 10), f(y1 - 8), f(10), f(9), f(20)),
+                     (mx - 10, y1 - 17, mx + 10, y1 - 8)), '#e0483c', rim=2, sw=2)
+        p.fill(circle(mx - 4, y1 - 12, 1.8), '#fff6e0')
+        p.fill(circle(mx + 4, y1 - 13, 1.5), '#fff6e0')
     if realm in (0, 2):  # curtains
         for side, xx in (((-1, x0 - 8),) if wx > 360 else ((-1, x0 - 8), (1, x1 + 8))):
             p.shape(smooth([(xx, y0 - 18), (xx - side * 10, y0 + 30), (xx + side * 6, y1 - 10),
