@@ -4,6 +4,7 @@
 #include <limits.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/desktop/profile.h"
@@ -25,8 +26,12 @@ std::string DriverFolder(void* glx) {
 
 void Load() {
   // The libraries SDL opens for the window on X11, then Mesa's vendor library and its driver
-  // (software or not, one file shared by every name in the folder).
+  // (software or not, one file shared by every name in the folder); nothing of Mesa's where
+  // another vendor was chosen.
   dlopen("libGL.so.1", RTLD_NOW | RTLD_GLOBAL);
+  if (const char* vendor = std::getenv("__GLX_VENDOR_LIBRARY_NAME");
+      vendor && *vendor && std::strcmp(vendor, "mesa") != 0)
+    return;
   void* glx = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
   std::string folder = DriverFolder(glx);
   if (!folder.empty()) dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_LOCAL);

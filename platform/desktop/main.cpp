@@ -75,6 +75,12 @@ int Play(const std::string& data, const std::string& saves) {
   // back to the system at once instead of staying in the worker threads' heaps.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+  // The game takes no typed text, so the input method SDL opens on X11 needs no compose table:
+  // reading the locale's (thousands of key sequences) is nine tenths of SDL's video start. Set
+  // here, before any thread that could read the environment starts, and taken away once the
+  // window is open, so that nothing started from the game (a link's browser) inherits it.
+  const char* compose = std::getenv("XCOMPOSEFILE");
+  bool composeSet = !compose && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
   // Opening the window loads the GL driver, the largest libraries of the process: they are loaded
   // on a thread while SDL starts its video, which needs none of them.
   tarragon::DriverWarmUp driver;
@@ -103,6 +109,7 @@ int Play(const std::string& data, const std::string& saves) {
     return 1;
   }
   driver.Wait();
+  if (composeSet) unsetenv("XCOMPOSEFILE");
   preload.Fit("Art/sky0", host.ScreenWidth(), host.ScreenHeight());  // in case it changed
   host.Gl().CoverAhead("Art/sky0", host.ScreenWidth(), host.ScreenHeight());
   tarragon::TarragonApp app(host);
