@@ -835,7 +835,10 @@ FontHandle GlSurface::LoadFont(const std::string& name) {
   if (it != fontByName.end()) return it->second;
   std::vector<unsigned char> bytes;
   std::string problem = "missing";
-  int font = source.FontBytes(name, bytes) ? glyphs.Load(std::move(bytes), &problem) : 0;
+  bool found = source.FontBytes(name, bytes);
+  bool vouched = found && source.FontVouched(name);
+  int font = found ? glyphs.Load(std::move(bytes), &problem, vouched) : 0;
+  if (font && !vouched) source.FontPassed(name);
   if (font) fontByName[name] = font;
   if (!font && warn)
     warn("font " + name + " cannot be used (" + problem + "); the other font draws its text");
