@@ -3,8 +3,8 @@
 // phone. Without a display it runs itself under xvfb-run (bench/display.h).
 // CPU is the main thread's time to build and submit a frame; Time also covers the driver drawing
 // it (all in software under Xvfb). The drawCalls counter is what the batching leaves for the GPU.
-// `--frames=N` draws the warm-up frame and N more and leaves, for an instruction count of whole
-// frames under callgrind (README, Performance).
+// `--frames=N` draws the two warm-up frames and N more and leaves, for an instruction count of
+// whole frames under callgrind (README, Performance).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -74,13 +74,22 @@ int Frame(Renderer& r, bench::Scene& scene, const PortraitLayout& fit) {
   return gl.DrawCalls();
 }
 
+// The first frame fills the glyph cache and asks for the programs its batches want; once they are
+// built, a second frame has them compiled (a software driver compiles a program at its first
+// draw, for each set of textures). Neither is part of a frame's cost.
+int WarmUp(Renderer& r, bench::Scene& scene, const PortraitLayout& fit) {
+  Frame(r, scene, fit);
+  while (r.host.Gl().LinkLater()) {
+  }
+  return Frame(r, scene, fit);
+}
+
 void FloorGl(benchmark::State& state) {
   Renderer& r = *renderer;
   bench::Scene scene;
   PortraitLayout fit(0, 0, Width, Height);
   scene.diner->Resize(fit.Extra);
-  // The first frame compiles the shaders and fills the glyph cache: not part of a frame's cost.
-  int calls = Frame(r, scene, fit);
+  int calls = WarmUp(r, scene, fit);
   for (auto _ : state) calls = Frame(r, scene, fit);
   state.counters["drawCalls"] = calls;
 }
@@ -103,7 +112,7 @@ int main(int argc, char** argv) {
     bench::Scene scene;
     PortraitLayout fit(0, 0, Width, Height);
     scene.diner->Resize(fit.Extra);
-    int calls = Frame(r, scene, fit);
+    int calls = WarmUp(r, scene, fit);
     for (int f = 0; f < frames; ++f) calls = Frame(r, scene, fit);
     std::cout << frames << " frames after the first, " << calls << " draw calls a frame\n";
     return 0;

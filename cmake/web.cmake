@@ -38,10 +38,12 @@ target_link_libraries(tarragon_page PRIVATE
 target_compile_options(tarragon_page PRIVATE ${TARRAGON_WARNINGS})
 set_target_properties(tarragon_page PROPERTIES
   OUTPUT_NAME tarragon SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TARRAGON_SITE_DIR})
-# No threads (no cross-origin isolation needed), WebGL 1, emscripten's OpenAL over Web Audio.
+# No threads (no cross-origin isolation needed), WebGL 1, emscripten's OpenAL over Web Audio. No
+# emscripten file system: the page hands the game its files (WebFiles) and localStorage keeps the
+# saves; setting up its devices and folders in JavaScript showed in every start's profile.
 target_link_options(tarragon_page PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -lopenal
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
   -sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=1 -sMINIFY_HTML=0

@@ -16,7 +16,7 @@ target_include_directories(tarragon_wasm_gtest SYSTEM PUBLIC
   ${GTEST_SOURCE_DIR}/googletest/include ${GTEST_SOURCE_DIR}/googlemock/include)
 target_include_directories(tarragon_wasm_gtest PRIVATE
   ${GTEST_SOURCE_DIR}/googletest ${GTEST_SOURCE_DIR}/googlemock)
-target_compile_options(tarragon_wasm_gtest PUBLIC -fexceptions)
+target_compile_options(tarragon_wasm_gtest PUBLIC ${TARRAGON_EXCEPTIONS})
 
 # Every test that needs neither a display nor SDL: the folders of the desktop and pixel tests
 # link the desktop host, and tests/web is the browser's own suite.
@@ -27,7 +27,7 @@ target_link_libraries(tarragon_wasm_tests PRIVATE
   tarragon_headless_host tarragon_shared_host tarragon_wasm_gtest)
 # The art and song checks decode the built pictures and track with stb (its own folder only).
 target_include_directories(tarragon_wasm_tests SYSTEM PRIVATE /usr/include/stb)
-target_compile_options(tarragon_wasm_tests PRIVATE ${TARRAGON_WARNINGS} -fexceptions)
+target_compile_options(tarragon_wasm_tests PRIVATE ${TARRAGON_WARNINGS} ${TARRAGON_EXCEPTIONS})
 target_compile_definitions(tarragon_wasm_tests PRIVATE
   TARRAGON_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   # The tests that would start it are filtered out below; the name keeps their code compiling.
@@ -37,7 +37,7 @@ target_compile_definitions(tarragon_wasm_tests PRIVATE
 # Linked at -O1: binaryen's -O3 passes over a module of this size take minutes of every test run
 # (each file is still compiled at the tree's own level).
 target_link_options(tarragon_wasm_tests PRIVATE
-  -O1 -fexceptions -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
+  -O1 ${TARRAGON_EXCEPTIONS} -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
   -sEXIT_RUNTIME=1 --pre-js ${CMAKE_SOURCE_DIR}/tests/web/node_env.js)
 set_property(TARGET tarragon_wasm_tests APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/tests/web/node_env.js)

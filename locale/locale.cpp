@@ -37,29 +37,37 @@ int Language(int lang) {
   return lang >= 0 && lang < Locale::Languages ? lang : 0;
 }
 
-// Splits at line feeds after dropping every carriage return.
-std::vector<std::string> Lines(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (char c : text) {
-    if (c != '\r') clean.push_back(c);
+// Splits at line feeds after dropping every carriage return. The lines are views into `text`, or
+// into `clean` when the text holds a carriage return.
+std::vector<std::string_view> Lines(std::string_view text, std::string& clean) {
+  if (text.find('\r') != std::string_view::npos) {
+    clean.clear();
+    clean.reserve(text.size());
+    for (char c : text) {
+      if (c != '\r') clean.push_back(c);
+    }
+    text = clean;
   }
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   size_t from = 0;
   for (;;) {
-    const size_t at = clean.find('\n', from);
-    if (at == std::string::npos) {
-      lines.push_back(clean.substr(from));
+    const size_t at = text.find('\n', from);
+    if (at == std::string_view::npos) {
+      lines.push_back(text.substr(from));
       return lines;
     }
-    lines.push_back(clean.substr(from, at - from));
+    lines.push_back(text.substr(from, at - from));
     from = at + 1;
   }
 }
 
 void ReadDictionary(Tables& t, std::string_view dictionary) {
-  for (const std::string& line : Lines(dictionary)) {
-    std::array<std::string, 5> cells;
+  std::string clean;
+  const std::vector<std::string_view> lines = Lines(dictionary, clean);
+  t.rows.reserve(lines.size());
+  for (std::string_view line : lines) {
+    std::array<std::string_view, 5> cells;
     size_t count = 0;
     size_t from = 0;
     bool fits = true;
@@ -69,14 +77,17 @@ void ReadDictionary(Tables& t, std::string_view dictionary) {
         fits = false;
         break;
       }
-      cells[count++] = line.substr(from, at == std::string::npos ? std::string::npos : at - from);
-      if (at == std::string::npos) break;
+      cells[count++] =
+          line.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+      if (at == std::string_view::npos) break;
       from = at + 1;
     }
     if (!fits || count != cells.size() || cells[0].empty()) continue;
     Entry entry;
-    for (size_t i = 0; i < cells.size(); ++i) entry.units[i] = ToUtf16(cells[i]);
-    entry.cells = std::move(cells);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      entry.units[i] = ToUtf16(cells[i]);
+      entry.cells[i] = cells[i];
+    }
     std::u16string key = entry.units[0];
     t.rows.insert_or_assign(std::move(key), std::move(entry));
   }
@@ -92,7 +103,8 @@ void ReadDictionary(Tables& t, std::string_view dictionary) {
 }
 
 void ReadForms(Tables& t, std::string_view letters) {
-  for (const std::string& line : Lines(letters)) {
+  std::string clean;
+  for (std::string_view line : Lines(letters, clean)) {
     const std::u16string units = ToUtf16(line);
     if (units.size() != 5) continue;
     std::array<char16_t, 5> entry;

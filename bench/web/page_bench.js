@@ -1,8 +1,11 @@
 // Figures of the web page in headless Chromium on software GL, printed one a line:
 //   bytes downloaded before the first game frame (as served, and with gzip as a web server
 //     would send it), on a first visit with nothing cached;
-//   navigation start to the first drawn game frame (median of three first visits);
-//   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1;
+//   navigation start to the first drawn game frame (median of three first visits), and the same
+//     for a returning visit (the page from its offline copy, its fonts checked before);
+//   the game's own start-up in wasm (its main(), which ends before the first frame) on both;
+//   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1 (the
+//     median of five means of 60 frames each);
 //   wasm memory after each of ten nights played by taps (it must stay flat).
 // Usage: node bench/web/page_bench.js [--nights N] [--only load|frame|memory]
 // (make bench-web builds the page first)
@@ -36,11 +39,39 @@ function markFirstFrame() {
   requestAnimationFrame(poll);
 }
 
+// Notes the moment the game's main() begins (after the module's static constructors): the page
+// marks its end (tarragon-started), so the two give the game's start-up in wasm.
+function markMain() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      if (!value || typeof value !== 'object' || value.__timed) return;
+      value.__timed = true;
+      const before = value.onRuntimeInitialized;
+      value.onRuntimeInitialized = () => {
+        performance.mark('tarragon-main');
+        if (before) before();
+      };
+    },
+  });
+}
+
+function mainMs(game) {
+  return game.read(`(() => {
+    const at = (n) => performance.getEntriesByName(n)[0]?.startTime;
+    return at('tarragon-started') - at('tarragon-main');
+  })()`);
+}
+
 // The bytes are counted from every request of the page and its workers (the first screen's
 // pictures come through one) that had finished before the first frame.
 async function firstVisit(browser, server) {
   const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
   await ctx.addInitScript(markFirstFrame);
+  await ctx.addInitScript(markMain);
   const page = await ctx.newPage();
   const finished = [];
   page.on('requestfinished', (request) => finished.push(request));
@@ -55,8 +86,32 @@ async function firstVisit(browser, server) {
     bytes += sizes.responseBodySize + sizes.responseHeadersSize;
     files++;
   }
+  const main = await mainMs(game);
   await ctx.close();
-  return { ms: first.ms, bytes, files };
+  return { ms: first.ms, main, bytes, files };
+}
+
+// A second visit in the same browser context: the page comes from its offline copy, and the
+// fonts were checked at the first visit.
+async function returningVisit(browser, server) {
+  const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
+  await ctx.addInitScript(markFirstFrame);
+  await ctx.addInitScript(markMain);
+  const page = await ctx.newPage();
+  const game = await Game.open(page);
+  await page.goto(server.url);
+  await harness.until(game.read, 'window.__firstFrame', { timeout: 60000 });
+  // Left once the offline copy is in and every later file has come.
+  await harness.until(game.read, `navigator.serviceWorker.controller !== null &&
+    fetch('files.json').then((r) => r.json()).then((list) => {
+      const got = new Set(performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+      return list.files.every((f) => f.first || !f.path.startsWith('data/') || got.has('/' + f.path));
+    })`, { timeout: 60000, what: 'the offline copy' });
+  await page.goto(server.url);
+  const first = await harness.until(game.read, 'window.__firstFrame', { timeout: 60000 });
+  const main = await mainMs(game);
+  await ctx.close();
+  return { ms: first.ms, main };
 }
 
 function median(values) {
@@ -98,12 +153,17 @@ async function busiestFrame(browser, server) {
   const { links } = await game.inspect();
   await game.tap(links[0][0], links[0][1]);
   await game.waitPage('Floor');
-  // perf() is the mean of the last 60 frames: let them all be frames of this floor.
+  // perf() is the mean of the last 60 frames: let them all be frames of this floor. Five such
+  // means one after the other, the median taken: a loaded machine stalls a frame now and then.
   await game.waitFrames(90);
   const floor = await game.inspect();
-  const perf = await game.read('tarragon.perf()');
+  const means = [];
+  for (let i = 0; i < 5; i++) {
+    await game.waitFrames(60);
+    means.push((await game.read('tarragon.perf()')).frameMs);
+  }
   await ctx.close();
-  return { frameMs: perf.frameMs, draws: floor.draws.length, page: floor.page };
+  return { frameMs: median(means), means, draws: floor.draws.length, page: floor.page };
 }
 
 async function tenNights(browser, server, report) {
@@ -166,11 +226,19 @@ async function main() {
         `${mb(zipped.bytes)} with gzip (${visits[0].files} files)`);
       console.log(`navigation to the first game frame: ${median(visits.map((v) => v.ms)).toFixed(0)} ms` +
         ` (median of ${visits.map((v) => v.ms.toFixed(0)).join(', ')})`);
+      const again = [];
+      for (let i = 0; i < 3; i++) again.push(await returningVisit(browser, plain));
+      const list = (vs, key) => `${median(vs.map((v) => v[key])).toFixed(0)} ms (median of ` +
+        `${vs.map((v) => v[key].toFixed(0)).join(', ')})`;
+      console.log(`navigation to the first game frame, returning visit: ${list(again, 'ms')}`);
+      console.log(`the game's main() in wasm: first visit ${list(visits, 'main')}, ` +
+        `returning visit ${list(again, 'main')}`);
     }
     if (wanted('frame')) {
       const busy = await busiestFrame(browser, plain);
       console.log(`C++ time per frame, busiest floor, dpr 1: ${busy.frameMs.toFixed(2)} ms ` +
-        `(${busy.draws} painter calls, page ${busy.page})`);
+        `(median of five means of 60 frames: ${busy.means.map((m) => m.toFixed(2)).join(', ')}; ` +
+        `${busy.draws} painter calls, page ${busy.page})`);
     }
     if (wanted('memory')) {
       const samples = await tenNights(browser, plain,

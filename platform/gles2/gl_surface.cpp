@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "render/text_runs.h"
 
@@ -49,67 +50,80 @@ void main() {
 }
 )";
 
-#define TARRAGON_PRECISION              \
-  "#ifdef GL_FRAGMENT_PRECISION_HIGH\n" \
-  "precision highp float;\n"            \
-  "#else\n"                             \
-  "precision mediump float;\n"          \
-  "#endif\n"
-
-const char* ImageSource = TARRAGON_PRECISION R"(
-uniform sampler2D u_tex;
-varying vec2 v_uv;
-varying vec4 v_color;
-void main() {
-  gl_FragColor = v_color * texture2D(u_tex, v_uv);
-}
-)";
-
-// Small quads of every kind share one batch: two pictures and the glyph atlas, the mode in the
-// vertex saying which (0 or 1 a picture, 4 a glyph, 8 a rounded box). A software rasteriser
-// runs every branch for every fragment, so each sampler is read once, and large quads use the
-// one-texture shaders above and below.
-const char* MixedSource = TARRAGON_PRECISION R"(
-uniform sampler2D u_tex0;
-uniform sampler2D u_tex1;
-uniform sampler2D u_glyphs;
-varying vec2 v_uv;
-varying vec4 v_box;
-varying vec4 v_color;
-void main() {
-  float mode = v_box.w;
-  if (mode > 7.5) {
-    float r = v_box.z;
-    vec2 q = abs(v_uv) - v_box.xy + vec2(r);
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);
-  } else if (mode > 3.5) {
-    gl_FragColor = v_color * texture2D(u_glyphs, v_uv).a;
-  } else if (mode > 0.5) {
-    gl_FragColor = v_color * texture2D(u_tex1, v_uv);
-  } else {
-    gl_FragColor = v_color * texture2D(u_tex0, v_uv);
-  }
-}
-)";
-
+// Every program draws a quad as its mode says (0 or 1 a picture on that unit, 4 a glyph, 8 a
+// rounded box) from the parts it has, each the same expression in every program, so a batch
+// looks the same whichever program draws it. A software rasteriser runs every branch for every
+// fragment, so a program of fewer parts is that much cheaper, and each sampler is read once.
 // Box coverage comes from the distance to a rounded rectangle in pixels: 0.5 - d spreads the
 // edge over exactly one pixel, so a box on whole pixels covers exactly its pixels.
-const char* BoxSource = TARRAGON_PRECISION R"(
-varying vec2 v_uv;
-varying vec4 v_box;
-varying vec4 v_color;
-void main() {
-  float r = v_box.z;
-  vec2 q = abs(v_uv) - v_box.xy + vec2(r);
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-  gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);
+std::string FragmentSource(int parts) {
+  std::string s =
+      "#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
+      "precision highp float;\n"
+      "#else\n"
+      "precision mediump float;\n"
+      "#endif\n";
+  if (parts & 1) s += "uniform sampler2D u_tex0;\n";
+  if (parts & 2) s += "uniform sampler2D u_tex1;\n";
+  if (parts & 4) s += "uniform sampler2D u_glyphs;\n";
+  s += "varying vec2 v_uv;\nvarying vec4 v_box;\nvarying vec4 v_color;\nvoid main() {\n";
+  struct Branch {
+    int part;
+    const char* test;
+    const char* body;
+  };
+  const Branch branches[] = {
+      {8, "v_box.w > 7.5",
+       "    float r = v_box.z;\n"
+       "    vec2 q = abs(v_uv) - v_box.xy + vec2(r);\n"
+       "    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;\n"
+       "    gl_FragColor = v_color * clamp(0.5 - d, 0.0, 1.0);\n"},
+      {4, "v_box.w > 3.5", "    gl_FragColor = v_color * texture2D(u_glyphs, v_uv).a;\n"},
+      {2, "v_box.w > 0.5", "    gl_FragColor = v_color * texture2D(u_tex1, v_uv);\n"},
+      {1, nullptr, "    gl_FragColor = v_color * texture2D(u_tex0, v_uv);\n"},
+  };
+  int left = 0;
+  for (const Branch& b : branches) left += (parts & b.part) != 0;
+  for (const Branch& b : branches) {
+    if (!(parts & b.part)) continue;
+    if (--left > 0)
+      s += std::string(s.back() == '\n' ? "  " : " ") + "if (" + b.test + ") {\n" + b.body +
+           "  } else";
+    else
+      s += std::string(s.back() == '\n' ? "  {\n" : " {\n") + b.body + "  }";
+  }
+  return s + "\n}\n";
 }
-)";
 
-#undef TARRAGON_PRECISION
+// Instructions a fragment costs under a software rasteriser (llvmpipe, measured on the busiest
+// floor frame by drawing all of its blended batches with one program at a time): the
+// interpolation and blending every program pays, and each part's share.
+float PixelCost(int parts) {
+  float cost = 21;
+  if (parts & 1) cost += 52;
+  if (parts & 2) cost += 48;
+  if (parts & 4) cost += 16;
+  if (parts & 8) cost += 12;
+  return cost;
+}
 
-const char* const FragmentSources[] = {MixedSource, ImageSource, BoxSource};
+// The programs there are: the mixed one, a picture alone and a box alone (for large quads), and
+// for small ones two pictures, a picture with boxes, glyphs with boxes, a picture with glyphs and
+// boxes. A few, so that a software driver compiles few.
+constexpr int Programs[] = {15, 1, 8, 3, 9, 12, 13};
+
+// The program for a batch of these parts. Small quads are drawn by programs that choose by the
+// mode, as the mixed one does, so that a small quad looks the same whichever of them draws it:
+// llvmpipe computes a picture or a box drawn without a branch a little differently, by one level
+// in 255 here and there. Large quads, on their own in their batches, are drawn alone, as they
+// always were.
+int Covering(int parts, bool large) {
+  if (large) return parts == 1 || parts == 8 ? parts : 15;
+  int best = 15;
+  for (int p : Programs)
+    if (p != 1 && p != 8 && (p & parts) == parts && PixelCost(p) < PixelCost(best)) best = p;
+  return best;
+}
 
 GLuint Compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
@@ -256,7 +270,6 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
   out.id = p;
   out.screen = glGetUniformLocation(p, "u_screen");
   glUseProgram(p);
-  if (GLint tex = glGetUniformLocation(p, "u_tex"); tex >= 0) glUniform1i(tex, 0);
   if (GLint tex = glGetUniformLocation(p, "u_tex0"); tex >= 0) glUniform1i(tex, 0);
   if (GLint tex = glGetUniformLocation(p, "u_tex1"); tex >= 0) glUniform1i(tex, 1);
   if (GLint tex = glGetUniformLocation(p, "u_glyphs"); tex >= 0) glUniform1i(tex, GlyphUnit);
@@ -266,31 +279,46 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
 // A software rasteriser compiles each program into machine code at its first draw (for each
 // set of textures it samples), for as long as a few frames take: the first frame is drawn by the
 // mixed program alone, which draws every kind of quad alike. The image and box programs follow
-// one a frame once the first frame is out (LinkLater); until then their quads go into mixed
-// batches.
+// one a frame once the first frame is out (LinkLater), then those batches asked for; until a
+// program is built its batches are drawn by a larger one.
 bool GlSurface::LinkLater() {
   if (!Ready() || !vertexShader) return false;
-  for (int k = 0; k < KindCount; ++k) {
-    if (programs[k].id || refused[k]) continue;
-    if (!Link(vertexShader, FragmentSources[k], programs[k])) {
-      // Not built: its quads stay in mixed batches, drawn alike.
-      programs[k].id = 0;
-      refused[k] = true;
+  int next = 0;
+  for (int parts : {int{OnePicture}, int{Boxes}})
+    if (!programs[parts].id && !refused[parts]) {
+      next = parts;
+      break;
     }
-    if (programs[k].id) {
-      glUseProgram(programs[k].id);
-      glUniform2f(programs[k].screen, static_cast<float>(width), static_cast<float>(height));
-    }
+  for (int parts = 1; parts < Variants && !next; ++parts)
+    if (wanted[parts] && !programs[parts].id && !refused[parts]) next = parts;
+  if (!next) return false;
+  wanted[next] = false;
+  if (!Link(vertexShader, FragmentSource(next).c_str(), programs[next])) {
+    programs[next].id = 0;
+    refused[next] = true;
     return true;
   }
-  glDeleteShader(vertexShader);
-  vertexShader = 0;
-  return false;
+  glUseProgram(programs[next].id);
+  glUniform2f(programs[next].screen, static_cast<float>(width), static_cast<float>(height));
+  return true;
 }
 
 int GlSurface::ProgramsBuilt() const {
   return static_cast<int>(std::count_if(std::begin(programs), std::end(programs),
                                         [](const Program& p) { return p.id != 0; }));
+}
+
+int GlSurface::ProgramFor(int parts, bool large) {
+  int ideal = Covering(parts, large);
+  if (programs[ideal].id) return ideal;
+  if (!refused[ideal]) wanted[ideal] = true;
+  int best = Mixed;
+  if (!large)
+    for (int p : Programs)
+      if (programs[p].id && p != 1 && p != 8 && (p & ideal) == ideal &&
+          PixelCost(p) < PixelCost(best))
+        best = p;
+  return best;
 }
 
 bool GlSurface::MakeGlObjects() {
@@ -301,7 +329,7 @@ bool GlSurface::MakeGlObjects() {
   }
   vertexShader = Compile(GL_VERTEX_SHADER, VertexSource);
   if (!vertexShader) return false;
-  if (!Link(vertexShader, FragmentSources[MixedKind], programs[MixedKind])) {
+  if (!Link(vertexShader, FragmentSource(Mixed).c_str(), programs[Mixed])) {
     for (Program& p : programs) {
       if (p.id) glDeleteProgram(p.id);
       p = Program{};
@@ -346,6 +374,7 @@ bool GlSurface::Rebuild() {
   vbo = ibo = glyphTexture = framebuffer = target = vertexShader = 0;
   for (Program& p : programs) p = Program{};
   for (bool& r : refused) r = false;
+  for (bool& w : wanted) w = false;
   framesEnded = 0;  // the first frame back is drawn as fast as the very first
   vertices.clear();
   runs.clear();
@@ -806,7 +835,10 @@ FontHandle GlSurface::LoadFont(const std::string& name) {
   if (it != fontByName.end()) return it->second;
   std::vector<unsigned char> bytes;
   std::string problem = "missing";
-  int font = source.FontBytes(name, bytes) ? glyphs.Load(std::move(bytes), &problem) : 0;
+  bool found = source.FontBytes(name, bytes);
+  bool vouched = found && source.FontVouched(name);
+  int font = found ? glyphs.Load(std::move(bytes), &problem, vouched) : 0;
+  if (font && !vouched) source.FontPassed(name);
   if (font) fontByName[name] = font;
   if (!font && warn)
     warn("font " + name + " cannot be used (" + problem + "); the other font draws its text");
@@ -861,24 +893,22 @@ bool Overlap(const float a[4], const float b[4]) {
 
 }  // namespace
 
-// Consecutive quads of one kind and texture form a run; a run joins the latest batch that can
-// take it when nothing drawn between them covers it, so the painter's order holds for every pair
-// of quads that touch a common pixel and the frame is a few draw calls.
+// Consecutive small quads of one part and texture form a run; runs are grouped into batches and
+// batches merged (Group, Combine) so that the painter's order holds for every pair of quads that
+// touch a common pixel and the frame is a few draw calls.
 void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1,
                         bool opaque) {
   float rect[4] = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
-  int kind = MixedKind;
-  if ((rect[2] - rect[0]) * (rect[3] - rect[1]) >= LargeQuad) {
-    if (mode == BoxMode)
-      kind = BoxKind;
-    else if (mode == ImageMode)
-      kind = ImageKind;
-    if (!programs[kind].id) kind = MixedKind;
-  }
-  if (!runs.empty()) {
+  int part = mode == BoxMode ? Boxes : mode == GlyphMode ? Glyphs : OnePicture;
+  bool large = (rect[2] - rect[0]) * (rect[3] - rect[1]) >= LargeQuad && part != Glyphs;
+  float pixels =
+      std::max(0.0f, std::min(rect[2], static_cast<float>(width)) - std::max(rect[0], 0.0f)) *
+      std::max(0.0f, std::min(rect[3], static_cast<float>(height)) - std::max(rect[1], 0.0f));
+  if (!runs.empty() && !large) {
     Run& last = runs.back();
-    if (last.kind == kind && last.texture == texture && kind == MixedKind) {
+    if (!last.large && last.part == part && last.texture == texture) {
       ++last.quads;
+      last.pixels += pixels;
       last.rect[0] = std::min(last.rect[0], rect[0]);
       last.rect[1] = std::min(last.rect[1], rect[1]);
       last.rect[2] = std::max(last.rect[2], rect[2]);
@@ -887,11 +917,13 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
     }
   }
   Run r;
-  r.kind = kind;
+  r.part = part;
   r.texture = texture;
-  r.opaque = opaque && kind == ImageKind;
+  r.large = large;
+  r.opaque = opaque && large && part == OnePicture;
   r.first = static_cast<int>(vertices.size() / 4) - 1;
   r.quads = 1;
+  r.pixels = pixels;
   std::copy_n(rect, 4, r.rect);
   runs.push_back(r);
 }
@@ -957,17 +989,181 @@ void GlSurface::Hide() {
   }
 }
 
-// The unit of the run's picture in the batch, taking a free one; -1 when the batch cannot take it.
-int GlSurface::Takes(Batch& batch, const Run& r, bool take) const {
-  if (batch.kind != r.kind) return -1;
-  if (r.kind == BoxKind || r.texture == 0 || r.texture == glyphTexture) return 0;
-  if (r.kind == ImageKind)
-    return batch.textures[0] == r.texture && batch.opaque == r.opaque ? 0 : -1;
-  for (int i = 0; i < batch.pictures; ++i)
-    if (batch.textures[i] == r.texture) return i;
-  if (batch.pictures == 2) return -1;
-  if (take) batch.textures[batch.pictures] = r.texture;
-  return take ? batch.pictures++ : batch.pictures;
+// Whether two runs draw on a common pixel: their rectangles overlap and so do two of their quads.
+bool GlSurface::RunsOverlap(const Run& a, const Run& b) const {
+  if (!Overlap(a.rect, b.rect)) return false;
+  if (a.quads * b.quads > 256) return true;  // too many to test: taken as overlapping
+  auto rect = [&](int q, float out[4]) {
+    const Vertex& p = vertices[static_cast<size_t>(q) * 4];
+    const Vertex& o = vertices[static_cast<size_t>(q) * 4 + 2];
+    out[0] = std::min(p.x, o.x), out[1] = std::min(p.y, o.y);
+    out[2] = std::max(p.x, o.x), out[3] = std::max(p.y, o.y);
+  };
+  float qa[4], qb[4];
+  for (int i = a.first; i < a.first + a.quads; ++i) {
+    rect(i, qa);
+    if (!Overlap(qa, b.rect)) continue;
+    for (int j = b.first; j < b.first + b.quads; ++j) {
+      rect(j, qb);
+      if (Overlap(qa, qb)) return true;
+    }
+  }
+  return false;
+}
+
+bool GlSurface::BatchesOverlap(const Batch& a, const Batch& b) const {
+  if (!Overlap(a.rect, b.rect)) return false;
+  for (int i = a.head; i >= 0; i = batchRuns[i].next) {
+    const Run& ra = runs[batchRuns[i].run];
+    if (!Overlap(ra.rect, b.rect)) continue;
+    for (int j = b.head; j >= 0; j = batchRuns[j].next)
+      if (RunsOverlap(ra, runs[batchRuns[j].run])) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Draw calls a flush aims at, at most (more only when no two batches may merge).
+constexpr int MaxBatches = 10;
+// What a draw call costs beside its pixels, in the units of PixelCost: batches merge while that
+// costs less than it.
+constexpr float DrawCost = 30000;
+
+void Include(float rect[4], const float more[4]) {
+  rect[0] = std::min(rect[0], more[0]);
+  rect[1] = std::min(rect[1], more[1]);
+  rect[2] = std::max(rect[2], more[2]);
+  rect[3] = std::max(rect[3], more[3]);
+}
+
+}  // namespace
+
+// The parts and pictures of two batches drawn as one; false when they have three pictures.
+bool GlSurface::Merged(const Batch& a, const Batch& b, Batch& out) {
+  out = a;
+  for (int i = 0; i < b.pictures; ++i) {
+    if (std::find(out.textures, out.textures + out.pictures, b.textures[i]) !=
+        out.textures + out.pictures)
+      continue;
+    if (out.pictures == 2) return false;
+    out.textures[out.pictures++] = b.textures[i];
+  }
+  out.parts = ((a.parts | b.parts) & ~(OnePicture | TwoPictures)) |
+              (out.pictures > 0 ? OnePicture : 0) | (out.pictures > 1 ? TwoPictures : 0);
+  out.quads = a.quads + b.quads;
+  out.pixels = a.pixels + b.pixels;
+  Include(out.rect, b.rect);
+  return true;
+}
+
+// Each run joins the latest batch of its part and texture unless a batch in between draws on a
+// pixel of it. The look-back gives up after a number of tests, so a frame of many small runs that
+// touch nothing stays linear; giving up only costs a batch.
+void GlSurface::Group() {
+  constexpr int LookBack = 64;
+  for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
+    const Run& r = runs[i];
+    if (r.hidden) continue;
+    auto same = [&](const Batch& b) {
+      return b.parts == r.part && b.opaque == r.opaque && b.large == r.large &&
+             (r.part != OnePicture || b.textures[0] == r.texture);
+    };
+    int target = -1;
+    int tests = 0;
+    for (int b = static_cast<int>(batches.size()) - 1; b >= 0 && tests < LookBack; --b) {
+      Batch& batch = batches[b];
+      if (same(batch)) {
+        target = b;
+        break;
+      }
+      ++tests;
+      if (!Overlap(batch.rect, r.rect)) continue;
+      bool covered = false;
+      for (int j = batch.head; j >= 0 && !covered && tests < LookBack; j = batchRuns[j].next)
+        covered = RunsOverlap(runs[batchRuns[j].run], r), ++tests;
+      if (covered || tests >= LookBack) break;
+    }
+    if (target < 0) {
+      Batch batch;
+      batch.parts = r.part;
+      if (r.part == OnePicture) batch.textures[0] = r.texture, batch.pictures = 1;
+      batch.opaque = r.opaque;
+      batch.large = r.large;
+      std::copy_n(r.rect, 4, batch.rect);
+      batches.push_back(batch);
+      target = static_cast<int>(batches.size()) - 1;
+    }
+    Batch& batch = batches[target];
+    batchRuns.push_back({i, -1, 0});
+    int link = static_cast<int>(batchRuns.size()) - 1;
+    if (batch.tail >= 0)
+      batchRuns[batch.tail].next = link;
+    else
+      batch.head = link;
+    batch.tail = link;
+    batch.quads += r.quads;
+    batch.pixels += r.pixels;
+    Include(batch.rect, r.rect);
+  }
+}
+
+// Two batches become one where that keeps the painter's order: the later one moves up to the
+// earlier when it shares no pixel with any batch between them, or the earlier moves down when it
+// shares none. Of the merges allowed, the one that adds least to the pixels' cost goes first,
+// while there are more than MaxBatches batches or a merge costs less than a draw call. Opaque
+// pictures are drawn without blending, so they stay on their own.
+void GlSurface::Combine() {
+  auto cost = [](const Batch& b) { return b.pixels * PixelCost(Covering(b.parts, false)); };
+  std::vector<Candidate>& list = candidates;
+  std::vector<char>& changed = merging;
+  for (;;) {
+    // A round: every merge allowed, cheapest first, each batch in one merge at most (the costs
+    // of the others are then out of date); merged batches leave a hole until the round is over.
+    int n = static_cast<int>(batches.size());
+    list.clear();
+    Batch both;
+    for (int i = 0; i < n; ++i) {
+      const Batch& a = batches[i];
+      if (a.large) continue;
+      float costA = cost(a);
+      for (int j = i + 1; j < n; ++j) {
+        const Batch& b = batches[j];
+        if (b.large || !Merged(a, b, both)) continue;
+        float extra = cost(both) - costA - cost(b);
+        if (n <= MaxBatches && extra >= DrawCost) continue;
+        list.push_back({extra, i, j});
+      }
+    }
+    if (list.empty()) return;
+    std::sort(list.begin(), list.end());
+    changed.assign(static_cast<size_t>(n), 0);
+    int left = n;
+    for (const Candidate& c : list) {
+      if (changed[c.a] || changed[c.b]) continue;
+      if (left <= MaxBatches && c.extra >= DrawCost) break;
+      bool up = true, down = true;
+      for (int k = c.a + 1; k < c.b && (up || down); ++k) {
+        if (batches[k].quads == 0) continue;
+        if (up && BatchesOverlap(batches[k], batches[c.b])) up = false;
+        if (down && BatchesOverlap(batches[c.a], batches[k])) down = false;
+      }
+      if (!up && !down) continue;
+      Merged(batches[c.a], batches[c.b], both);
+      both.head = batches[c.a].head;
+      both.tail = batches[c.b].tail;
+      batchRuns[batches[c.a].tail].next = batches[c.b].head;
+      int keep = up ? c.a : c.b, drop = up ? c.b : c.a;
+      batches[keep] = both;
+      batches[drop] = Batch{};
+      changed[c.a] = changed[c.b] = 1;
+      --left;
+    }
+    if (left == n) return;
+    batches.erase(
+        std::remove_if(batches.begin(), batches.end(), [](const Batch& b) { return b.quads == 0; }),
+        batches.end());
+  }
 }
 
 void GlSurface::Flush() {
@@ -982,55 +1178,21 @@ void GlSurface::Flush() {
       glyphs.dirtyTop = GlyphCache::Size;
       glyphs.dirtyBottom = 0;
     }
-    // Runs into batches: a run looks back for a batch that can take it, and stops at the first
-    // batch in between that covers it. The look-back gives up after a number of rectangle
-    // tests, so a frame of many small runs that touch nothing stays linear; giving up only
-    // costs a batch.
     batches.clear();
     batchRuns.clear();
     Hide();
-    constexpr int LookBack = 64;
-    for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
-      const Run& r = runs[i];
-      if (r.hidden) continue;
-      int target = -1;
-      int tests = 0;
-      for (int b = static_cast<int>(batches.size()) - 1; b >= 0 && tests < LookBack; --b) {
-        Batch& batch = batches[b];
-        if (Takes(batch, r, false) >= 0) {
-          target = b;
-          break;
+    Group();
+    Combine();
+    // The second picture of a batch is on unit 1: the one made later, so that the driver sees
+    // the same pair of textures in the same order (a software one compiles each order anew).
+    for (Batch& batch : batches)
+      if (batch.pictures > 1) {
+        if (batch.textures[0] > batch.textures[1]) std::swap(batch.textures[0], batch.textures[1]);
+        for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
+          const Run& r = runs[batchRuns[j].run];
+          if (r.part == OnePicture && r.texture == batch.textures[1]) batchRuns[j].unit = 1;
         }
-        ++tests;
-        if (!Overlap(batch.rect, r.rect)) continue;
-        bool covered = false;
-        for (int j = batch.head; j >= 0 && !covered && tests < LookBack; j = batchRuns[j].next)
-          covered = Overlap(runs[batchRuns[j].run].rect, r.rect), ++tests;
-        if (covered || tests >= LookBack) break;
       }
-      if (target < 0) {
-        Batch batch;
-        batch.kind = r.kind;
-        if (r.kind == ImageKind) batch.textures[0] = r.texture, batch.opaque = r.opaque;
-        std::copy_n(r.rect, 4, batch.rect);
-        batches.push_back(batch);
-        target = static_cast<int>(batches.size()) - 1;
-      }
-      Batch& batch = batches[target];
-      int unit = Takes(batch, r, true);
-      batchRuns.push_back({i, -1, unit});
-      int link = static_cast<int>(batchRuns.size()) - 1;
-      if (batch.tail >= 0)
-        batchRuns[batch.tail].next = link;
-      else
-        batch.head = link;
-      batch.tail = link;
-      batch.quads += r.quads;
-      batch.rect[0] = std::min(batch.rect[0], r.rect[0]);
-      batch.rect[1] = std::min(batch.rect[1], r.rect[1]);
-      batch.rect[2] = std::max(batch.rect[2], r.rect[2]);
-      batch.rect[3] = std::max(batch.rect[3], r.rect[3]);
-    }
     // The vertices in batch order, the pictures of the second unit told so; when no run moved
     // and none is on the second unit they go up as they are.
     bool moved = false;
@@ -1050,7 +1212,7 @@ void GlSurface::Flush() {
           auto from = vertices.begin() + static_cast<std::ptrdiff_t>(r.first) * 4;
           size_t at = ordered.size();
           ordered.insert(ordered.end(), from, from + static_cast<std::ptrdiff_t>(r.quads) * 4);
-          if (batch.kind == MixedKind && batchRuns[j].unit > 0)
+          if (batchRuns[j].unit > 0)
             for (size_t v = at; v < ordered.size(); ++v)
               if (ordered[v].mode == ImageMode)
                 ordered[v].mode = static_cast<short>(ImageMode + batchRuns[j].unit);
@@ -1074,14 +1236,15 @@ void GlSurface::Flush() {
                           reinterpret_cast<void*>(offsetof(Vertex, hx)));
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    // The glyph atlas waits on its own unit for every mixed batch.
+    // The glyph atlas waits on its own unit for every batch.
     glActiveTexture(GL_TEXTURE0 + GlyphUnit);
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
     int quad = 0;
-    int usedKind = -1;
+    int used = -1;
     bool blending = true;
     for (const Batch& batch : batches) {
-      if (batch.kind != usedKind) glUseProgram(programs[batch.kind].id), usedKind = batch.kind;
+      int program = ProgramFor(batch.parts, batch.large);
+      if (program != used) glUseProgram(programs[program].id), used = program;
       if (batch.opaque == blending) {
         blending = !batch.opaque;
         if (blending)
@@ -1089,8 +1252,7 @@ void GlSurface::Flush() {
         else
           glDisable(GL_BLEND);
       }
-      int units = batch.kind == MixedKind ? batch.pictures : batch.kind == ImageKind ? 1 : 0;
-      for (int i = units - 1; i >= 0; --i) {
+      for (int i = batch.pictures - 1; i >= 0; --i) {
         glActiveTexture(GL_TEXTURE0 + i);
         glBindTexture(GL_TEXTURE_2D, batch.textures[i]);
       }

@@ -5,12 +5,13 @@
 // groups through the scissor, whole textures stretched or scaled to cover and cropped, texture
 // parts by normalised coordinates, rounded boxes by a signed-distance fragment shader (crisp at
 // any scale, anti-aliased over one pixel), text labels from the glyph cache, premultiplied alpha
-// blending, and batching: small quads of every kind in one shader with two pictures a batch,
-// large images and boxes in cheap shaders of their own, quads that cover no common pixel gathered
-// into the same batch so that a frame is a few draw calls; pictures and fonts taken from the host
-// as pixels and bytes (PictureSource), with room made ahead for pictures still decoding on the
-// host's threads and handles that draw nothing until a picture still downloading has arrived; a
-// lost context rebuilt whole (shaders, buffers, glyph atlas, every texture asked for again).
+// blending, and batching: quads regrouped by part (picture, glyphs, box) and picture wherever
+// they cover no common pixel, batches merged by what their pixels cost until a frame is a few draw
+// calls, each batch drawn by the smallest of a few programs that has what it needs (two pictures
+// a batch at most); pictures and fonts taken from the host as pixels and bytes (PictureSource),
+// with room made ahead for pictures still decoding on the host's threads and handles that draw
+// nothing until a picture still downloading has arrived; a lost context rebuilt whole (shaders,
+// buffers, glyph atlas, every texture asked for again).
 // Lacks: rotation, non-uniform corner radii, texture compression, render targets beyond one
 // offscreen picture, file paths, threads.
 #include <GLES2/gl2.h>
@@ -37,7 +38,7 @@ class GlSurface : public Surface {
   GlSurface(const GlSurface&) = delete;
   GlSurface& operator=(const GlSurface&) = delete;
 
-  bool Ready() const { return programs[0].id != 0; }  // the shaders built
+  bool Ready() const { return programs[Mixed].id != 0; }  // the shaders built
   // After the context was lost and given back: every GL object made anew, the glyph atlas sent
   // again and each texture asked of the source again under its handle. False when the shaders
   // do not build.
@@ -128,28 +129,34 @@ class GlSurface : public Surface {
     int x0, y0, x1, y1;  // pixels, y down
   };
 
-  // Mixed: small quads of any mode, two pictures and the glyph atlas a batch; Image and Box:
-  // large quads.
-  enum Kind { MixedKind, ImageKind, BoxKind, KindCount };
+  // What a fragment program draws, as bits: a picture on unit 0, a second one on unit 1, glyphs
+  // from the atlas on its own unit, rounded boxes. The mixed program draws all of it and is
+  // built first; a program of fewer parts is built when a batch wants it (one a frame), and until
+  // then the cheapest one built that has every part the batch needs draws it, alike.
+  enum Part { OnePicture = 1, TwoPictures = 2, Glyphs = 4, Boxes = 8, Mixed = 15, Variants = 16 };
   struct Program {
     GLuint id = 0;
     GLint screen = -1;
   };
-  // Quads in a row of one kind and texture, with the pixels they cover at most.
+  // Quads in a row of one part and texture, with the pixels they cover at most.
   struct Run {
-    int kind = 0;
+    int part = 0;  // OnePicture, Glyphs or Boxes
     GLuint texture = 0;
+    bool large = false;   // a quad alone, large enough for hiding what is under it to pay
     bool opaque = false;  // a large picture that hides what is under it: drawn without blending
     bool hidden = false;  // under opaque pictures drawn later: left out
     int first = 0, quads = 0;
+    float pixels = 0;  // the area of its quads on the drawable
     float rect[4] = {0, 0, 0, 0};
   };
   struct Batch {
-    int kind = 0;
-    GLuint textures[2] = {0, 0};  // its pictures (a mixed batch also has the glyph atlas)
-    int pictures = 0;             // how many of them a mixed batch uses
+    int parts = 0;                // what its program must draw
+    GLuint textures[2] = {0, 0};  // its pictures (units 0 and 1)
+    int pictures = 0;
+    bool large = false;  // of large quads alone (they never join small ones)
     bool opaque = false;
     int quads = 0;
+    float pixels = 0;
     int head = -1, tail = -1;  // its runs, linked through batchRuns
     float rect[4] = {0, 0, 0, 0};
   };
@@ -160,7 +167,14 @@ class GlSurface : public Surface {
   bool MakeGlObjects();
   GLuint Link(GLuint vertexShader, const char* fragment, Program& out);
   void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque);
-  int Takes(Batch& batch, const Run& run, bool take) const;
+  bool RunsOverlap(const Run& a, const Run& b) const;
+  bool BatchesOverlap(const Batch& a, const Batch& b) const;
+  void Group();    // runs into batches of one part and texture each
+  void Combine();  // batches merged while they are too many or merging costs less than a call
+  static bool Merged(const Batch& a, const Batch& b, Batch& out);
+  // The cheapest program built that draws these parts (the mixed one at worst); the parts' own
+  // program is asked for when it is not built yet.
+  int ProgramFor(int parts, bool large);
   void DropQuadsFrom(size_t vertex);
   void Hide();
   static void Measure(Texture& tex, const DecodedImage& image);
@@ -189,9 +203,10 @@ class GlSurface : public Surface {
   int PixelSize(int size) const;
 
   PictureSource& source;
-  Program programs[KindCount];
-  GLuint vertexShader = 0;       // kept until every program is linked
-  bool refused[KindCount] = {};  // failed to link: its quads stay mixed
+  Program programs[Variants];
+  GLuint vertexShader = 0;
+  bool refused[Variants] = {};  // failed to link: a larger program draws its batches
+  bool wanted[Variants] = {};   // a batch would have been drawn by it: built at a frame's start
   GLuint vbo = 0, ibo = 0, glyphTexture = 0;
   GLuint framebuffer = 0, target = 0;
   int width = 1, height = 1;
@@ -202,6 +217,13 @@ class GlSurface : public Surface {
   std::vector<Run> runs;
   std::vector<Batch> batches;
   std::vector<BatchRun> batchRuns;
+  struct Candidate {
+    float extra;  // what merging batches a and b adds to the cost of their pixels
+    int a, b;
+    bool operator<(const Candidate& o) const { return extra < o.extra; }
+  };
+  std::vector<Candidate> candidates;
+  std::vector<char> merging;                   // batches merged in this round of Combine
   std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
   int drawCalls = 0, lastDrawCalls = 0;
   int framesEnded = 0;

@@ -28,13 +28,13 @@ const Font::Metric& Font::Get(char32_t c) {
 
 GlyphCache::GlyphCache() : bitmap(static_cast<size_t>(Size) * Size, 0) {}
 
-int GlyphCache::Load(std::vector<unsigned char> bytes, std::string* problem) {
+int GlyphCache::Load(std::vector<unsigned char> bytes, std::string* problem, bool checked) {
   std::string ignored;
   std::string& why = problem ? *problem : ignored;
   Font font;
   font.data = std::move(bytes);
   // stb_truetype trusts every offset in the file: a damaged font is stopped before it.
-  why = FontProblem(font.data.data(), font.data.size());
+  why = checked ? std::string() : FontProblem(font.data.data(), font.data.size());
   if (!why.empty()) return 0;
   int offset = stbtt_GetFontOffsetForIndex(font.data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&font.info, font.data.data(), offset)) {

@@ -39,7 +39,8 @@ class GlyphCache {
   GlyphCache();
 
   // The bytes of a font file; 0 when they are not a font or damaged, with the reason in `problem`.
-  int Load(std::vector<unsigned char> bytes, std::string* problem = nullptr);
+  // `checked`: these bytes are known to have passed the font check (it is not run again).
+  int Load(std::vector<unsigned char> bytes, std::string* problem = nullptr, bool checked = false);
   Font* Get(int font);
   // Pixels per font unit for a size in pixels per em.
   float Scale(int font, float pixels);

@@ -69,6 +69,14 @@ class PictureSource {
   }
   // The bytes of a font file; false when it is missing.
   virtual bool FontBytes(const std::string& name, std::vector<unsigned char>& out) = 0;
+  // True when the host knows that these very bytes (the ones FontBytes handed out last) passed
+  // the font check at an earlier start, so the check need not walk them again; FontPassed tells
+  // the host that they passed it now. A host that keeps nothing keeps the defaults.
+  virtual bool FontVouched(const std::string& name) {
+    (void)name;
+    return false;
+  }
+  virtual void FontPassed(const std::string& name) { (void)name; }
 
   // Pictures decoded ahead on other threads, with the size their file's header gives (0 x 0 when
   // it gives none), so room can be made for them before their pixels are there. A source that

@@ -43,6 +43,22 @@
   let started = false;
   let songWish = null; // {name, clip}
 
+  // The fonts' digests as fetched, for the font check's memory: a font whose very bytes passed the
+  // check at an earlier start is not walked again (web_host.cpp, FontVouched); new or changed
+  // bytes are checked. Only where the browser hashes (a secure origin); elsewhere every start
+  // checks.
+  const fontDigests = new Map(); // path -> hex SHA-256
+  const checkedKey = (name) => 'tarragon/font-checked/' + name;
+  async function digestFont(path, data) {
+    if (!/\.ttf$/.test(path) || !(window.crypto && crypto.subtle)) return;
+    try {
+      const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', data));
+      fontDigests.set(path, Array.from(hash, (b) => b.toString(16).padStart(2, '0')).join(''));
+    } catch (e) {
+      // no digest: the font is checked
+    }
+  }
+
   function pictureName(path) {
     const m = /^data\/(.*)\.webp$/.exec(path);
     return m ? m[1] : null;
@@ -257,6 +273,22 @@
       else hurry(path);
       return true;
     },
+    fontVouched(name) {
+      const digest = fontDigests.get('data/' + name + '.ttf');
+      try {
+        return !!digest && localStorage.getItem(checkedKey(name)) === digest;
+      } catch (e) {
+        return false;
+      }
+    },
+    fontPassed(name) {
+      const digest = fontDigests.get('data/' + name + '.ttf');
+      try {
+        if (digest) localStorage.setItem(checkedKey(name), digest);
+      } catch (e) {
+        // not kept: the next start checks again
+      }
+    },
     song(name, clip) {
       songWish = { name, clip };
       const path = 'data/' + name + '.ogg';
@@ -425,7 +457,13 @@
       setTimeout(() => loading.remove(), 300);
       fetchLater();
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-        navigator.serviceWorker.register('sw.js').catch((e) => console.warn('tarragon: no offline copy: ' + e));
+        // A page started from the offline copy asks whether a new version is out (the browser's
+        // own check on navigation may wait a day); a new one installs beside the running one and
+        // takes over once no page of this version is open. No network: no new version.
+        const returning = navigator.serviceWorker.controller !== null;
+        navigator.serviceWorker.register('sw.js')
+          .then((registration) => returning && registration.update().catch(() => {}),
+            (e) => console.warn('tarragon: no offline copy: ' + e));
       }
     };
     requestAnimationFrame(afterFirstFrame);
@@ -521,7 +559,11 @@
     const pictures = Promise.all(data.filter((f) => pictureName(f.path)).map(async (f) => {
       if (!(await fetchDecoded(f, counted))) throw new Error(f.path + ' does not decode');
     }));
-    const texts = Promise.all(data.filter((f) => !pictureName(f.path)).map(async (f) => keep(f, await fetchFile(f, counted))));
+    const texts = Promise.all(data.filter((f) => !pictureName(f.path)).map(async (f) => {
+      const bytes = await fetchFile(f, counted);
+      await digestFont(f.path, bytes);
+      keep(f, bytes);
+    }));
     try {
       await Promise.all([texts.then(firstScreen), script.then(() => counted(jsSize)), pictures]);
     } catch (e) {

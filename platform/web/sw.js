@@ -7,8 +7,19 @@ const BUILD = '@BUILD@';
 const FILES = @FILES@;
 const CACHE = 'tarragon-' + BUILD;
 
+// The files must be the ones this worker was written for: a server caught halfway through putting
+// up a new version fails the install (the cache is dropped), and the next visit tries again.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
+  event.waitUntil(caches.open(CACHE).then(async (cache) => {
+    try {
+      await cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })));
+      const list = await (await cache.match('files.json')).json();
+      if (list.build !== BUILD) throw new Error('files.json is of build ' + list.build + ', not ' + BUILD);
+    } catch (e) {
+      await caches.delete(CACHE);
+      throw e;
+    }
+  }));
 });
 
 self.addEventListener('activate', (event) => {

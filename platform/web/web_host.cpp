@@ -43,6 +43,12 @@ EM_JS(int, JsFillBound, (const char* name, int* size), {
 
 EM_JS(int, JsFirstScreenIn, (), { return Module.tarragonFiles.firstScreenIn() ? 1 : 0; });
 
+EM_JS(int, JsFontVouched, (const char* name),
+      { return Module.tarragonFiles.fontVouched(UTF8ToString(name)) ? 1 : 0; });
+
+EM_JS(void, JsFontPassed, (const char* name),
+      { Module.tarragonFiles.fontPassed(UTF8ToString(name)); });
+
 EM_JS(int, JsComing, (const char* name),
       { return Module.tarragonFiles.coming(UTF8ToString(name)) ? 1 : 0; });
 
@@ -109,6 +115,14 @@ bool WebFiles::FontBytes(const std::string& name, std::vector<unsigned char>& ou
   out.assign(p, p + length);
   std::free(p);
   return !out.empty();
+}
+
+bool WebFiles::FontVouched(const std::string& name) {
+  return JsFontVouched(name.c_str()) != 0;
+}
+
+void WebFiles::FontPassed(const std::string& name) {
+  JsFontPassed(name.c_str());
 }
 
 bool WebFiles::Text(const std::string& name, std::string& out) {

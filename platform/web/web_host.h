@@ -33,6 +33,9 @@ class WebFiles : public PictureSource {
   bool FillBound(const std::string& name, int& width, int& height, bool& levels) override;
   bool Coming(const std::string& name) override;
   bool FontBytes(const std::string& name, std::vector<unsigned char>& out) override;
+  // The page keeps, per font, the digest of the bytes that last passed the check (page.js).
+  bool FontVouched(const std::string& name) override;
+  void FontPassed(const std::string& name) override;
   bool Text(const std::string& name, std::string& out);
   // Every picture the first screen draws is decoded and, where the game asked for it, in its
   // texture (the game starts while they decode).

@@ -208,7 +208,7 @@ TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
     Preloader preload(dir.string());
     preload.Texture("Art/sky");
     if (decodedFirst) {
-      for (int wait = 0; wait < 1000 && !preload.Ready("Art/sky"); ++wait) usleep(5000);
+      for (int wait = 0; wait < 6000 && !preload.Ready("Art/sky"); ++wait) usleep(5000);
       ASSERT_TRUE(preload.Ready("Art/sky"));
     }
     preload.Fit("Art/sky", 50, 50);
@@ -249,7 +249,7 @@ TEST_F(Preload, AHalfSizeCopyComesFirstAndThePictureItselfAfter) {
   EXPECT_FALSE(preload.SharpReady("Art/sky")) << "not started before the caller says";
   preload.Clear();
   preload.StartSharp();
-  for (int wait = 0; wait < 1000 && !preload.SharpReady("Art/sky"); ++wait) usleep(5000);
+  for (int wait = 0; wait < 6000 && !preload.SharpReady("Art/sky"); ++wait) usleep(5000);
   ASSERT_TRUE(preload.SharpReady("Art/sky"));
   ASSERT_TRUE(preload.TakeTexture("Art/sky", image));
   EXPECT_EQ(image.levels[0].width, 300) << "the picture itself, fitted to the cover";

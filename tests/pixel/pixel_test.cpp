@@ -352,9 +352,47 @@ TEST_F(Gpu, LargeQuadsDrawTheSameBeforeAndAfterTheirOwnProgramsAreBuilt) {
     host->BeginDrawing();
     frame();
   }
-  EXPECT_EQ(host->Gl().ProgramsBuilt(), 3);
+  EXPECT_GE(host->Gl().ProgramsBuilt(), 3) << "one more a frame";
   EXPECT_EQ(pixels, first);
   EXPECT_PIXEL(At(5, 5), 255, 255, 0);
+}
+
+// Pictures of both sheets, boxes and labels overlapping in chains are regrouped into a few
+// batches, each drawn by the smallest program that has what it needs: the pixels are exactly those
+// of drawing each one in turn, with the mixed program alone and once every program is built.
+TEST_F(Gpu, RegroupedBatchesDrawExactlyAsThePaintersOrder) {
+  GlSurface& gl = host->Gl();
+  auto scene = [&](bool inTurn) {
+    auto step = [&](auto draw) {
+      if (inTurn) gl.BeginClip(0, 0, W, H);  // its end draws what waits
+      draw();
+      if (inTurn) gl.EndClip();
+    };
+    for (int i = 0; i < 80; ++i) {
+      float x = static_cast<float>((i * 37) % 210), y = static_cast<float>((i * 53) % 300);
+      float w = static_cast<float>(6 + (i * 7) % 40), h = static_cast<float>(5 + (i * 11) % 30);
+      const char* id = i % 3 == 0 ? "sun" : i % 3 == 1 ? "ghost" : "red";
+      step([&] { painter->Image(id, x, y, w, h, 0xFFFFFF); });
+      if (i % 4 == 0) step([&] { painter->Box(x + 6, y + 4, w, 18, 0x3366CC, 5, 0.7f); });
+      if (i % 5 == 0) step([&] { painter->Text("Tarragon", x - 4, y + 6, 13, 0xFFEEDD, 0); });
+    }
+  };
+  auto draw = [&](bool inTurn) {
+    host->BeginDrawing();
+    scene(inTurn);
+    Read();
+    return pixels;
+  };
+  ASSERT_TRUE(gl.Rebuild());
+  std::vector<unsigned char> batched = draw(false);
+  int calls = gl.DrawCalls();
+  EXPECT_EQ(batched, draw(true)) << "the mixed program alone";
+  for (int i = 0; i < 12; ++i) draw(false);
+  EXPECT_GT(gl.ProgramsBuilt(), 3);
+  EXPECT_EQ(draw(false), batched) << "programs of fewer parts";
+  EXPECT_LE(gl.DrawCalls(), 10);
+  EXPECT_LE(calls, 10);
+  EXPECT_EQ(draw(true), batched);
 }
 
 TEST_F(Gpu, BackdropCoversTheScreenCroppedAndDimmed) {

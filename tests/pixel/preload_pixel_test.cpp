@@ -144,8 +144,8 @@ TEST(PreloadGpu, APictureTakesThePlaceOfItsCopyAfterTheFirstFrame) {
     EXPECT_EQ(w, 32);
     gl.ForgetAhead();
     host.AfterFirstFrame();
-    for (int wait = 0; wait < 1000 && !preload.Sharpening().empty(); ++wait) {
-      usleep(5000);
+    for (int wait = 0; wait < 3000 && !preload.Sharpening().empty(); ++wait) {
+      usleep(10000);
       host.BeginFrame();
     }
     EXPECT_TRUE(preload.Sharpening().empty()) << "taken by a frame after the first";

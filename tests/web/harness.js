@@ -31,12 +31,22 @@ const TYPES = {
 
 // A static server on a free port of 127.0.0.1 over the built page. It counts what it sent and
 // remembers every request it could not answer; with `gzip` it compresses as a web server would.
+// `offline(true)` cuts every connection as it comes, as with the network gone; `root(dir)` serves
+// another folder from then on (a new version of the page at the same address).
 async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
-  if (!fs.existsSync(path.join(dir, 'index.html')))
-    throw new Error(`no built page in ${dir} (make web builds it)`);
+  const check = (d) => {
+    if (!fs.existsSync(path.join(d, 'index.html')))
+      throw new Error(`no built page in ${d} (make web builds it)`);
+  };
+  check(dir);
   const missing = [];
   let bytes = 0;
+  let cut = false;
   const server = http.createServer((req, res) => {
+    if (cut) {
+      req.socket.destroy();
+      return;
+    }
     const url = new URL(req.url, 'http://127.0.0.1');
     let rel = decodeURIComponent(url.pathname);
     if (rel.endsWith('/')) rel += 'index.html';
@@ -66,6 +76,14 @@ async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
     url: `http://127.0.0.1:${server.address().port}/`,
     missing,
     sent: () => bytes,
+    offline: (on) => {
+      cut = on;
+      if (on) server.closeAllConnections();
+    },
+    root: (d) => {
+      check(d);
+      dir = d;
+    },
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);

@@ -1,5 +1,6 @@
 // The web page in Debian's Chromium on a phone-shaped touch screen: loading, a first night played
-// by taps, progress kept across a reload, a damaged save, a lost GPU context, the page going to
+// by taps, progress kept across a reload, the same with the network gone, a new version taking
+// over the offline copy, a damaged save, a lost GPU context, the page going to
 // the background, the phone turned on its side, a notched screen, sound unlocked by a touch, and
 // not one console error or failed request.
 // The steps of the player's story share one tab and run in order.
@@ -7,7 +8,12 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { serve, launch, phoneContext, watch, until, pixels } = require('./harness');
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { ROOT, PAGE_DIR, serve, launch, phoneContext, watch, until, pixels } = require('./harness');
 const { Game } = require('./game');
 const { band, playShift } = require('./player');
 
@@ -100,6 +106,43 @@ test('after a reload the progress and the language are there', { timeout: 90000 
   const stored = JSON.parse(await game.read(`localStorage.getItem(${JSON.stringify(SAVE)})`));
   assert.equal(stored.book.frontier, before);
   assert.equal(await game.read(`localStorage.getItem(${JSON.stringify(LANGUAGE)})`), String(ENGLISH));
+  clean();
+});
+
+// A page is reloaded or closed only once it has fetched every file it fetches after its first
+// frame (either would cut a download short).
+function settled(g) {
+  return until(g.read, `fetch('files.json').then((r) => r.json()).then((list) => {
+    const got = new Set(performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+    return list.files.every((f) => f.first || !f.path.startsWith('data/') || got.has('/' + f.path));
+  })`, { timeout: 60000, what: 'the later files' });
+}
+
+// Every file the build lists, fetched by the page: the paths that do not come whole.
+const UNFETCHABLE = `fetch('files.json').then((r) => r.json()).then((list) => Promise.all(list.files.map(
+  (f) => fetch(f.path).then((r) => r.ok ? r.arrayBuffer().then((b) => b.byteLength === f.size ? null
+    : f.path + ': ' + b.byteLength + ' bytes') : f.path + ': HTTP ' + r.status, (e) => f.path + ': ' + e))))
+  .then((all) => all.filter(Boolean))`;
+
+test('with the network gone, a reload starts the game where it was', { timeout: 90000 }, async () => {
+  const before = (await game.inspect()).record;
+  // The offline copy is whole once its worker controls the page (it activates when installed).
+  await until(game.read, 'navigator.serviceWorker.controller !== null', { what: 'the offline worker' });
+  await settled(game);
+  server.offline(true);
+  try {
+    game.recording = false;
+    await page.reload();
+    await game.ready();
+    const s = await game.inspect();
+    assert.equal(s.lang, ENGLISH);
+    assert.equal(s.page, 'Results');
+    assert.deepEqual(s.record, before);
+    // The files the game fetches later (the other realms, the song) are there too.
+    assert.deepEqual(await game.read(UNFETCHABLE), []);
+  } finally {
+    server.offline(false);
+  }
   clean();
 });
 
@@ -306,6 +349,128 @@ test('a full storage quota keeps the previous save and the game running', { time
     { timeout: 15000, what: 'a save after the quota cleared' });
   await ctx.close();
   clean(issues);
+});
+
+// A copy of the built page with a changed index.html, indexed again as the build does: a new
+// version, with a new offline worker.
+function newerVersion() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tarragon-newer-'));
+  fs.cpSync(PAGE_DIR, dir, { recursive: true });
+  const index = path.join(dir, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8')
+    .replace('</head>', '<meta name="tarragon-version" content="newer"></head>'));
+  execFileSync('python3', [path.join(ROOT, 'tools', 'web_site.py'), 'index', '--site', dir,
+    '--worker', path.join(ROOT, 'platform', 'web', 'sw.js')]);
+  return dir;
+}
+
+test('a new version replaces the offline copy once the old page is gone', { timeout: 120000 }, async () => {
+  const ctx = await phoneContext(browser, { width: 360, height: 740, dpr: 1 });
+  const open = async () => {
+    const p = await ctx.newPage();
+    const seen = watch(p);
+    const g = await Game.open(p);
+    await p.goto(server.url);
+    await g.ready();
+    return { p, g, seen };
+  };
+  const build = (g) => g.read(`fetch('files.json').then((r) => r.json()).then((l) => l.build)`);
+  const newer = (g) => g.read('document.querySelector(\'meta[name="tarragon-version"]\') !== null');
+  const caches = (g) => g.read('caches.keys()');
+  const dir = newerVersion();
+  try {
+    let { p, g, seen } = await open();
+    assert.ok(await g.tapText('English', 0));
+    await g.waitPage('Map');
+    await until(g.read, 'navigator.serviceWorker.controller !== null', { what: 'the offline worker' });
+    await settled(g);
+    const old = await build(g);
+    assert.deepEqual(await caches(g), [`tarragon-${old}`]);
+
+    server.root(dir);
+    // The open page keeps the version it started with; the new one installs beside it.
+    await p.reload();
+    await g.ready();
+    await until(g.read, 'navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))',
+      { what: 'the new version installed' });
+    assert.equal(await newer(g), false);
+    assert.equal(await build(g), old);
+    await settled(g);
+    clean(seen);
+    await p.close();
+
+    // With no page of the old version open, the new one takes over and the old copy goes.
+    ({ p, g, seen } = await open());
+    assert.equal(await newer(g), true);
+    const fresh = await build(g);
+    assert.notEqual(fresh, old);
+    assert.deepEqual(await caches(g), [`tarragon-${fresh}`]);
+    const s = await g.inspect();
+    assert.equal(s.lang, ENGLISH, 'the progress stays');
+    assert.equal(s.page, 'Map');
+    // And the new copy is whole: it starts with the network gone.
+    await settled(g);
+    server.offline(true);
+    g.recording = false;
+    await p.reload();
+    await g.ready();
+    assert.equal(await newer(g), true);
+    assert.deepEqual(await g.read(UNFETCHABLE), []);
+    clean(seen);
+  } finally {
+    server.offline(false);
+    server.root(PAGE_DIR);
+    await ctx.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('the font check is remembered for the bytes that passed it, and for no others', { timeout: 120000 }, async () => {
+  const digest = (file) => crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
+  const moon = path.join(PAGE_DIR, 'data', 'moon.ttf');
+  const key = (name) => `tarragon/font-checked/${name}`;
+  const stored = (g, name) => g.read(`localStorage.getItem(${JSON.stringify(key(name))})`);
+  // A start checks both fonts and keeps their digests.
+  {
+    const ctx = await phoneContext(browser, { width: 360, height: 740, dpr: 1 });
+    const p = await ctx.newPage();
+    const issues = watch(p);
+    const g = await Game.open(p);
+    await p.goto(server.url);
+    await g.ready();
+    assert.equal(await stored(g, 'moon'), digest(moon));
+    assert.equal(await stored(g, 'Latin'), digest(path.join(PAGE_DIR, 'data', 'Latin.ttf')));
+    await ctx.close();
+    clean(issues);
+  }
+  // Cut bytes under the name of a font that passed before are checked again and refused: the
+  // other font draws, and the memory still holds only the digest of the bytes that passed.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tarragon-cut-font-'));
+  const cut = await (async () => {
+    fs.cpSync(PAGE_DIR, dir, { recursive: true });
+    const bytes = fs.readFileSync(moon);
+    fs.writeFileSync(path.join(dir, 'data', 'moon.ttf'), bytes.subarray(0, bytes.length >> 1));
+    return serve(dir);
+  })();
+  const ctx = await phoneContext(browser, { width: 360, height: 740, dpr: 1 });
+  try {
+    await ctx.addInitScript(([k, v]) => localStorage.setItem(k, v), [key('moon'), digest(moon)]);
+    const p = await ctx.newPage();
+    const issues = watch(p);
+    const warnings = [];
+    p.on('console', (m) => m.type() === 'warning' && warnings.push(m.text()));
+    const g = await Game.open(p);
+    await p.goto(cut.url);
+    await g.ready();
+    assert.ok(warnings.some((w) => /font moon cannot be used/.test(w)), JSON.stringify(warnings));
+    assert.equal(await stored(g, 'moon'), digest(moon));
+    assert.equal((await g.inspect()).page, 'Language', 'the game runs on the other font');
+    assert.deepEqual([...issues, ...cut.missing], []);
+  } finally {
+    await ctx.close();
+    await cut.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('no console error and no failed request in the whole story', () => {
