@@ -208,6 +208,29 @@ std::u16string RightToLeftFraction(const std::u16string& text) {
   return out;
 }
 
+// In Persian and Arabic the bullet and the zero are the same small dot at the same height, so a
+// bullet beside a number reads as one more digit of it ("۱۲ • ۶" as "۱۲۰ ۶"). Such a bullet gets
+// three spaces on each side, the gap at which it reads as a separator; a bullet between words
+// keeps the spaces it was written with.
+void SpaceBulletsByDigits(std::u16string& text) {
+  constexpr size_t Gap = 3;
+  for (size_t at = text.find(u'\u2022'); at != std::u16string::npos;
+       at = text.find(u'\u2022', at + 1)) {
+    size_t left = at, right = at + 1;
+    while (left > 0 && text[left - 1] == u' ') --left;
+    while (right < text.size() && text[right] == u' ') ++right;
+    const bool digitBefore = left > 0 && DigitValue(text[left - 1]) >= 0;
+    const bool digitAfter = right < text.size() && DigitValue(text[right]) >= 0;
+    if (!digitBefore && !digitAfter) continue;
+    // No spaces are added at the very start or end of a text, where nothing is to be separated.
+    const size_t before = left == 0 ? at : std::max(at - left, Gap);
+    const size_t after = right == text.size() ? right - at - 1 : std::max(right - at - 1, Gap);
+    text.replace(left, right - left,
+                 std::u16string(before, u' ') + u'\u2022' + std::u16string(after, u' '));
+    at = left + before;
+  }
+}
+
 bool Contains(const std::u16string& text, std::u16string_view part) {
   return text.find(part) != std::u16string::npos;
 }
@@ -325,7 +348,10 @@ const std::string& Locale::Shown(const std::string& key, int lang) {
       c = u'%';
     }
   }
-  if (!arabic && (lang == 0 || lang == 3) && Fraction(text)) text = RightToLeftFraction(text);
+  if (lang == 0 || lang == 3) {
+    SpaceBulletsByDigits(text);
+    if (!arabic && Fraction(text)) text = RightToLeftFraction(text);
+  }
   return t.cache.emplace(key, ToUtf8(arabic ? ShapeUnits(text) : text)).first->second;
 }
 

@@ -33,7 +33,8 @@ class Locale {
 
   // The finished text to draw for `key` in language `lang`: translated, digits converted and,
   // when it holds Arabic-script letters, shaped. In Persian and Arabic a fraction without words
-  // ("12 / 21") comes out with its numbers in right-to-left reading order. Repeated calls cost one
+  // ("12 / 21") comes out with its numbers in right-to-left reading order, and a bullet next to a
+  // number gets three spaces on each side (there it looks like a zero). Repeated calls cost one
   // hash lookup. Texts that carry the game's title are returned as translated, unconverted and
   // uncached.
   static std::string Display(const std::string& key, int lang);

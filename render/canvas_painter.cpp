@@ -375,6 +375,43 @@ float CanvasPainter::MeasureSpans(const std::string& value) {
   return m;
 }
 
+bool CanvasPainter::Break(const std::string& text, float size, float width, std::string& top,
+                          std::string& bottom) {
+  auto found = breaks.find(text);
+  if (found == breaks.end() || found->second.size != size || found->second.width != width) {
+    if (breaks.size() > 256) breaks.clear();
+    Broken b{size, width, std::string::npos};
+    float rounded = std::nearbyint(size);
+    if (!(rounded < 4096.0f)) rounded = 4096.0f;
+    style.fontSize = std::max(9, static_cast<int>(rounded));
+    // On one line the text shrinks by width / whole, to a whole font size as Text rounds it;
+    // broken, by width / the wider of its lines.
+    const float font = static_cast<float>(style.fontSize);
+    float best = MeasureRuns(text, IsRightToLeft(text));
+    if (width > 0 && width < best && std::floor(font * width / best) < Readable * font) {
+      for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+        const size_t end = text.find_first_not_of(' ', at);
+        if (at == 0 || end == std::string::npos) continue;
+        const std::string_view before = std::string_view(text).substr(0, at);
+        const std::string_view after = std::string_view(text).substr(end);
+        const float wider = std::max(MeasureRuns(before, IsRightToLeft(before)),
+                                     MeasureRuns(after, IsRightToLeft(after)));
+        if (wider < best) best = wider, b.at = at;
+        at = end - 1;
+      }
+    }
+    found = breaks.insert_or_assign(text, b).first;
+  }
+  const size_t at = found->second.at;
+  if (at == std::string::npos) return false;
+  const size_t end = text.find_first_not_of(' ', at);
+  // Shaped right-to-left text runs from the right: its end is read first.
+  const bool rtl = IsRightToLeft(text);
+  (rtl ? bottom : top).assign(text, 0, at);
+  (rtl ? top : bottom).assign(text, end, std::string::npos);
+  return true;
+}
+
 void CanvasPainter::Text(const std::string& value, float x, float y, float size, int color,
                          float width) {
   if (value.empty()) return;

@@ -37,6 +37,8 @@ class CanvasPainter : public Painter {
   void Box(float x, float y, float w, float h, int color, float radius, float opacity) override;
   void Text(const std::string& text, float x, float y, float size, int color, float width) override;
   float Ratio(const std::string& id) override;
+  bool Break(const std::string& text, float size, float width, std::string& top,
+             std::string& bottom) override;
   // A room picture ("room" + realm) read ahead, and the room of another realm let go.
   void Prepare(const std::string& id) override;
   void RoomShows(float width, float height) override;
@@ -88,6 +90,13 @@ class CanvasPainter : public Painter {
   std::string roomId;
   TextStyle style;
   std::string content;
+  // Where each paragraph of recent frames breaks (npos: not at all), for the size and width it was
+  // measured at; emptied when it grows past a few screens' worth.
+  struct Broken {
+    float size = 0, width = 0;
+    size_t at = std::string::npos;
+  };
+  std::unordered_map<std::string, Broken> breaks;
 
  private:
   // Every image id resolved once, when its file is read: where it lives, its uv and its ratio.

@@ -38,7 +38,7 @@ void Diner::Crew() {
     Panel(360, fr - 43, 666, 151, lined ? 0x293E34 : 0x131E1C, lined ? 0xA4BC85 : 0x70644E, 15);
     Pic(Content::Roles[i][3], at(632), fr - 67, 72, White);
     Label(Content::Roles[i][0], at(464), fr - 84, 26, lined ? Mint : Cream, 204);
-    Label(Content::Roles[i][1], at(466), fr - 39, 20, Lavender, 228);
+    Lines(Content::Roles[i][1], at(466), fr - 39, 20, Lavender, 228, fr - 50, fr - 28, 20);
 
     if (!book.hired[i]) {
       Btn(
@@ -112,7 +112,8 @@ void Diner::Market() {
     const int q = std::clamp(book.quality[d], 0, 3);
     Panel(fx, fy, 309, 127, 0x18211E, 0x847252, 15);
     Pic(Food[d], fx + 91, fy, 89, White);
-    Label(MenuName(d), fx - 40, fy - 31, 20, Cream, 189);
+    // No wider than the room left of the picture, so a long name never runs into it.
+    Label(MenuName(d), fx - 40, fy - 31, 20, Cream, 160);
     Stars(X - 43, Y + 1, q, 19);
     const int price = (30 * d + 90) * (q + 1);
     Label(q == 3 ? std::string("تکمیل شد") : Num(price) + " سکه", fx - 41, fy + 36, 21,

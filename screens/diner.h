@@ -254,6 +254,11 @@ class Diner {
   void Pic(const std::string& key, float x, float y, float width, int col = White);
   void Label(const std::string& s, float x, float y, float size, int col, float width);
   void T(const std::string& key, float x, float y, float size, int col, float max);
+  // Label for a box with room for two lines: a text that would shrink past a readable size is
+  // broken into two lines centred on `top` and `bottom` at `lineSize` (Painter::Paragraph). For
+  // the panels and pages, never the room: it takes no camera.
+  void Lines(const std::string& s, float x, float y, float size, int col, float width, float top,
+             float bottom, float lineSize);
   void N(const std::string& value, float x, float y, float size, int col);
   void N(int value, float x, float y, float size, int col);
   void Button(const std::string& key, float cy, int col, int w);

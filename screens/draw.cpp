@@ -174,7 +174,7 @@ void Diner::Kitchen() {
     Rect(513, 962, 187, 60, Held(ChefPlate.x, ChefPlate.y, ChefPlate.w, ChefPlate.h) ? Purple : Ink,
          17);
     Pic("lock", 541, 991, 36);
-    T("hireBtn", 628, 990, 22, Cream, 126);
+    Lines("@hireBtn", 628, 990, 22, Cream, 126, 979, 1002, 21);
   }
   pen->Image("tray", 0, e / 2 + 1045, 720, e / 2 + 355, White);
 }

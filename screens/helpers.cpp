@@ -75,6 +75,13 @@ void Diner::Label(const std::string& s, float x, float y, float size, int col, f
   pen->Text(Locale::Shown(s, lang), x, y + offset, size, col, width);
 }
 
+void Diner::Lines(const std::string& s, float x, float y, float size, int col, float width,
+                  float top, float bottom, float lineSize) {
+  if (!pen) return;
+  pen->Paragraph(Locale::Shown(s, lang), x, y + offset, size, col, width,
+                 {top + offset, bottom + offset, lineSize});
+}
+
 void Diner::T(const std::string& key, float x, float y, float size, int col, float max) {
   if (key == "goal") max = std::min(112.0f, max);
   if (key == "night") max = std::min(71.0f, max);

@@ -151,10 +151,12 @@ void Diner::Brief() {
     goals[1] = "فروش " + Num(game.SalesGoal()) + " سکه";
     goals[2] = "بدون سوختگی و از دست دادن مشتری";
   }
+  // A goal's star leads its line where the reader starts: mirrored for left-to-right readers.
+  const bool rtl = RightToLeft(lang);
   for (int k = 0; k < 3; ++k) {
     float y = static_cast<float>(660 + 58 * k);
-    Pic("star", 606, y, 36, White);
-    Label(goals[k], 329, y, 25, Cream, 493);
+    Pic("star", rtl ? 606.0f : 114.0f, y, 36, White);
+    Label(goals[k], rtl ? 329.0f : 391.0f, y, 25, Cream, 493);
   }
   Label(GuestHint(), 360, 850, 23, Lavender, 589);
 
@@ -302,8 +304,9 @@ void Diner::Results() {
   for (int k = 0; k < 5; ++k) {
     const float y = static_cast<float>(638 + 80 * k);
     Rect(82, y - 33, 555, 65, failedRow[k] ? 0x4A2F2B : 0x30392F, 16, 1);
-    Label(names[k], 488, y, 25, Cream, 235);
-    Label(values[k], 219, y, 26, failedRow[k] ? Rose : Gold, 217);
+    // The name comes first in the reader's direction, its value after it.
+    Label(names[k], RightToLeft(lang) ? 488.0f : 232.0f, y, 25, Cream, 235);
+    Label(values[k], RightToLeft(lang) ? 219.0f : 501.0f, y, 26, failedRow[k] ? Rose : Gold, 217);
   }
   const int n = game.night;
   std::string note;

@@ -29,23 +29,31 @@ void Diner::Overlay() {
       T("shop", 495, 238, 38, Mint, 640);
       Pic("coin", 113, 240, 54);
       N(game.coins, 219, 238, 33, Gold);
+      // A row starts with its picture where the reader starts: at the right in right-to-left
+      // languages, mirrored to the left, with the price at the right, in left-to-right ones.
+      const bool rtl = RightToLeft(lang);
+      auto at = [rtl](float x) { return rtl ? x : 720 - x; };
       for (int j = 0; j < PerkCount; ++j) {
         float t = ShopRow(j).y - 68;
         int p = game.Cost(j);
         Rect(61, t, 598, 136,
              Held(ShopRow(j).x, ShopRow(j).y, ShopRow(j).w, ShopRow(j).h) ? Darker(Purple) : Purple,
              20);
-        Pic(Goods[j], 598, t + 68, j == Perk::Stove ? 93.0f : 84.0f);
-        T(Key("upgrade", j), 380, t + 45, 27, Cream, 299);
+        Pic(Goods[j], at(598), t + 68, j == Perk::Stove ? 93.0f : 84.0f);
+        T(Key("upgrade", j), at(380), t + 45, 27, Cream, 299);
         // The chef's row describes the skill at its present level.
-        T(j != Perk::Chef ? Key("tip", j) : Key("skill", game.perks[Perk::Chef]), 380, t + 92, 20,
-          Lavender, 335);
-        Rect(78, t + 25, 124, 81, p < 0 ? Mint : game.coins < p ? Diner::TooDear : Gold, 18);
+        Lines("@" + (j != Perk::Chef ? Key("tip", j) : Key("skill", game.perks[Perk::Chef])),
+              at(380), t + 92, 20, Lavender, 335, t + 82, t + 104, 20);
+        Rect(at(78) - (rtl ? 0 : 124), t + 25, 124, 81,
+             p < 0            ? Mint
+             : game.coins < p ? Diner::TooDear
+                              : Gold,
+             18);
         if (p < 0) {
-          T("max", 140, t + 68, 24, Ink, 640);
+          T("max", at(140), t + 68, 24, Ink, 640);
         } else {
-          N(p, 140, t + 54, 27, Ink);
-          N(std::to_string(game.perks[j]) + Key("/", Cafe::Limit[j]), 140, t + 85, 18, Ink);
+          N(p, at(140), t + 54, 27, Ink);
+          N(std::to_string(game.perks[j]) + Key("/", Cafe::Limit[j]), at(140), t + 85, 18, Ink);
         }
       }
       Button("back", ShopBack.y, Mint, 470);
@@ -110,8 +118,9 @@ void Diner::Furniture() {
     }
     int p = game.Quote(k);
     Pic(PicId("item", k), x + 75, t + 61, k < Piece::FirstDecoration ? 117.0f : 91.0f);
-    T(Key("name", k), x - 61, t + 60, 25, Cream, 149);
-    T(Key("perk", k), x, t + 117, 21, Lavender, 274);
+    Lines("@" + Key("name", k), x - 61, t + 60, 25, Cream, 149, t + 47, t + 73, 25);
+    // Broken, the perk sits a little lower and smaller, clear of the picture above it.
+    Lines("@" + Key("perk", k), x, t + 117, 21, Lavender, 274, t + 108, t + 130, 19);
     Rect(x - 116, t + 144, 232, 46, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);
     if (p < 0) {
       T(k >= Piece::FirstDecoration ? "inuse" : "sold", x, t + 167, 22, Cream, 640);

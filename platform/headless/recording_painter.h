@@ -26,6 +26,11 @@ class RecordingPainter : public Painter {
     inner.Text(text, x, y, size, color, width);
   }
   float Ratio(const std::string& id) override { return inner.Ratio(id); }
+  // A paragraph the real painter breaks is recorded as the two texts it draws.
+  bool Break(const std::string& text, float size, float width, std::string& top,
+             std::string& bottom) override {
+    return inner.Break(text, size, width, top, bottom);
+  }
 
   Painter& inner;
   Json calls = Json::array();

@@ -1,8 +1,11 @@
-// No text of any screen is drawn smaller than 60 % of its size: the painter shrinks a text that
-// is wider than its box, and past that point it is hard to read on a phone. Measured with the
-// game's own fonts, in all four languages, over the screens in the states a player meets.
+// No text of any screen is drawn smaller than three quarters of its size: the painter shrinks a
+// text that is wider than its box, and past that point it is hard to read on a phone (a box with
+// room for two lines breaks such a text instead). Measured with the game's own fonts, in all four
+// languages, over the screens in the states a player meets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -164,7 +167,7 @@ const std::vector<Setting>& Settings() {
   return all;
 }
 
-TEST(SmallText, NoScreenDrawsATextBelowSixtyPercentOfItsSize) {
+TEST(SmallText, NoScreenDrawsATextBelowThreeQuartersOfItsSize) {
   std::string dictionary, forms;
   ASSERT_TRUE(Slurp(DataDir() + "/Dictionary.txt", dictionary));
   ASSERT_TRUE(Slurp(DataDir() + "/Forms.txt", forms));
@@ -173,6 +176,7 @@ TEST(SmallText, NoScreenDrawsATextBelowSixtyPercentOfItsSize) {
   CanvasPainter painter(surface, [](const std::string& name, std::string& out) {
     return Slurp(DataDir() + "/" + name + ".txt", out);
   });
+  float smallest = 1;
   for (int lang = 0; lang < 4; ++lang) {
     for (const Setting& s : Settings()) {
       Cafe cafe;
@@ -183,12 +187,15 @@ TEST(SmallText, NoScreenDrawsATextBelowSixtyPercentOfItsSize) {
       surface.labels.clear();
       d.Draw(painter);
       EXPECT_FALSE(surface.labels.empty()) << s.name << " drew no text";
-      for (const auto& l : surface.labels)
-        EXPECT_GE(l.size, 0.6f * l.nominal)
+      for (const auto& l : surface.labels) {
+        smallest = std::min(smallest, l.size / l.nominal);
+        EXPECT_GE(l.size, 0.75f * l.nominal)
             << "\"" << l.text << "\" drawn at " << l.size << " of " << l.nominal << " on " << s.name
             << " in language " << lang;
+      }
     }
   }
+  std::printf("smallest text drawn at %.3f of its size\n", smallest);
 }
 
 }  // namespace

@@ -154,6 +154,32 @@ TEST_F(LocaleTest, DigitsFollowTheLanguage) {
   EXPECT_EQ(Locale::Display("\u0967\u0969 \uFF17", 1), "13 7");
 }
 
+// In Persian and Arabic a bullet is drawn as the same dot as the zero, so beside a number it
+// must stand three spaces apart or "۱۲ باس • ۶" reads "۱۲ باس ۶۰"; between words, and in the
+// other languages, it keeps the spaces it was written with.
+TEST_F(LocaleTest, BulletsBesideNumbersStandApartInRightToLeftLanguages) {
+  struct Case {
+    const char* text;
+    int lang;
+    const char* want;  // before shaping
+  } cases[] = {
+      {"۶۰ مرحله • ۱۲ باس • ۶ شعبه", 0, "۶۰ مرحله   •   ۱۲ باس   •   ۶ شعبه"},
+      {"بازرسی موفق • 28 تومان", 3, "بازرسی موفق   •   ٢٨ تومان"},  // a number after it only
+      {"تمیز کن • ۴", 0, "تمیز کن   •   ۴"},                        // at the end of the text
+      {"اعضا  ۲ از ۳  •  خستگی", 0, "اعضا  ۲ از ۳   •   خستگی"},    // two spaces are too few
+      {"دور ۳     •   غذا", 0, "دور ۳     •   غذا"},                // wider gaps stay
+      {"موسیقی • روشن", 0, "موسیقی • روشن"},
+      {"موسیقی • روشن", 3, "موسیقی • روشن"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Locale::Display(c.text, c.lang), Locale::Shape(c.want)) << c.text;
+  // No letters, so not shaped.
+  EXPECT_EQ(Locale::Display("۱۲•۶", 0), "۱۲   •   ۶");
+  EXPECT_EQ(Locale::Display("28•", 3), "٢٨   •");
+  EXPECT_EQ(Locale::Display("60 nights • 12 bosses", 1), "60 nights • 12 bosses");
+  EXPECT_EQ(Locale::Display("Gece 1 • 90 sn", 2), "Gece 1 • 90 sn");
+}
+
 TEST_F(LocaleTest, TitleTextsAreNeverConvertedOrCached) {
   for (int lang = 0; lang < 4; ++lang) {
     Locale::Display("@liftFood", lang);

@@ -392,3 +392,44 @@ TEST_F(Painted, MixedRunsTouchAndUseTheirFonts) {
     x += surface.labels[i].w - 2;
   }
 }
+
+// A paragraph that would shrink below a readable size on one line is broken at the space that
+// makes its wider line narrowest, and its lines go where the caller put them; a right-to-left
+// text arrives in drawing order, so its end is the line read first. Texts that shrink only a
+// little, a lone word and a painter that cannot measure stay on one line.
+TEST_F(Painted, ParagraphsBreakOnlyWhereOneLineWouldBeHardToRead) {
+  const std::string b = "\xD8\xA8";  // an Arabic letter
+  struct Case {
+    std::string text;
+    float width;
+    std::vector<std::string> lines;  // top first
+  } cases[] = {
+      {"aaaa bbbbbbb cc", 200, {"aaaa", "bbbbbbb cc"}},
+      {"aaaa bbbbbbb  cc", 220, {"aaaa", "bbbbbbb  cc"}},
+      {b + b + " " + b + b + b, 80, {b + b + b, b + b}},
+      {"aaaa bbbbbbb cc", 240, {"aaaa bbbbbbb cc"}},  // drawn at 16 of 20: still readable
+      {"aaaaaaaaaaaaaaa", 200, {"aaaaaaaaaaaaaaa"}},
+      {" aaaaaaaaaaaaaa ", 200, {" aaaaaaaaaaaaaa "}},
+  };
+  for (const Case& c : cases) {
+    for (int twice = 0; twice < 2; ++twice) {  // the second time from the memo
+      surface.labels.clear();
+      p->Paragraph(c.text, 100, 50, 20, 0xFFFFFF, c.width, {40, 62, 20});
+      std::vector<std::string> drawn;
+      for (const auto& l : surface.labels) drawn.push_back(l.text);
+      // A line of one font is one label.
+      ASSERT_EQ(drawn, c.lines) << c.text;
+      if (drawn.size() == 2) {
+        EXPECT_FLOAT_EQ(surface.labels[0].y, 40 - 30);
+        EXPECT_FLOAT_EQ(surface.labels[1].y, 62 - 30);
+        EXPECT_EQ(surface.labels[1].size, 20) << "each line fits at its full size";
+      } else {
+        EXPECT_FLOAT_EQ(surface.labels[0].y, 50 - 30);
+      }
+    }
+  }
+  // The same text in a wider box is measured again.
+  surface.labels.clear();
+  p->Paragraph("aaaa bbbbbbb cc", 100, 50, 20, 0xFFFFFF, 300, {40, 62, 20});
+  EXPECT_EQ(surface.labels.size(), 1u);
+}

@@ -386,3 +386,34 @@ TEST_F(Menus, ALostShiftSaysWhyWithATip) {
     EXPECT_EQ(served->color == Diner::Rose, c.served < cafe.Goal()) << where;
   }
 }
+
+// The briefing's goal stars and the results' figure rows start where their reader starts: the
+// star and the name at the right in Persian and Arabic, at the left in English and Turkish.
+TEST_F(Menus, GoalsAndFiguresReadInTheReadersDirection) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    const bool rtl = lang == 0 || lang == 3;
+    cafe.book.frontier = 3;
+    d->Go(3, 0);
+    Paint();
+    const Call* goal = TextOf("تحویل " + std::to_string(cafe.Goal()) + " سفارش");
+    ASSERT_NE(goal, nullptr) << lang;
+    EXPECT_FLOAT_EQ(goal->x, rtl ? 329 : 391) << lang;
+    const Call* star = ImageOf("star");
+    ASSERT_NE(star, nullptr) << lang;
+    EXPECT_FLOAT_EQ(star->cx(), rtl ? 606 : 114) << lang;
+    EXPECT_FLOAT_EQ(star->cy(), goal->y);
+
+    cafe.served = 1;
+    cafe.done = true;
+    d->page = Screen::Results;
+    Paint();
+    const Call* name = TextOf("سفارش");
+    const Call* value = TextOf("1 / " + std::to_string(cafe.Goal()));
+    ASSERT_NE(name, nullptr) << lang;
+    ASSERT_NE(value, nullptr) << lang;
+    EXPECT_FLOAT_EQ(name->x, rtl ? 488 : 232) << lang;
+    EXPECT_FLOAT_EQ(value->x, rtl ? 219 : 501) << lang;
+    EXPECT_FLOAT_EQ(name->y, value->y);
+  }
+}

@@ -2,6 +2,7 @@
 // direction: the right-to-left layout keeps its places, left-to-right swaps the two.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/support/floor_fixture.h"
@@ -76,3 +77,29 @@ TEST_F(ReadingOrder, FinishedDishSaysLiftBeforeItsSeconds) {
 }
 
 }  // namespace
+
+// An upgrade row starts where its reader starts: picture, name and price from the right in
+// Persian and Arabic, from the left (the price at the far end) in English and Turkish.
+TEST_F(ReadingOrder, UpgradeRowsRunInTheReadersDirection) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang, Screen::Shop);
+    Paint();
+    const bool rtl = lang == 0 || lang == 3;
+    const float e = static_cast<float>(d->extra);
+    for (int j = 0; j < PerkCount; ++j) {
+      const float t = floor_layout::ShopRow(j).y - 68 + e / 2;
+      const Call* name = TextOf(Diner::Key("upgrade", j));
+      ASSERT_NE(name, nullptr) << lang << " " << j;
+      EXPECT_FLOAT_EQ(name->x, rtl ? 380 : 340) << lang << " " << j;
+      bool pictured = false;
+      for (const Call* c : Images(Diner::Goods[j]))
+        pictured |=
+            std::fabs(c->cx() - (rtl ? 598 : 122)) < 0.01f && std::fabs(c->cy() - (t + 68)) < 0.01f;
+      EXPECT_TRUE(pictured) << lang << " " << j;
+      const Call* plate = BoxAt(rtl ? 78 : 518, t + 25);
+      ASSERT_NE(plate, nullptr) << lang << " " << j;
+      EXPECT_FLOAT_EQ(plate->w, 124);
+      EXPECT_NE(TextAt(rtl ? 140 : 580, t + 54), nullptr) << "the price on its plate";
+    }
+  }
+}

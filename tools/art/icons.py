@@ -28,8 +28,9 @@ def star(pid='star', empty=False):
     p = icon(pid, 156)
     s = smooth(star_pts(50, 54, 46, 21), k=0.25)
     if empty:
-        p.shape(s, '#3d4944', shade='#26302c', hl=False, sw=4)
-        p.fill(smooth(star_pts(50, 55, 30, 13), k=0.25), '#1c2522', 0.8)
+        # Light enough to stand out on the darkest panels, where small stars rate the dishes.
+        p.shape(s, '#6f7f77', shade='#4f5c56', hl=False, sw=4)
+        p.fill(smooth(star_pts(50, 55, 30, 13), k=0.25), '#34403b', 0.8)
     else:
         p.shape(s, '#ffcb3d', shade='#e08a1e')
         p.glint(38, 40, 4.5)
