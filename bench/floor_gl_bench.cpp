@@ -119,13 +119,15 @@ int main(int argc, char** argv) {
     // `--batches`: the last frame's draw calls, each with its program and the pixels it covers.
     for (int j = 1; j < argc; ++j)
       if (std::string(argv[j]) == "--batches") {
-        float all = 0;
+        float all = 0, clear = 0;
         for (const GlSurface::DrawnBatch& b : r.host.Gl().LastBatches()) {
           std::cout << "program " << b.program << (b.opaque ? " opaque" : "") << ", " << b.quads
-                    << " quads, " << static_cast<long>(b.pixels) << " pixels\n";
-          all += b.pixels;
+                    << " quads, " << static_cast<long>(b.pixels) << " pixels ("
+                    << static_cast<long>(b.clear) << " more left out as clear)\n";
+          all += b.pixels, clear += b.clear;
         }
-        std::cout << static_cast<long>(all) << " pixels in all\n";
+        std::cout << static_cast<long>(all) << " pixels in all, " << static_cast<long>(clear)
+                  << " left out\n";
       }
     return 0;
   }

@@ -221,7 +221,7 @@ struct Sheet {
   // A place for the picture, with its gutter clear of every picture's gutter, at its own place
   // modulo Phase; scanning rows top down, each from the left.
   bool Gap(const Picture& p, int& outX, int& outY) const {
-    constexpr int Phase = 8;
+    constexpr int Phase = 16;
     int fx = p.x % Phase, fy = p.y % Phase;
     for (int y = fy; y + p.h + Gutter <= height; y += Phase) {
       if (y - Gutter < 0) continue;

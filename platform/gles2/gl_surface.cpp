@@ -993,6 +993,8 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
     if (!last.large && last.part == part && last.texture == texture) {
       ++last.quads;
       last.pixels += pixels;
+      last.clear += clearCut;
+      clearCut = 0;
       last.rect[0] = std::min(last.rect[0], rect[0]);
       last.rect[1] = std::min(last.rect[1], rect[1]);
       last.rect[2] = std::max(last.rect[2], rect[2]);
@@ -1009,6 +1011,8 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
   r.first = static_cast<int>(vertices.size() / 4) - 1;
   r.quads = 1;
   r.pixels = pixels;
+  r.clear = clearCut;
+  clearCut = 0;
   std::copy_n(rect, 4, r.rect);
   runs.push_back(r);
 }
@@ -1138,6 +1142,7 @@ bool GlSurface::Merged(const Batch& a, const Batch& b, Batch& out) {
               (out.pictures > 0 ? OnePicture : 0) | (out.pictures > 1 ? TwoPictures : 0);
   out.quads = a.quads + b.quads;
   out.pixels = a.pixels + b.pixels;
+  out.clear = a.clear + b.clear;
   Include(out.rect, b.rect);
   return true;
 }
@@ -1190,6 +1195,7 @@ bool GlSurface::Merged(const Batch& a, const Batch& b, Batch& out) {
     batch.tail = link;
     batch.quads += r.quads;
     batch.pixels += r.pixels;
+    batch.clear += r.clear;
     batch.magnified = batch.magnified && r.magnified;
     Include(batch.rect, r.rect);
   }
@@ -1434,7 +1440,7 @@ void GlSurface::Flush() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
       quad += batch.quads;
       ++drawCalls;
-      drawnBatches.push_back({program, batch.opaque, batch.quads, batch.pixels});
+      drawnBatches.push_back({program, batch.opaque, batch.quads, batch.pixels, batch.clear});
     }
     if (!blending) glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
@@ -1566,8 +1572,10 @@ void GlSurface::DrawTextureShown(TextureHandle texture, const UvRect& uv, const 
   if (!(a0 < a1) || !(b0 < b1)) return;
   if (a0 == s0 && a1 == s1 && b0 == t0 && b1 == t1) return Image(tex, x, y, w, h, s0, t0, s1, t1);
   float fx = w / (s1 - s0), fy = h / (t1 - t0);
+  clearCut = pw * ph * (1 - (a1 - a0) * (b1 - b0) / ((s1 - s0) * (t1 - t0)));
   Image(tex, x + (a0 - s0) * fx, y + (b0 - t0) * fy, (a1 - a0) * fx, (b1 - b0) * fy, a0, b0, a1,
         b1);
+  clearCut = 0;  // a quad left out altogether takes none
 }
 
 void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) {

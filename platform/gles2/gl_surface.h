@@ -50,13 +50,15 @@ class GlSurface : public Surface {
   void BeginFrame(int width, int height, const Rgba& clear);
   void EndFrame();
   int DrawCalls() const { return lastDrawCalls; }
-  // What the last frame's draw calls were: the program, the quads and the pixels their quads
-  // cover (for measuring where a frame's fragments go).
+  // What the last frame's draw calls were: the program, the quads, the pixels their quads
+  // cover and those left out of them as their pictures are clear there (for measuring where a
+  // frame's fragments go).
   struct DrawnBatch {
     int program = 0;  // its parts: 1 a picture, 2 a second, 4 glyphs, 8 boxes
     bool opaque = false;
     int quads = 0;
     float pixels = 0;
+    float clear = 0;
   };
   const std::vector<DrawnBatch>& LastBatches() const { return lastBatches; }
   // Builds one of the programs left for after the first frame; false when none is left. Each
@@ -172,6 +174,7 @@ class GlSurface : public Surface {
     bool magnified = false;  // a large picture drawn no smaller than its texels
     int first = 0, quads = 0;
     float pixels = 0;  // the area of its quads on the drawable
+    float clear = 0;   // and what was cut from them where their pictures are clear
     float rect[4] = {0, 0, 0, 0};
   };
   struct Batch {
@@ -182,7 +185,7 @@ class GlSurface : public Surface {
     bool opaque = false;
     bool magnified = false;
     int quads = 0;
-    float pixels = 0;
+    float pixels = 0, clear = 0;
     int head = -1, tail = -1;  // its runs, linked through batchRuns
     float rect[4] = {0, 0, 0, 0};
   };
@@ -254,6 +257,7 @@ class GlSurface : public Surface {
   std::vector<int> renumbered;      // where each batch went when the merged ones left
   std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
   int drawCalls = 0, lastDrawCalls = 0;
+  float clearCut = 0;  // left out of the next quad where its picture is clear
   std::vector<DrawnBatch> drawnBatches, lastBatches;
   int framesEnded = 0;
   std::unordered_map<int, Texture> textures;
