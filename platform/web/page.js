@@ -23,6 +23,7 @@
   }
 
   function fail(message) {
+    stageNamed(null);
     console.error('tarragon: ' + message);
     loading.classList.add('failed');
     document.getElementById('problem').textContent = message;
@@ -62,11 +63,13 @@
   // A first visit (no offline worker in control yet) keeps what it fetches, as it came, in a
   // cache named after the build it got (files.json), where the offline worker's install takes it
   // from: it checks each file against the build's own digests and downloads only what is missing
-  // or wrong (sw.js). So a first visit downloads each file once.
+  // or wrong (sw.js). So a first visit downloads each file once. The copies are written only
+  // after the first frame, so that nothing competes with it.
   const staging = 'serviceWorker' in navigator && !!window.caches && location.protocol !== 'file:' &&
     navigator.serviceWorker.controller === null;
   let stageNamed;
   const stageName = new Promise((resolve) => (stageNamed = resolve)); // the cache's name, or null
+  let stageBuild = null; // the build of files.json
   const stashed = [];
   function stash(path, response) {
     if (!staging) return;
@@ -477,6 +480,7 @@
       }
       loading.style.opacity = '0';
       setTimeout(() => loading.remove(), 300);
+      stageNamed(staging && /^[0-9a-f]{16}$/.test(stageBuild) ? 'tarragon-' + stageBuild + '-fetched' : null);
       const fetched = fetchLater();
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         // A page started from the offline copy asks whether a new version is out (the browser's
@@ -569,13 +573,12 @@
       stash('files.json', response);
       list = await response.json();
     } catch (e) {
-      stageNamed(null);
       fail('The game could not be downloaded. Check the connection and reload.');
       return;
     }
     files = list.files;
     for (const f of files) byPath.set(f.path, f);
-    stageNamed(staging && /^[0-9a-f]{16}$/.test(list.build) ? 'tarragon-' + list.build + '-fetched' : null);
+    stageBuild = list.build;
     const first = files.filter((f) => f.first);
     // The first screen's own pictures lead the later files: they sharpen what is on the screen.
     const sharp = new Set(first.map((f) => f.sharp).filter(Boolean));
