@@ -203,7 +203,7 @@
     const job = new Promise((resolve) => workerJobs.set(entry.path, resolve)).then((answer) => {
       if (answer.error) throw new Error(answer.error);
       counted(answer.blob.size);
-      // The worker's response stays there: its bytes are kept for the offline worker.
+      // The response itself stayed in pictures.js: the bytes it handed back are kept instead.
       stash(entry.path, new Response(answer.blob, { headers: { 'Content-Type': 'image/webp' } }));
       return fitTexture(answer.bitmap).then((bitmap) => {
         // Decoded first: keeping it hands it to the game if the game asked for it already.
