@@ -18,11 +18,13 @@ target_link_libraries(tarragon_openal PUBLIC PkgConfig::OPENAL)
 target_include_directories(tarragon_openal PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(tarragon_openal PRIVATE ${TARRAGON_WARNINGS})
 
+# zlib inflates a picture a row at a time where only a part or a smaller copy of it is kept.
+find_package(ZLIB REQUIRED)
 file(GLOB DESKTOP_SOURCES CONFIGURE_DEPENDS platform/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX ".*/(main|pictures|pictures_main)\\.cpp$")
 add_library(tarragon_desktop_host OBJECT ${DESKTOP_SOURCES})
 target_link_libraries(tarragon_desktop_host PUBLIC
-  tarragon_core tarragon_gles2 tarragon_openal tarragon_shared_host PkgConfig::SDL2 PkgConfig::STB deflate Threads::Threads)
+  tarragon_core tarragon_gles2 tarragon_openal tarragon_shared_host PkgConfig::SDL2 PkgConfig::STB deflate ZLIB::ZLIB Threads::Threads)
 target_compile_options(tarragon_desktop_host PRIVATE ${TARRAGON_WARNINGS})
 
 add_executable(tarragon platform/desktop/main.cpp)

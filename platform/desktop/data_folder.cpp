@@ -51,6 +51,10 @@ bool DataFolder::Ahead(const std::string& name) {
   return true;
 }
 
+void DataFolder::ShowPart(const std::string& name, const float part[4]) {
+  if (preload) preload->Part(name, part);
+}
+
 bool DataFolder::Text(const std::string& name, std::string& out) const {
   return ReadWholeFile(data + "/" + name + ".txt", out);
 }

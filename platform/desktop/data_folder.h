@@ -24,6 +24,7 @@ class DataFolder : public PictureSource {
   bool Waiting(const std::string& name) const override;
   void Clear() override;
   bool Ahead(const std::string& name) override;
+  void ShowPart(const std::string& name, const float part[4]) override;
 
   bool Text(const std::string& name, std::string& out) const;
   const std::string& Folder() const { return data; }

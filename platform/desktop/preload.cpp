@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "platform/desktop/profile.h"
 #ifdef __SSE2__
@@ -143,13 +144,20 @@ void PremultiplyRow(const unsigned char* s, unsigned char* o, uint32_t w, int bp
   }
 }
 
-// The common case of our art, 8-bit RGB or RGBA without interlacing, inflated in one piece by
-// libdeflate (several times faster than stb_image's inflater on a 32 MB atlas), premultiplied
-// row by row. Null for anything else, which stb_image then reads.
-unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return nullptr;
+// The common case of our art, 8-bit RGB or RGBA without interlacing: its file and where its
+// compressed rows lie. False for anything else, which stb_image then reads.
+struct PlainPng {
   std::vector<unsigned char> file;
+  std::vector<std::pair<size_t, size_t>> data;  // each IDAT's offset and length in `file`
+  uint32_t width = 0, height = 0;
+  int bpp = 0;
+  size_t Stride() const { return static_cast<size_t>(width) * static_cast<size_t>(bpp); }
+};
+
+bool ReadPlainHeader(const std::string& path, PlainPng& png) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::vector<unsigned char>& file = png.file;
   if (std::fseek(f, 0, SEEK_END) == 0) {
     long size = std::ftell(f);
     if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
@@ -159,31 +167,43 @@ unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
   }
   std::fclose(f);
   static const unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (file.size() < 8 + 25 || std::memcmp(file.data(), Signature, 8) != 0) return nullptr;
+  if (file.size() < 8 + 25 || std::memcmp(file.data(), Signature, 8) != 0) return false;
   const unsigned char* ihdr = &file[8];
-  if (Big32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) return nullptr;
+  if (Big32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) return false;
   uint32_t w = Big32(ihdr + 8), h = Big32(ihdr + 12);
   int depth = ihdr[16], colour = ihdr[17], interlace = ihdr[20];
   if (w == 0 || h == 0 || w > 16384 || h > 16384 || depth != 8 || interlace != 0 ||
       (colour != 2 && colour != 6))
-    return nullptr;
-  int bpp = colour == 6 ? 4 : 3;
-  std::vector<unsigned char> compressed;
+    return false;
+  png.width = w, png.height = h, png.bpp = colour == 6 ? 4 : 3;
   bool ended = false;
   for (size_t p = 8; p + 12 <= file.size() && !ended;) {
     uint32_t length = Big32(&file[p]);
-    if (length > file.size() - p - 12) return nullptr;
+    if (length > file.size() - p - 12) return false;
     const unsigned char* type = &file[p + 4];
     if (std::memcmp(type, "IDAT", 4) == 0) {
-      compressed.insert(compressed.end(), &file[p + 8], &file[p + 8] + length);
+      png.data.emplace_back(p + 8, length);
     } else if (std::memcmp(type, "IEND", 4) == 0) {
       ended = true;
     } else if (std::memcmp(type, "PLTE", 4) == 0 || std::memcmp(type, "tRNS", 4) == 0) {
-      return nullptr;  // a transparent colour key: left to stb_image
+      return false;  // a transparent colour key: left to stb_image
     }
     p += 12 + length;
   }
-  file = {};
+  return !png.data.empty();
+}
+
+// A plain PNG inflated in one piece by libdeflate (several times faster than stb_image's
+// inflater on a 32 MB atlas), premultiplied row by row. Null when it is no plain PNG.
+unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
+  PlainPng png;
+  if (!ReadPlainHeader(path, png)) return nullptr;
+  uint32_t w = png.width, h = png.height;
+  int bpp = png.bpp;
+  std::vector<unsigned char> compressed;
+  for (auto [at, length] : png.data)
+    compressed.insert(compressed.end(), &png.file[at], &png.file[at] + length);
+  png = {};
   size_t stride = static_cast<size_t>(w) * static_cast<size_t>(bpp);
   size_t filtered = (stride + 1) * h;
   size_t bytes = std::max(filtered, static_cast<size_t>(w) * h * 4);
@@ -216,6 +236,57 @@ unsigned char* ReadPlainPng(const std::string& path, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return out;
+}
+
+// The rows of a plain PNG from the top down to `bottom`, each undone and premultiplied and only
+// its columns [x0, x1), handed to `take(y, rgba)` as zlib inflates them a row at a time: the
+// picture is never held whole, and nothing below `bottom` is inflated. False when the data is
+// damaged.
+template <typename Take>
+bool StreamPlainPng(const PlainPng& png, int x0, int x1, int bottom, Take take) {
+  size_t stride = png.Stride();
+  // Two rows, each its filter byte and then its bytes: the one being inflated and the one above.
+  std::vector<unsigned char> rows((stride + 1) * 2, 0), rgba(static_cast<size_t>(x1 - x0) * 4);
+  unsigned char* up = rows.data();
+  unsigned char* in = rows.data() + stride + 1;
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  int y = 0;
+  z.next_out = in;
+  z.avail_out = static_cast<uInt>(stride + 1);
+  bool ok = true, ended = false;
+  for (size_t chunk = 0; chunk < png.data.size() && y < bottom && ok && !ended; ++chunk) {
+    z.next_in = const_cast<unsigned char*>(&png.file[png.data[chunk].first]);
+    z.avail_in = static_cast<uInt>(png.data[chunk].second);
+    while (z.avail_in > 0 && y < bottom) {
+      int r = inflate(&z, Z_NO_FLUSH);
+      if (r != Z_OK && r != Z_STREAM_END) {
+        ok = false;
+        break;
+      }
+      if (z.avail_out == 0) {
+        unsigned char* row = in + 1;
+        if (!Unfilter(in[0], row, up + 1, stride, png.bpp)) {
+          ok = false;
+          break;
+        }
+        PremultiplyRow(row + static_cast<size_t>(x0) * png.bpp, rgba.data(),
+                       static_cast<uint32_t>(x1 - x0), png.bpp);
+        take(y, rgba.data());
+        ++y;
+        // The row just undone is the one above the next: the two buffers change places.
+        std::swap(up, in);
+        z.next_out = in;
+        z.avail_out = static_cast<uInt>(stride + 1);
+      }
+      if (r == Z_STREAM_END) {
+        ended = true;
+        break;
+      }
+    }
+  }
+  inflateEnd(&z);
+  return ok && y >= bottom;
 }
 
 std::string Milliseconds(std::chrono::steady_clock::time_point since) {
@@ -252,6 +323,82 @@ void OnThreads(int n, const std::function<void(int)>& job) {
   for (std::future<void>& f : others) f.get();
 }
 
+// The picture at `path` cut to `part` (normalised, from the top-left, as CropBox takes it; null
+// for the whole) and reduced to cover the screen told through `fit` (width << 32 | height, 0 for
+// any size; left at Decoded once it was looked at), with the smaller levels a picture of powers
+// of two has: the same pixels as decoding it whole, then Crop and ShrinkToCover. Where that
+// keeps less than the whole, its rows are cut and reduced as they are inflated, so the
+// full-size picture is never held.
+DecodedImage DecodeShaped(const std::string& path, const float* part, std::atomic<int64_t>& fit,
+                          int64_t decoded) {
+  PixelAllocator allocate = std::malloc;
+  PlainPng png;
+  int64_t size = 0;
+  int w = 0, h = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0, tw = 0, th = 0;
+  bool stream = (part || fit.load() != 0) && ReadPlainHeader(path, png);
+  if (stream) {
+    w = static_cast<int>(png.width), h = static_cast<int>(png.height);
+    x1 = w, y1 = h;
+    if (part) CropBox(w, h, part, x0, y0, x1, y1);
+    size = fit.exchange(decoded);
+    tw = x1 - x0, th = y1 - y0;
+    if (size != 0)
+      CoverSize(x1 - x0, y1 - y0, static_cast<int>(size >> 32), static_cast<int>(size & 0xffffffff),
+                tw, th);
+    stream = tw < w || th < h;
+  }
+  if (!stream) {
+    // All of it is kept: read in one piece, the faster way.
+    png = {};
+    DecodedImage pixels = DecodeBase(path, allocate);
+    if (pixels.Empty()) return pixels;
+    bool levels = PowersOfTwo(pixels);
+    if (part) {
+      w = pixels.levels.front().width, h = pixels.levels.front().height;
+      CropBox(w, h, part, x0, y0, x1, y1);
+      pixels = Crop(std::move(pixels), x0, y0, x1, y1);
+      if (x1 - x0 < w || y1 - y0 < h) pixels.from = {x0, y0, x1, y1, w, h};
+    }
+    // A size told by now reduces the full-size pixels before any smaller level is made (those
+    // of the full size would be thrown away), at whatever size they come to.
+    int64_t late = fit.exchange(decoded);
+    if (late != decoded) size = late;
+    if (size != 0)
+      pixels = ShrinkToCover(std::move(pixels), static_cast<int>(size >> 32),
+                             static_cast<int>(size & 0xffffffff), OnThreads);
+    if (levels && pixels.levels.size() == 1) AddLevels(pixels, allocate, OnThreads);
+    return pixels;
+  }
+  DecodedImage::Level base;
+  bool reduced = tw != x1 - x0 || th != y1 - y0;
+  if (reduced) {
+    RowReducer reducer(x1 - x0, y1 - y0, tw, th);
+    if (!reducer.Ok() || !StreamPlainPng(png, x0, x1, y1, [&](int y, const unsigned char* rgba) {
+          if (y >= y0) reducer.Push(rgba);
+        }))
+      return {};
+    base = reducer.Take();
+  } else {
+    base.width = tw, base.height = th;
+    base.pixels.reset(static_cast<unsigned char*>(Allocate(static_cast<size_t>(tw) * th * 4)));
+    size_t stride = static_cast<size_t>(tw) * 4;
+    if (!base.pixels || !StreamPlainPng(png, x0, x1, y1, [&](int y, const unsigned char* rgba) {
+          if (y >= y0) std::memcpy(base.pixels.get() + (y - y0) * stride, rgba, stride);
+        }))
+      return {};
+  }
+  if (!base.pixels) return {};
+  DecodedImage pixels;
+  pixels.levels.push_back(std::move(base));
+  if (x1 - x0 < w || y1 - y0 < h) pixels.from = {x0, y0, x1, y1, w, h};
+  // Levels where the file's picture had them (a crop makes them again), or where the reducing
+  // came to sides of powers of two.
+  bool levels = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
+  if (levels || (reduced && (tw & (tw - 1)) == 0 && (th & (th - 1)) == 0))
+    AddLevels(pixels, allocate, OnThreads);
+  return pixels;
+}
+
 }  // namespace
 
 DecodedImage DecodeImage(const std::string& path) {
@@ -282,7 +429,8 @@ bool Preloader::Known(const std::string& name) const {
 
 void Preloader::Texture(const std::string& name) {
   if (Known(name)) return;
-  Start(name, data + "/" + name + ".png", images[name]);
+  auto fit = fits.find(name);
+  Start(name, data + "/" + name + ".png", images[name], fit == fits.end() ? 0 : fit->second);
 }
 
 void Preloader::SoftFirst(const std::string& name) {
@@ -317,23 +465,22 @@ void Preloader::Start(const std::string& name, const std::string& path, Image& i
     std::fclose(f);
   }
   image.fit = std::make_shared<std::atomic<int64_t>>(fit);
-  image.pixels = std::async(std::launch::async, [path, name, fit = image.fit] {
+  auto shown = parts.find(name);
+  bool cut = shown != parts.end();
+  std::array<float, 4> part = cut ? shown->second : std::array<float, 4>{0, 0, 1, 1};
+  image.pixels = std::async(std::launch::async, [path, fit = image.fit, cut, part] {
     auto begin = std::chrono::steady_clock::now();
-    PixelAllocator allocate = std::malloc;
-    DecodedImage pixels = DecodeBase(path, allocate);
-    if (pixels.Empty()) return pixels;
-    bool levels = PowersOfTwo(pixels);
-    // Decoded: a size told from now on is the business of Fit, which reduces it on a thread.
-    // One told by now reduces the full-size pixels before any smaller level is made (those of
-    // the full size would be thrown away), at whatever size they come to.
-    int64_t size = fit->exchange(Decoded);
-    if (size != 0)
-      pixels = ShrinkToCover(std::move(pixels), static_cast<int>(size >> 32),
-                             static_cast<int>(size & 0xffffffff), OnThreads);
-    if (levels && pixels.levels.size() == 1) AddLevels(pixels, allocate, OnThreads);
-    StartupMark(path.substr(path.rfind('/') + 1) + " decoded in " + Milliseconds(begin));
+    // Once the decoder has looked at it, a size told is the business of Fit, which reduces
+    // the picture on a thread.
+    DecodedImage pixels = DecodeShaped(path, cut ? part.data() : nullptr, *fit, Decoded);
+    if (!pixels.Empty())
+      StartupMark(path.substr(path.rfind('/') + 1) + " decoded in " + Milliseconds(begin));
     return pixels;
   });
+}
+
+void Preloader::Part(const std::string& name, const float part[4]) {
+  parts[name] = {part[0], part[1], part[2], part[3]};
 }
 
 void Preloader::Fit(const std::string& name, int width, int height) {

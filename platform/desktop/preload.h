@@ -9,6 +9,7 @@
 // the processors are few). The GL and AL calls stay with the caller's thread: only pixels and
 // samples come from here. Lacks: cancelling (the destructor waits for work nobody took), a limit on
 // the threads (one for each item, and start-up asks for a handful).
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +50,10 @@ class Preloader {
   // A texture asked for that will only be drawn covering a screen of this size: reduced to what
   // that needs on its decoding thread (or on a thread of its own, if its decoding had ended).
   void Fit(const std::string& name, int width, int height);
+  // A texture that will only be seen through `part` of it (normalised, from the top-left: s0,
+  // t0, s1, t1), from its next decoding on: cut to CropBox's box as its rows are read, and handed
+  // over saying so (DecodedImage::from).
+  void Part(const std::string& name, const float part[4]);
   // The result of an earlier Texture or Song of that name, waiting for it; false when it was
   // never asked for or was already taken (the caller then loads it itself). After a copy, the
   // picture itself.
@@ -81,6 +86,7 @@ class Preloader {
   std::unordered_map<std::string, Image> sharp;   // pictures after their copies, by name
   std::vector<std::string> later;                 // those whose decoding has not started
   std::unordered_map<std::string, int64_t> fits;  // the sizes told to Fit
+  std::unordered_map<std::string, std::array<float, 4>> parts;  // told to Part
   std::unordered_map<std::string, std::future<DecodedSong>> songs;
 };
 

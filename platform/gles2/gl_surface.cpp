@@ -374,7 +374,7 @@ bool GlSurface::MakeGlObjects() {
   glGenTextures(1, &glyphTexture);
   glBindTexture(GL_TEXTURE_2D, glyphTexture);
   // Its texels are written glyph by glyph (with a clear border each), and only those are read.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphCache::Size, GlyphCache::Size, 0, GL_ALPHA,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphCache::Size, glyphs.Height(), 0, GL_ALPHA,
                GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -605,7 +605,7 @@ void GlSurface::Specify(DecodedImage& image, bool replace) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool GlSurface::Fill(const std::string& name, Texture& tex) {
+bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
   bool levels = false;
   tex.levelsLater = false;
   // Pixels the source uploads itself are not seen here: they blend, and hide nothing.
@@ -624,6 +624,13 @@ bool GlSurface::Fill(const std::string& name, Texture& tex) {
   tex.byHost = false;
   DecodedImage image = Take(name, tex.coverW, tex.coverH, tex);
   if (image.Empty()) return false;
+  if (anew) {
+    // A new name: redefining the old one's levels would keep its storage until the last of
+    // them is replaced. Whoever draws it reads tex.id, and the batches were flushed.
+    glDeleteTextures(1, &tex.id);
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+  }
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
   Measure(tex, image);
@@ -720,10 +727,21 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
 DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH, Texture& tex) {
   DecodedImage image = source.TakeTexture(name);
   tex.part = {0, 0, 1, 1};
-  if (auto p = parts.find(name); p != parts.end() && !image.Empty()) {
-    int w = image.levels.front().width, h = image.levels.front().height, x0, y0, x1, y1;
-    CropBox(w, h, p->second.data(), x0, y0, x1, y1);
-    image = Crop(std::move(image), x0, y0, x1, y1);
+  if (!image.Empty()) {
+    // The box of the whole picture it holds: a source may have cut it to its part already.
+    const DecodedImage::Level& l = image.levels.front();
+    DecodedImage::Box held = image.from;
+    if (held.width <= 0) held = {0, 0, l.width, l.height, l.width, l.height};
+    int w = held.width, h = held.height, x0 = held.x0, y0 = held.y0, x1 = held.x1, y1 = held.y1;
+    if (auto p = parts.find(name); p != parts.end()) {
+      CropBox(w, h, p->second.data(), x0, y0, x1, y1);
+      // What it holds beyond the part (at its own size: a reduced one is kept as it came).
+      x0 = std::max(x0, held.x0), y0 = std::max(y0, held.y0);
+      x1 = std::min(x1, held.x1), y1 = std::min(y1, held.y1);
+      if (x1 <= x0 || y1 <= y0 || l.width != held.x1 - held.x0 || l.height != held.y1 - held.y0)
+        x0 = held.x0, y0 = held.y0, x1 = held.x1, y1 = held.y1;
+      image = Crop(std::move(image), x0 - held.x0, y0 - held.y0, x1 - held.x0, y1 - held.y0);
+    }
     tex.part = {static_cast<float>(x0) / static_cast<float>(w),
                 static_cast<float>(y0) / static_cast<float>(h),
                 static_cast<float>(x1) / static_cast<float>(w),
@@ -741,6 +759,7 @@ DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH, Te
 void GlSurface::ShowPart(const std::string& name, const UvRect& part) {
   // Normalised coordinates count from the bottom-left; the texture rows run from the top.
   parts[name] = {part.u, 1 - (part.v + part.h), part.u + part.w, 1 - part.v};
+  source.ShowPart(name, parts[name].data());
 }
 
 void GlSurface::CoverAhead(const std::string& name, int w, int h) {
@@ -760,7 +779,7 @@ void GlSurface::Refit(const std::string& name, int w, int h) {
     Texture before = tex;
     tex.coverW = w;
     tex.coverH = h;
-    if (!Fill(name, tex)) tex = before;  // nothing came: the smaller copy stays
+    if (!Fill(name, tex, true)) tex = before;  // nothing came: the smaller copy stays
   }
   if (flushed) RestoreBindings();
 }
@@ -878,7 +897,7 @@ void GlSurface::Sharper(const std::string& name) {
     if (!flushed) Flush(), flushed = true;
     glBindTexture(GL_TEXTURE_2D, tex.id);
     Texture before = tex;
-    if (!Fill(name, tex)) tex = before;  // nothing came: the smaller copy stays
+    if (!Fill(name, tex, true)) tex = before;  // nothing came: the smaller copy stays
   }
   if (flushed) RestoreBindings();
 }
@@ -1491,7 +1510,8 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
   float pen = transform.tx + left * transform.sx;
   Transform saved = transform;
   transform = Transform{};
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  // Enough tries for the atlas to grow to its full height and then start afresh once.
+  for (int attempt = 0; attempt < 6; ++attempt) {
     size_t mark = vertices.size();
     int callsBefore = drawCalls;
     float p = pen;
@@ -1508,10 +1528,12 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
           Reserve();
           float gx = std::round(p) + static_cast<float>(g.left);
           float gy = baseline + static_cast<float>(g.top);
+          // Powers of two: a texel's coordinate is exact at any height the atlas has.
           constexpr float S = 1.0f / GlyphCache::Size;
+          const float T = 1.0f / static_cast<float>(glyphs.Height());
           Quad(gx, gy, gx + static_cast<float>(g.w), gy + static_cast<float>(g.h),
-               static_cast<float>(g.x) * S, static_cast<float>(g.y) * S,
-               static_cast<float>(g.x + g.w) * S, static_cast<float>(g.y + g.h) * S, c, GlyphMode,
+               static_cast<float>(g.x) * S, static_cast<float>(g.y) * T,
+               static_cast<float>(g.x + g.w) * S, static_cast<float>(g.y + g.h) * T, c, GlyphMode,
                glyphTexture, false);
         }
       }
@@ -1519,10 +1541,18 @@ void GlSurface::DrawLabel(FontHandle font, const std::string& text, float x, flo
     }
     if (!full) break;
     // The atlas is full: drop this label's quads, draw what came before with the old glyphs,
-    // start the atlas afresh and lay the label out again.
+    // make the atlas taller (or, at its full height, start it afresh) and lay the label out
+    // again.
     if (drawCalls == callsBefore) DropQuadsFrom(mark);
     Flush();
-    glyphs.Clear();
+    if (glyphs.Grow()) {
+      glBindTexture(GL_TEXTURE_2D, glyphTexture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphCache::Size, glyphs.Height(), 0, GL_ALPHA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      RestoreBindings();
+    } else {
+      glyphs.Clear();
+    }
   }
   transform = saved;
 }

@@ -192,8 +192,10 @@ class GlSurface : public Surface {
   static void Measure(Texture& tex, const DecodedImage& image);
   bool Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw, float ph) const;
   TextureHandle Upload(const std::string& name, DecodedImage& image);
-  // The picture into the bound texture, by the source's own upload or from its pixels.
-  bool Fill(const std::string& name, Texture& tex);
+  // The picture into the bound texture, by the source's own upload or from its pixels. `anew`:
+  // what the texture holds (a smaller copy) is let go once the pixels are in hand and before the
+  // picture's storage is made, so the two are never held at once.
+  bool Fill(const std::string& name, Texture& tex, bool anew = false);
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
   void Specify(DecodedImage& image, bool replace);
   void RestoreBindings();

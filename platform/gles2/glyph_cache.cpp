@@ -107,26 +107,13 @@ bool GlyphCache::Find(int font, int glyph, int pixels, GlyphSlot& out) {
       shelfY += shelfH + 1;
       shelfH = 0;
     }
-    if (shelfY + slot.h + 1 > Size) {
+    if (shelfY + slot.h + 1 > height) {
       stbtt_FreeShape(&f->info, vertices);
       return false;
     }
     slot.x = shelfX;
     slot.y = shelfY;
-    // Slots start at 1 and keep a texel between them and from the shelf below, so the border
-    // lies in the atlas and touches no other glyph.
-    GlyphUpload& up = pending.emplace_back();
-    up.x = slot.x - 1;
-    up.y = slot.y - 1;
-    up.w = slot.w + 2;
-    up.h = slot.h + 2;
-    up.pixels.assign(static_cast<size_t>(up.w) * static_cast<size_t>(up.h), 0);
-    stbtt__bitmap target;
-    target.w = slot.w;
-    target.h = slot.h;
-    target.stride = up.w;
-    target.pixels = &up.pixels[static_cast<size_t>(up.w) + 1];
-    stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0, 0, x0, y0, 1, nullptr);
+    Rasterise(slot, vertices, count, scale);
     shelfX += slot.w + 1;
     shelfH = std::max(shelfH, slot.h);
   }
@@ -136,15 +123,60 @@ bool GlyphCache::Find(int font, int glyph, int pixels, GlyphSlot& out) {
   return true;
 }
 
+void GlyphCache::Rasterise(const GlyphSlot& slot, stbtt_vertex* vertices, int count, float scale) {
+  // Slots start at 1 and keep a texel between them and from the shelf below, so the border
+  // lies in the atlas and touches no other glyph.
+  GlyphUpload& up = pending.emplace_back();
+  up.x = slot.x - 1;
+  up.y = slot.y - 1;
+  up.w = slot.w + 2;
+  up.h = slot.h + 2;
+  up.pixels.assign(static_cast<size_t>(up.w) * static_cast<size_t>(up.h), 0);
+  stbtt__bitmap target;
+  target.w = slot.w;
+  target.h = slot.h;
+  target.stride = up.w;
+  target.pixels = &up.pixels[static_cast<size_t>(up.w) + 1];
+  stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0, 0, slot.left, slot.top, 1,
+                  nullptr);
+}
+
+bool GlyphCache::Grow() {
+  if (height >= Size) return false;
+  height *= 2;
+  // The texture is made again at its new height, empty: every glyph it held is rasterised
+  // again into the slot it had, shelf by shelf from the top, left to right, as they came.
+  std::vector<std::pair<uint64_t, GlyphSlot>> held(slots.begin(), slots.end());
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) {
+    return a.second.y != b.second.y ? a.second.y < b.second.y : a.second.x < b.second.x;
+  });
+  pending.clear();
+  for (const auto& [key, slot] : held) {
+    if (slot.w <= 0 || slot.h <= 0) continue;
+    int font = static_cast<int>(key >> 48), pixels = static_cast<int>((key >> 32) & 0xffff);
+    Font* f = Get(font);
+    if (!f) continue;
+    stbtt_vertex* vertices = nullptr;
+    int count = stbtt_GetGlyphShape(&f->info, static_cast<int>(key & 0xffffffff), &vertices);
+    Rasterise(slot, vertices, count, Scale(font, static_cast<float>(pixels)));
+    stbtt_FreeShape(&f->info, vertices);
+  }
+  return true;
+}
+
 void GlyphCache::Reset() {
   slots.clear();
   pending.clear();
   shelfX = shelfY = 1;
   shelfH = 0;
+  height = FirstHeight;
 }
 
 void GlyphCache::Clear() {
+  // Full at its greatest height: it starts afresh there.
+  int kept = height;
   Reset();
+  height = kept;
   ++generation;
 }
 

@@ -42,7 +42,10 @@ struct GlyphUpload {
 
 class GlyphCache {
  public:
+  // The atlas is Size wide and as tall as its glyphs have needed so far: FirstHeight, doubled
+  // up to Size as shelves fill it (Grow), since most of what a game shows fits in a few shelves.
   static constexpr int Size = 2048;
+  static constexpr int FirstHeight = 256;
 
   // The bytes of a font file; 0 when they are not a font or damaged, with the reason in `problem`.
   // `checked`: these bytes are known to have passed the font check (it is not run again).
@@ -50,22 +53,28 @@ class GlyphCache {
   Font* Get(int font);
   // Pixels per font unit for a size in pixels per em.
   float Scale(int font, float pixels);
-  // The atlas slot of a glyph at a size; false when the atlas is full (Clear and retry).
+  // The atlas slot of a glyph at a size; false when the atlas is full (Grow, or Clear, and retry).
   bool Find(int font, int glyph, int pixels, GlyphSlot& out);
+  // The atlas twice as tall, its texture to be made again at Height(): every glyph keeps its slot
+  // and is rasterised again, waiting in `pending`. False once it is Size tall.
+  bool Grow();
+  int Height() const { return height; }
   // Every slot forgotten: the atlas filled up and starts afresh (counted in `generation`).
   void Clear();
   // Every slot forgotten, not counted: the texture was lost with its context, and the glyphs
-  // are rasterised again as they are drawn.
+  // are rasterised again as they are drawn (into an atlas FirstHeight tall).
   void Reset();
 
-  // Size x Size, one byte a pixel, kept only in the texture: what is not sent yet waits here.
+  // Size x Height(), one byte a pixel, kept only in the texture: what is not sent yet waits here.
   std::vector<GlyphUpload> pending;
   int generation = 0;
 
  private:
   std::vector<Font> fonts;
   std::unordered_map<uint64_t, GlyphSlot> slots;
+  void Rasterise(const GlyphSlot& slot, stbtt_vertex* vertices, int count, float scale);
   int shelfX = 1, shelfY = 1, shelfH = 0;
+  int height = FirstHeight;
 };
 
 }  // namespace tarragon

@@ -44,6 +44,77 @@ DecodedImage::Level Halve(const DecodedImage::Level& from, PixelAllocator alloca
   return to;
 }
 
+// Separable area weights: destination pixel x takes source columns [x * f, (x + 1) * f), the
+// partly covered ones at the fraction covered. Each destination pixel has at most `span` taps,
+// flat in one table (unused ones weigh 0 and point at the first).
+struct Taps {
+  int span = 0;
+  std::vector<int> first;
+  std::vector<float> weight;
+};
+
+Taps AreaTaps(int source, int target) {
+  Taps t;
+  double f = static_cast<double>(source) / target;
+  t.span = static_cast<int>(std::ceil(f)) + 1;
+  t.first.resize(static_cast<size_t>(target));
+  t.weight.assign(static_cast<size_t>(target) * static_cast<size_t>(t.span), 0.0f);
+  for (int i = 0; i < target; ++i) {
+    double a = i * f, b = std::min<double>(source, (i + 1) * f);
+    int first = static_cast<int>(a);
+    int last = std::min(source - 1, static_cast<int>(std::ceil(b)) - 1);
+    t.first[static_cast<size_t>(i)] = first;
+    for (int k = first; k <= last && k - first < t.span; ++k) {
+      double cover = std::min<double>(b, k + 1) - std::max<double>(a, k);
+      t.weight[static_cast<size_t>(i) * t.span + (k - first)] = static_cast<float>(cover / (b - a));
+    }
+  }
+  return t;
+}
+
+// One source row of `width` pixels reduced across to `across.first.size()` pixels of four floats.
+void ReduceAcross(const Taps& across, const unsigned char* src, int width, float* row) {
+  const float* wt = across.weight.data();
+  const size_t w = across.first.size();
+  for (size_t x = 0; x < w; ++x, wt += across.span) {
+    const unsigned char* p = src + static_cast<size_t>(across.first[x]) * 4;
+    // The last column's taps must not read past the row: they weigh nothing there.
+    int n = std::min(across.span, width - across.first[x]);
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    __m128 c = _mm_setzero_ps();
+    for (int j = 0; j < n; ++j, p += 4) {
+      int v;
+      std::memcpy(&v, p, 4);
+      __m128i px = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
+      c = _mm_add_ps(c, _mm_mul_ps(_mm_set1_ps(wt[j]), _mm_cvtepi32_ps(px)));
+    }
+    _mm_storeu_ps(row + x * 4, c);
+#else
+    float c[4] = {0, 0, 0, 0};
+    for (int j = 0; j < n; ++j, p += 4)
+      for (int ch = 0; ch < 4; ++ch) c[ch] += wt[j] * static_cast<float>(p[ch]);
+    std::copy_n(c, 4, row + x * 4);
+#endif
+  }
+}
+
+// Destination row y from the source rows reduced across (`row(k)` gives source row k's).
+template <typename RowOf>
+void ReduceDown(const Taps& down, int y, int fromHeight, std::vector<float>& sum, RowOf row,
+                unsigned char* out) {
+  std::fill(sum.begin(), sum.end(), 0.0f);
+  int first = down.first[static_cast<size_t>(y)];
+  for (int k = 0; k < down.span && first + k < fromHeight; ++k) {
+    float wt = down.weight[static_cast<size_t>(y) * down.span + k];
+    if (wt == 0.0f) continue;
+    const float* r = row(first + k);
+    for (size_t i = 0; i < sum.size(); ++i) sum[i] += wt * r[i];
+  }
+  for (size_t i = 0; i < sum.size(); ++i)
+    out[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
+}
+
 // `from` reduced to w x h (not larger), each new pixel the mean of the area of old pixels it
 // covers: nothing skipped, nothing pulled in from outside its area.
 DecodedImage::Level Reduce(const DecodedImage::Level& from, int w, int h, PixelAllocator allocate,
@@ -54,34 +125,7 @@ DecodedImage::Level Reduce(const DecodedImage::Level& from, int w, int h, PixelA
   to.pixels.reset(static_cast<unsigned char*>(allocate(static_cast<size_t>(w) * h * 4)));
   if (!to.pixels) return to;
   unsigned char* out = to.pixels.get();
-  // Separable area weights: destination pixel x takes source columns [x * fx, (x + 1) * fx),
-  // the partly covered ones at the fraction covered. Each destination pixel has at most `span`
-  // taps, flat in one table (unused ones weigh 0 and point at the first).
-  struct Taps {
-    int span = 0;
-    std::vector<int> first;
-    std::vector<float> weight;
-  };
-  auto taps = [](int source, int target) {
-    Taps t;
-    double f = static_cast<double>(source) / target;
-    t.span = static_cast<int>(std::ceil(f)) + 1;
-    t.first.resize(static_cast<size_t>(target));
-    t.weight.assign(static_cast<size_t>(target) * static_cast<size_t>(t.span), 0.0f);
-    for (int i = 0; i < target; ++i) {
-      double a = i * f, b = std::min<double>(source, (i + 1) * f);
-      int first = static_cast<int>(a);
-      int last = std::min(source - 1, static_cast<int>(std::ceil(b)) - 1);
-      t.first[static_cast<size_t>(i)] = first;
-      for (int k = first; k <= last && k - first < t.span; ++k) {
-        double cover = std::min<double>(b, k + 1) - std::max<double>(a, k);
-        t.weight[static_cast<size_t>(i) * t.span + (k - first)] =
-            static_cast<float>(cover / (b - a));
-      }
-    }
-    return t;
-  };
-  const Taps across = taps(from.width, w), down = taps(from.height, h);
+  const Taps across = AreaTaps(from.width, w), down = AreaTaps(from.height, h);
   const size_t floats = static_cast<size_t>(w) * 4;
   // Bands of destination rows, each on its own where the host spreads them over threads (a
   // source row on the edge of two bands is reduced in both).
@@ -98,44 +142,12 @@ DecodedImage::Level Reduce(const DecodedImage::Level& from, int w, int h, PixelA
       float* row = &rows[slot * floats];
       if (held[slot] == k) return row;
       held[slot] = k;
-      const unsigned char* src = from.pixels.get() + static_cast<size_t>(k) * from.width * 4;
-      const float* wt = across.weight.data();
-      for (int x = 0; x < w; ++x, wt += across.span) {
-        const unsigned char* p =
-            src + static_cast<size_t>(across.first[static_cast<size_t>(x)]) * 4;
-        // The last column's taps must not read past the row: they weigh nothing there.
-        int n = std::min(across.span, from.width - across.first[static_cast<size_t>(x)]);
-#ifdef __SSE2__
-        const __m128i zero = _mm_setzero_si128();
-        __m128 c = _mm_setzero_ps();
-        for (int j = 0; j < n; ++j, p += 4) {
-          int v;
-          std::memcpy(&v, p, 4);
-          __m128i px = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
-          c = _mm_add_ps(c, _mm_mul_ps(_mm_set1_ps(wt[j]), _mm_cvtepi32_ps(px)));
-        }
-        _mm_storeu_ps(row + static_cast<size_t>(x) * 4, c);
-#else
-        float c[4] = {0, 0, 0, 0};
-        for (int j = 0; j < n; ++j, p += 4)
-          for (int ch = 0; ch < 4; ++ch) c[ch] += wt[j] * static_cast<float>(p[ch]);
-        std::copy_n(c, 4, row + static_cast<size_t>(x) * 4);
-#endif
-      }
+      ReduceAcross(across, from.pixels.get() + static_cast<size_t>(k) * from.width * 4, from.width,
+                   row);
       return row;
     };
     for (int y = h * part / bands; y < h * (part + 1) / bands; ++y) {
-      std::fill(sum.begin(), sum.end(), 0.0f);
-      int first = down.first[static_cast<size_t>(y)];
-      for (int k = 0; k < down.span && first + k < from.height; ++k) {
-        float wt = down.weight[static_cast<size_t>(y) * down.span + k];
-        if (wt == 0.0f) continue;
-        const float* row = reduceRow(first + k);
-        for (size_t i = 0; i < floats; ++i) sum[i] += wt * row[i];
-      }
-      unsigned char* o = out + static_cast<size_t>(y) * w * 4;
-      for (size_t i = 0; i < floats; ++i)
-        o[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
+      ReduceDown(down, y, from.height, sum, reduceRow, out + static_cast<size_t>(y) * w * 4);
       // The source rows no later destination row reads go back to the system as the reducing
       // passes them, so the picture is not held whole and reduced at once. The band's first
       // rows stay: the band before may still read them.
@@ -222,6 +234,59 @@ void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& ou
   outH = std::min(height, static_cast<int>(std::ceil(height * scale - 1e-6)));
 }
 
+struct RowReducer::State {
+  Taps across, down;
+  std::vector<float> rows, sum;
+  int fromW = 0, fromH = 0, pushed = 0, done = 0;
+};
+
+RowReducer::RowReducer(int fromW, int fromH, int w, int h, PixelAllocator allocate)
+    : state(std::make_unique<State>()) {
+  if (fromW <= 0 || fromH <= 0 || w <= 0 || h <= 0 || w > fromW || h > fromH) return;
+  State& s = *state;
+  s.fromW = fromW, s.fromH = fromH;
+  s.across = AreaTaps(fromW, w);
+  s.down = AreaTaps(fromH, h);
+  // One more row than a destination row reads: the one pushed last never overwrites a row that
+  // a destination row still waiting reads.
+  s.rows.resize(static_cast<size_t>(w) * 4 * static_cast<size_t>(s.down.span + 1));
+  s.sum.resize(static_cast<size_t>(w) * 4);
+  to.width = w;
+  to.height = h;
+  to.pixels.reset(static_cast<unsigned char*>(allocate(static_cast<size_t>(w) * h * 4)));
+}
+
+RowReducer::~RowReducer() = default;
+
+bool RowReducer::Ok() const {
+  return to.pixels != nullptr;
+}
+
+void RowReducer::Push(const unsigned char* rgba) {
+  State& s = *state;
+  if (!to.pixels || s.pushed >= s.fromH) return;
+  const size_t floats = static_cast<size_t>(to.width) * 4;
+  const int ring = s.down.span + 1;
+  ReduceAcross(s.across, rgba, s.fromW, &s.rows[static_cast<size_t>(s.pushed % ring) * floats]);
+  ++s.pushed;
+  // Each destination row whose last source row is in.
+  auto last = [&](int y) {
+    return std::min(s.down.first[static_cast<size_t>(y)] + s.down.span, s.fromH) - 1;
+  };
+  while (s.done < to.height && last(s.done) < s.pushed) {
+    ReduceDown(
+        s.down, s.done, s.fromH, s.sum,
+        [&](int k) { return &s.rows[static_cast<size_t>(k % ring) * floats]; },
+        to.pixels.get() + static_cast<size_t>(s.done) * floats);
+    ++s.done;
+  }
+}
+
+DecodedImage::Level RowReducer::Take() {
+  if (state->done < to.height) return {};
+  return std::move(to);
+}
+
 DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH, Spread spread) {
   if (image.Empty()) return image;
   const DecodedImage::Level& from = image.levels.front();
@@ -231,7 +296,7 @@ DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH, Spread sp
   bool levels = image.levels.size() > 1;
   DecodedImage::Level to = Reduce(from, w, h, std::malloc, spread, true);
   if (!to.pixels) return image;
-  image = {};  // the full-size pixels go before the smaller levels are made
+  image.levels.clear();  // the full-size pixels go before the smaller levels are made
   image.levels.push_back(std::move(to));
   // Levels again where it had them, or where it now has sides of powers of two.
   if (levels || (PowerOfTwo(w) && PowerOfTwo(h))) AddLevels(image, std::malloc, spread);

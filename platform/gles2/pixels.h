@@ -24,6 +24,12 @@ struct DecodedImage {
     std::unique_ptr<unsigned char[], FreeDeleter> pixels;
   };
   std::vector<Level> levels;
+  // The box [x0, x1) x [y0, y1) of its file's picture, `width` x `height`, that it holds, when
+  // its decoder kept only the part that is shown (it may be reduced since); width 0 when it
+  // holds the whole picture.
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0, width = 0, height = 0;
+  } from;
   bool Empty() const { return levels.empty(); }
 };
 
@@ -65,6 +71,28 @@ void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& ou
 // again when it had them (AddLevels, at whatever size it now has); unchanged when it needs no
 // reducing or memory runs out.
 DecodedImage ShrinkToCover(DecodedImage image, int coverW, int coverH, Spread spread = nullptr);
+
+// The same reducing as ShrinkToCover's, fed a row at a time from the top, so a decoder can reduce
+// its rows as it makes them and never hold the picture at its full size: the same pixels come
+// out. Each destination row is written as soon as the source rows it covers are in.
+class RowReducer {
+ public:
+  // From `fromW` x `fromH` to `w` x `h` (neither side larger); Ok is false when those are no
+  // such sizes or memory ran out.
+  RowReducer(int fromW, int fromH, int w, int h, PixelAllocator allocate = std::malloc);
+  ~RowReducer();
+  RowReducer(const RowReducer&) = delete;
+  RowReducer& operator=(const RowReducer&) = delete;
+  bool Ok() const;
+  void Push(const unsigned char* rgba);  // the next source row, fromW premultiplied pixels
+  // The reduced picture once every source row was pushed; empty (no pixels) before that.
+  DecodedImage::Level Take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+  DecodedImage::Level to;
+};
 
 // Where the drawing layer's pictures and fonts come from. Names are as the game asks for them
 // ("Art/atlas", "moon").
@@ -114,6 +142,9 @@ class PictureSource {
   }
   // Drops what was decoded ahead and not taken (once start-up is over).
   virtual void Clear() {}
+  // The picture will only be seen through `part` of it (normalised, from the top-left: s0, t0,
+  // s1, t1): a source may hand over just CropBox's box of it, saying so in DecodedImage::from.
+  virtual void ShowPart(const std::string& name, const float part[4]) { (void)name, (void)part; }
   // Starts decoding a picture that will be asked for soon; false when this source cannot (it
   // then decodes when asked).
   virtual bool Ahead(const std::string& name) {

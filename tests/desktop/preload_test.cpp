@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gles2/pixels.h"
+
 using namespace tarragon;
 namespace fs = std::filesystem;
 
@@ -325,6 +327,98 @@ TEST_F(Preload, APictureAfterItsCopyIsReducedToItsFitWithItsLevels) {
   EXPECT_EQ(image.levels[3].width, 20);
   EXPECT_EQ(image.levels[7].width, 1);
   EXPECT_EQ(image.levels[7].pixels[0], 255) << "an even colour stays itself at every level";
+}
+
+// A picture cut to its part or reduced to its screen as its rows are read (so it is never held
+// whole) comes out as the one decoded whole and then cut and reduced, byte for byte, levels
+// included; one that needs neither is read whole.
+TEST_F(Preload, APictureCutAndReducedAsItIsReadIsTheWholeOneCutAndReduced) {
+  struct Case {
+    const char* what;
+    int w, h, channels;
+    bool cut;
+    int coverW, coverH;
+  } cases[] = {
+      {"reduced, no powers of two", 301, 257, 4, false, 120, 100},
+      {"reduced, with levels", 256, 128, 4, false, 160, 80},
+      {"cut", 300, 260, 4, true, 0, 0},
+      {"cut and reduced, RGB", 300, 260, 3, true, 90, 90},
+      {"cut, with levels made again", 128, 64, 4, true, 0, 0},
+      {"neither", 64, 64, 4, false, 0, 0},
+  };
+  const float part[4] = {0.2f, 0.1f, 0.8f, 0.7f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Noise, with every kind of row filter stb_image_write picks and alphas of all sizes.
+    std::vector<unsigned char> px(static_cast<size_t>(c.w) * c.h * c.channels);
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < px.size(); ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      px[i] = static_cast<unsigned char>((i / 7 % 3 == 0 ? seed >> 24 : (i * 3 / 5) & 255));
+    }
+    Write("Art/pic", c.w, c.h, c.channels, px);
+    Preloader preload(dir.string());
+    if (c.cut) preload.Part("Art/pic", part);
+    if (c.coverW) preload.Fit("Art/pic", c.coverW, c.coverH);
+    preload.Texture("Art/pic");
+    DecodedImage read;
+    ASSERT_TRUE(preload.TakeTexture("Art/pic", read));
+
+    DecodedImage whole = DecodeImage((dir / "Art/pic.png").string());
+    int x0 = 0, y0 = 0, x1 = c.w, y1 = c.h;
+    if (c.cut) {
+      CropBox(c.w, c.h, part, x0, y0, x1, y1);
+      whole = Crop(std::move(whole), x0, y0, x1, y1);
+    }
+    if (c.coverW) whole = ShrinkToCover(std::move(whole), c.coverW, c.coverH);
+    ASSERT_EQ(read.levels.size(), whole.levels.size());
+    for (size_t l = 0; l < whole.levels.size(); ++l) {
+      ASSERT_EQ(read.levels[l].width, whole.levels[l].width) << "level " << l;
+      ASSERT_EQ(read.levels[l].height, whole.levels[l].height) << "level " << l;
+      EXPECT_EQ(Bytes(read.levels[l]), Bytes(whole.levels[l])) << "level " << l;
+    }
+    if (c.cut) {
+      EXPECT_EQ(read.from.x0, x0);
+      EXPECT_EQ(read.from.y0, y0);
+      EXPECT_EQ(read.from.x1, x1);
+      EXPECT_EQ(read.from.y1, y1);
+      EXPECT_EQ(read.from.width, c.w);
+      EXPECT_EQ(read.from.height, c.h);
+    } else {
+      EXPECT_EQ(read.from.width, 0) << "it holds the whole picture";
+    }
+  }
+  // Damaged rows: nothing, as when the whole is read.
+  std::vector<unsigned char> px(static_cast<size_t>(200) * 200 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(i * 7 % 251);
+  Write("Art/broken", 200, 200, 4, px);
+  {
+    std::fstream f(dir / "Art/broken.png", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(fs::file_size(dir / "Art/broken.png") / 2));
+    f.write(std::string(40, '\xff').data(), 40);
+  }
+  Preloader preload(dir.string());
+  preload.Fit("Art/broken", 50, 50);
+  preload.Texture("Art/broken");
+  DecodedImage read;
+  ASSERT_TRUE(preload.TakeTexture("Art/broken", read));
+  EXPECT_TRUE(read.Empty());
+}
+
+TEST_F(Preload, TheGamesAtlasReducedAsItIsReadIsTheWholeOneReduced) {
+  const char* data = std::getenv("TARRAGON_DATA");
+  ASSERT_NE(data, nullptr);
+  // As a window of 888 x 1728 fits it.
+  Preloader preload(data);
+  preload.Fit("Art/atlas", 1684, 3368);
+  preload.Texture("Art/atlas");
+  DecodedImage read;
+  ASSERT_TRUE(preload.TakeTexture("Art/atlas", read));
+  DecodedImage whole = ShrinkToCover(DecodeImage(std::string(data) + "/Art/atlas.png"), 1684, 3368);
+  ASSERT_EQ(read.levels.size(), whole.levels.size());
+  ASSERT_EQ(read.levels[0].width, 1684);
+  for (size_t l = 0; l < whole.levels.size(); ++l)
+    EXPECT_TRUE(Bytes(read.levels[l]) == Bytes(whole.levels[l])) << "level " << l;
 }
 
 TEST_F(Preload, SongIsHandedOverOnceAndClearDropsWhatIsLeft) {
