@@ -389,6 +389,7 @@ bool GlSurface::Rebuild() {
   for (Program& p : programs) p = Program{};
   for (bool& r : refused) r = false;
   for (bool& w : wanted) w = false;
+  mixedUnits = {0, 0};
   framesEnded = 0;  // the first frame back is drawn as fast as the very first
   vertices.clear();
   runs.clear();
@@ -927,6 +928,8 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
       break;
     }
   if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
+  for (GLuint& t : mixedUnits)
+    if (t == it->second.id) t = 0;
   glDeleteTextures(1, &it->second.id);
   textures.erase(it);
 }
@@ -1303,13 +1306,47 @@ void GlSurface::Flush() {
     Combine();
     // The second picture of a batch is on unit 1: the one made later, so that the driver sees
     // the same pair of textures in the same order (a software one compiles each order anew).
-    for (Batch& batch : batches)
+    batchPrograms.clear();
+    bindings.clear();
+    for (Batch& batch : batches) {
+      int program = ProgramFor(batch.parts, batch.large);
+      batchPrograms.push_back(program);
+      std::array<GLuint, 2> bind = {batch.pictures > 0 ? batch.textures[0] : 0, 0};
       if (batch.pictures > 1) {
         if (batch.textures[0] > batch.textures[1]) std::swap(batch.textures[0], batch.textures[1]);
         for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
           const Run& r = runs[batchRuns[j].run];
           if (r.part == OnePicture && r.texture == batch.textures[1]) batchRuns[j].unit = 1;
         }
+        bind = {batch.textures[0], batch.textures[1]};
+      } else if (program == Mixed) {
+        // The mixed program samples both picture units whatever a batch draws, and a software
+        // driver compiles it anew for each set of textures it finds there. Its batches of one
+        // picture or none see the pictures it had before on both: a picture stays on the unit
+        // that held it (either samples alike) or takes the one used longer ago. The first
+        // frame's backdrop, atlas, boxes and glyphs are then one compile, as are the batches
+        // it draws in the frames that follow.
+        if (batch.pictures == 1) {
+          GLuint t = batch.textures[0];
+          int u = mixedUnits[0] == t   ? 0
+                  : mixedUnits[1] == t ? 1
+                                       : (mixedUsed[0] <= mixedUsed[1] ? 0 : 1);
+          mixedUnits[u] = t;
+          mixedUsed[u] = ++mixedUses;
+          if (u == 1)
+            for (int j = batch.head; j >= 0; j = batchRuns[j].next)
+              if (runs[batchRuns[j].run].part == OnePicture) batchRuns[j].unit = 1;
+        }
+        bind = mixedUnits;
+      }
+      bindings.push_back(bind);
+    }
+    // A unit the mixed program finds empty gets the picture it will hold next in this flush.
+    std::array<GLuint, 2> later = {0, 0};
+    for (size_t b = bindings.size(); b-- > 0;)
+      for (int u = 0; u < 2; ++u) {
+        if (batchPrograms[b] == Mixed && !bindings[b][u]) bindings[b][u] = later[u];
+        if (bindings[b][u]) later[u] = bindings[b][u];
       }
     // The vertices in batch order, the pictures of the second unit told so; when no run moved
     // and none is on the second unit they go up as they are.
@@ -1360,19 +1397,24 @@ void GlSurface::Flush() {
     int quad = 0;
     int used = -1;
     bool blending = true;
-    for (const Batch& batch : batches) {
-      int program = ProgramFor(batch.parts, batch.large);
+    for (size_t b = 0; b < batches.size(); ++b) {
+      const Batch& batch = batches[b];
+      int program = batchPrograms[b];
       if (program != used) glUseProgram(programs[program].id), used = program;
-      if (batch.opaque == blending) {
-        blending = !batch.opaque;
+      // The mixed program blends every batch: an opaque picture comes out the same, and
+      // blending switched off would be one more compile of it.
+      bool blend = !batch.opaque || program == Mixed;
+      if (blend != blending) {
+        blending = blend;
         if (blending)
           glEnable(GL_BLEND);
         else
           glDisable(GL_BLEND);
       }
-      for (int i = batch.pictures - 1; i >= 0; --i) {
-        glActiveTexture(GL_TEXTURE0 + i);
-        glBindTexture(GL_TEXTURE_2D, batch.textures[i]);
+      for (int u = 1; u >= 0; --u) {
+        if (!bindings[b][u]) continue;
+        glActiveTexture(GL_TEXTURE0 + u);
+        glBindTexture(GL_TEXTURE_2D, bindings[b][u]);
       }
       glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT,
                      reinterpret_cast<void*>(static_cast<std::ptrdiff_t>(quad) * 6 * 2));
