@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/gles2/glyph_cache.h"
+#include "platform/gles2/growing.h"
 #include "platform/gles2/pixels.h"
 #include "render/surface.h"
 
@@ -116,6 +117,13 @@ class GlSurface : public Surface {
   void TakeReady();
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
   void ForgetAhead();
+  // A picture coming a row at a time in place of the texture of that name drawn now (its smaller
+  // copy): the rows come so far go up into storage of its own. Waiting while more are to come;
+  // Done once it replaced the copy (or failed, and the copy stays); Declined when it cannot go
+  // up as it comes (no such texture; it must be cut, reduced further or made smaller for the
+  // device; its rows went up once already, before a lost context): it is then taken whole.
+  enum class Growth { Waiting, Done, Declined };
+  Growth Grow(const std::string& name, GrowingImage& image);
 
  private:
   struct Vertex {
@@ -257,6 +265,15 @@ class GlSurface : public Surface {
   };
   std::unordered_map<std::string, Cover> covers;  // by name, from CoverAhead and LoadCover
   std::unordered_map<std::string, std::array<float, 4>> parts;  // by name, from ShowPart
+  // Pictures growing in place of their copies (Grow): their own storage, the rows of each level
+  // sent so far, the cover bits of the rows sent.
+  struct Grown {
+    GLuint id = 0;
+    std::vector<int> sent;
+    std::vector<uint64_t> cover;
+  };
+  std::unordered_map<std::string, Grown> growths;
+  std::vector<std::string> lost;  // growing when the context was lost
 };
 
 }  // namespace tarragon
