@@ -6,9 +6,11 @@
 // soon as it is asked for and handed over once, waiting for it when it is not finished yet; a
 // picture with a half-size copy beside it (<name>.soft.png) handed over as that copy first and as
 // itself the next time, the picture decoded when the caller says (after the first frame, where
-// the processors are few). The GL and AL calls stay with the caller's thread: only pixels and
-// samples come from here. Lacks: cancelling (the destructor waits for work nobody took), a limit on
-// the threads (one for each item, and start-up asks for a handful).
+// the processors are few) and handed over a row at a time as it is decoded (GrowingImage); a
+// picture kept smaller than its file (cut to its part, reduced to its screen) read straight to
+// that, a row at a time, never held at its full size. The GL and AL calls stay with the caller's
+// thread: only pixels and samples come from here. Lacks: cancelling (the destructor waits for work
+// nobody took), a limit on the threads (one for each item, and start-up asks for a handful).
 #include <array>
 #include <atomic>
 #include <cstdint>

@@ -917,7 +917,10 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
   }
   auto it = growths.find(name);
   if (it == growths.end()) {
-    if (copy == textures.end() || image.levels.empty()) return Growth::Declined;
+    // One texture of that name to take the place of: several all go up whole (Sharper).
+    auto named = std::count_if(textures.begin(), textures.end(),
+                               [&](const auto& t) { return t.second.name == name; });
+    if (copy == textures.end() || named > 1 || image.levels.empty()) return Growth::Declined;
     // Only what Take would upload as it is: no part to cut, no further reducing, no smaller
     // copy for the device's limit, levels the device samples.
     const GrowingImage::Level& base = image.levels.front();

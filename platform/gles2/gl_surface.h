@@ -10,7 +10,9 @@
 // calls, each batch drawn by the smallest of a few programs that has what it needs (two pictures
 // a batch at most); pictures and fonts taken from the host as pixels and bytes (PictureSource),
 // with room made ahead for pictures still decoding on the host's threads and handles that draw
-// nothing until a picture still downloading has arrived; a lost context rebuilt whole (shaders,
+// nothing until a picture still downloading has arrived, and a picture coming a row at a time
+// going up as its rows come in place of a smaller copy; a glyph atlas as tall as its glyphs have
+// needed; a lost context rebuilt whole (shaders,
 // buffers, glyph atlas, every texture asked for again).
 // Lacks: rotation, non-uniform corner radii, texture compression, render targets beyond one
 // offscreen picture, file paths, threads.
