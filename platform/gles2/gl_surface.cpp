@@ -391,6 +391,7 @@ bool GlSurface::Rebuild() {
   for (Program& p : programs) p = Program{};
   for (bool& r : refused) r = false;
   for (bool& w : wanted) w = false;
+  mixedUnits = {0, 0};
   framesEnded = 0;  // the first frame back is drawn as fast as the very first
   vertices.clear();
   runs.clear();
@@ -632,8 +633,10 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
   if (anew) {
     // A new name: redefining the old one's levels would keep its storage until the last of
     // them is replaced. Whoever draws it reads tex.id, and the batches were flushed.
+    GLuint old = tex.id;
     glDeleteTextures(1, &tex.id);
     glGenTextures(1, &tex.id);
+    Renamed(old, tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
   }
   tex.width = image.levels.front().width;
@@ -987,6 +990,7 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
   Flush();
   Texture& tex = copy->second;
   glDeleteTextures(1, &tex.id);
+  Renamed(tex.id, grown.id);
   tex.id = grown.id;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
@@ -1005,6 +1009,12 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
   if (!tex.opaque) tex.cover = std::move(grown.cover);
   growths.erase(it);
   return Growth::Done;
+}
+
+// A texture under a new name, the same picture: a unit the mixed program keeps it on keeps it.
+void GlSurface::Renamed(GLuint from, GLuint to) {
+  for (GLuint& t : mixedUnits)
+    if (t == from) t = to;
 }
 
 void GlSurface::ForgetAhead() {
@@ -1036,6 +1046,8 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
     glDeleteTextures(1, &g->second.id);
     growths.erase(g);
   }
+  for (GLuint& t : mixedUnits)
+    if (t == it->second.id) t = 0;
   glDeleteTextures(1, &it->second.id);
   textures.erase(it);
 }
@@ -1412,13 +1424,47 @@ void GlSurface::Flush() {
     Combine();
     // The second picture of a batch is on unit 1: the one made later, so that the driver sees
     // the same pair of textures in the same order (a software one compiles each order anew).
-    for (Batch& batch : batches)
+    batchPrograms.clear();
+    bindings.clear();
+    for (Batch& batch : batches) {
+      int program = ProgramFor(batch.parts, batch.large);
+      batchPrograms.push_back(program);
+      std::array<GLuint, 2> bind = {batch.pictures > 0 ? batch.textures[0] : 0, 0};
       if (batch.pictures > 1) {
         if (batch.textures[0] > batch.textures[1]) std::swap(batch.textures[0], batch.textures[1]);
         for (int j = batch.head; j >= 0; j = batchRuns[j].next) {
           const Run& r = runs[batchRuns[j].run];
           if (r.part == OnePicture && r.texture == batch.textures[1]) batchRuns[j].unit = 1;
         }
+        bind = {batch.textures[0], batch.textures[1]};
+      } else if (program == Mixed) {
+        // The mixed program samples both picture units whatever a batch draws, and a software
+        // driver compiles it anew for each set of textures it finds there. Its batches of one
+        // picture or none see the pictures it had before on both: a picture stays on the unit
+        // that held it (either samples alike) or takes the one used longer ago. The first
+        // frame's backdrop, atlas, boxes and glyphs are then one compile, as are the batches
+        // it draws in the frames that follow.
+        if (batch.pictures == 1) {
+          GLuint t = batch.textures[0];
+          int u = mixedUnits[0] == t   ? 0
+                  : mixedUnits[1] == t ? 1
+                                       : (mixedUsed[0] <= mixedUsed[1] ? 0 : 1);
+          mixedUnits[u] = t;
+          mixedUsed[u] = ++mixedUses;
+          if (u == 1)
+            for (int j = batch.head; j >= 0; j = batchRuns[j].next)
+              if (runs[batchRuns[j].run].part == OnePicture) batchRuns[j].unit = 1;
+        }
+        bind = mixedUnits;
+      }
+      bindings.push_back(bind);
+    }
+    // A unit the mixed program finds empty gets the picture it will hold next in this flush.
+    std::array<GLuint, 2> later = {0, 0};
+    for (size_t b = bindings.size(); b-- > 0;)
+      for (int u = 0; u < 2; ++u) {
+        if (batchPrograms[b] == Mixed && !bindings[b][u]) bindings[b][u] = later[u];
+        if (bindings[b][u]) later[u] = bindings[b][u];
       }
     // The vertices in batch order, the pictures of the second unit told so; when no run moved
     // and none is on the second unit they go up as they are.
@@ -1469,19 +1515,24 @@ void GlSurface::Flush() {
     int quad = 0;
     int used = -1;
     bool blending = true;
-    for (const Batch& batch : batches) {
-      int program = ProgramFor(batch.parts, batch.large);
+    for (size_t b = 0; b < batches.size(); ++b) {
+      const Batch& batch = batches[b];
+      int program = batchPrograms[b];
       if (program != used) glUseProgram(programs[program].id), used = program;
-      if (batch.opaque == blending) {
-        blending = !batch.opaque;
+      // The mixed program blends every batch: an opaque picture comes out the same, and
+      // blending switched off would be one more compile of it.
+      bool blend = !batch.opaque || program == Mixed;
+      if (blend != blending) {
+        blending = blend;
         if (blending)
           glEnable(GL_BLEND);
         else
           glDisable(GL_BLEND);
       }
-      for (int i = batch.pictures - 1; i >= 0; --i) {
-        glActiveTexture(GL_TEXTURE0 + i);
-        glBindTexture(GL_TEXTURE_2D, batch.textures[i]);
+      for (int u = 1; u >= 0; --u) {
+        if (!bindings[b][u]) continue;
+        glActiveTexture(GL_TEXTURE0 + u);
+        glBindTexture(GL_TEXTURE_2D, bindings[b][u]);
       }
       glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT,
                      reinterpret_cast<void*>(static_cast<std::ptrdiff_t>(quad) * 6 * 2));

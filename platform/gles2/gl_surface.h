@@ -206,6 +206,7 @@ class GlSurface : public Surface {
   // what the texture holds (a smaller copy) is let go once the pixels are in hand and before the
   // picture's storage is made, so the two are never held at once.
   bool Fill(const std::string& name, Texture& tex, bool anew = false);
+  void Renamed(GLuint from, GLuint to);
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
   void Specify(DecodedImage& image, bool replace);
   void RestoreBindings();
@@ -248,7 +249,14 @@ class GlSurface : public Surface {
     bool operator<(const Candidate& o) const { return extra < o.extra; }
   };
   std::vector<Candidate> candidates;
-  std::vector<char> merging;                   // batches merged in this round of Combine
+  std::vector<char> merging;                    // batches merged in this round of Combine
+  std::vector<int> batchPrograms;               // each batch's program, while flushing
+  std::vector<std::array<GLuint, 2>> bindings;  // each batch's pictures on units 0 and 1
+  // The pictures the mixed program's batches of one picture or none find on units 0 and 1,
+  // kept from batch to batch and frame to frame, and when each unit was given its picture.
+  std::array<GLuint, 2> mixedUnits = {0, 0};
+  std::array<int, 2> mixedUsed = {0, 0};
+  int mixedUses = 0;
   std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
   int drawCalls = 0, lastDrawCalls = 0;
   int framesEnded = 0;
