@@ -632,7 +632,9 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
   if (image.Empty()) return false;
   if (anew) {
     // A new name: redefining the old one's levels would keep its storage until the last of
-    // them is replaced. Whoever draws it reads tex.id, and the batches were flushed.
+    // them is replaced. Whoever draws it reads tex.id, and the batches were flushed. One growing
+    // in its place is not wanted any more.
+    DropGrowth(name);
     GLuint old = tex.id;
     glDeleteTextures(1, &tex.id);
     glGenTextures(1, &tex.id);
@@ -1011,6 +1013,13 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
   return Growth::Done;
 }
 
+void GlSurface::DropGrowth(const std::string& name) {
+  auto g = growths.find(name);
+  if (g == growths.end()) return;
+  glDeleteTextures(1, &g->second.id);
+  growths.erase(g);
+}
+
 // A texture under a new name, the same picture: a unit the mixed program keeps it on keeps it.
 void GlSurface::Renamed(GLuint from, GLuint to) {
   for (GLuint& t : mixedUnits)
@@ -1042,10 +1051,7 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
       break;
     }
   if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
-  if (auto g = growths.find(it->second.name); g != growths.end()) {
-    glDeleteTextures(1, &g->second.id);
-    growths.erase(g);
-  }
+  DropGrowth(it->second.name);
   for (GLuint& t : mixedUnits)
     if (t == it->second.id) t = 0;
   glDeleteTextures(1, &it->second.id);

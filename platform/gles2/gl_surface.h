@@ -207,6 +207,7 @@ class GlSurface : public Surface {
   // picture's storage is made, so the two are never held at once.
   bool Fill(const std::string& name, Texture& tex, bool anew = false);
   void Renamed(GLuint from, GLuint to);
+  void DropGrowth(const std::string& name);
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
   void Specify(DecodedImage& image, bool replace);
   void RestoreBindings();
