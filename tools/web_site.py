@@ -10,7 +10,7 @@
   web_site.py index --site DIR --worker sw.js
       files.json (every file with its size, whether the first screen waits for it, and for a
       half-size copy the picture it stands in for) and the offline worker with the build's name
-      and the list of files to keep
+      and the files to keep, each with the SHA-256 of its bytes
 """
 import argparse
 import hashlib
@@ -88,10 +88,12 @@ def index(args):
             entries.append(path)
     entries.sort()
     files = []
+    sums = {}
     for path in entries:
         with open(os.path.join(site, path), "rb") as f:
             body = f.read()
-        digest.update(path.encode() + b"\0" + hashlib.sha256(body).digest())
+        sums[path] = hashlib.sha256(body)
+        digest.update(path.encode() + b"\0" + sums[path].digest())
         entry = {"path": path, "size": len(body), "first": any(re.fullmatch(p, path) for p in FIRST)}
         files.append(entry)
     # A picture with a half-size copy: the first screen waits for the copy, the picture follows.
@@ -106,12 +108,18 @@ def index(args):
             by_path[sharp]["first"] = False
     with open(args.worker, encoding="utf-8") as f:
         worker = f.read()
+    if "index.html" not in sums:
+        sys.exit("web_site.py: no index.html in " + site)
     build = digest.hexdigest()[:16]
-    keep = ["./", "files.json"] + entries
-    worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(keep))
-    with open(os.path.join(site, "files.json"), "w", encoding="utf-8") as f:
-        json.dump({"build": build, "files": [x for x in files if x["path"] not in PAGE]}, f,
-                  separators=(",", ":"))
+    listing = json.dumps({"build": build, "files": [x for x in files if x["path"] not in PAGE]},
+                         separators=(",", ":")).encode()
+    # What the worker keeps, each file with the SHA-256 of its bytes: the page's address ("./",
+    # index.html), the list, and every file the digest above covers.
+    keep = {"./": sums["index.html"].hexdigest(), "files.json": hashlib.sha256(listing).hexdigest()}
+    keep.update((path, sums[path].hexdigest()) for path in entries)
+    worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(keep, indent=0))
+    with open(os.path.join(site, "files.json"), "wb") as f:
+        f.write(listing)
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
 

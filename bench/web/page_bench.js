@@ -1,13 +1,15 @@
 // Figures of the web page in headless Chromium on software GL, printed one a line:
 //   bytes downloaded before the first game frame (as served, and with gzip as a web server
 //     would send it), on a first visit with nothing cached;
+//   bytes of a whole first visit, counted by the server: until every later file is in and the
+//     offline copy's worker controls the page with nothing left installing;
 //   navigation start to the first drawn game frame (median of three first visits), and the same
 //     for a returning visit (the page from its offline copy, its fonts checked before);
 //   the game's own start-up in wasm (its main(), which ends before the first frame) on both;
 //   C++ time of one frame (logic and drawing) on the busiest floor at device pixel ratio 1 (the
 //     median of five means of 60 frames each);
 //   wasm memory after each of ten nights played by taps (it must stay flat).
-// Usage: node bench/web/page_bench.js [--nights N] [--only load|frame|memory]
+// Usage: node bench/web/page_bench.js [--nights N] [--only visit|load|frame|memory]
 // (make bench-web builds the page first)
 'use strict';
 
@@ -89,6 +91,30 @@ async function firstVisit(browser, server) {
   const main = await mainMs(game);
   await ctx.close();
   return { ms: first.ms, main, bytes, files };
+}
+
+// A first visit left running until it is settled: every later file fetched, the offline worker
+// in control and nothing installing. What the server sent meanwhile, and how many files it sent
+// more than once.
+async function wholeVisit(browser, server) {
+  const ctx = await harness.phoneContext(browser, { width: 412, height: 915, dpr: 1 });
+  const page = await ctx.newPage();
+  const game = await Game.open(page);
+  const bytes = server.sent();
+  const before = server.responses();
+  await page.goto(server.url);
+  await harness.until(game.read, `navigator.serviceWorker.controller !== null &&
+    navigator.serviceWorker.getRegistration().then((r) => !r.installing && !r.waiting &&
+      fetch('files.json').then((r) => r.json()).then((list) => {
+        const got = new Set(performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+        return list.files.every((f) => f.first || !f.path.startsWith('data/') || got.has('/' + f.path));
+      }))`, { timeout: 120000, what: 'the offline copy' });
+  const after = server.responses();
+  const sent = server.sent() - bytes;
+  const twice = Object.keys(after).filter((k) => after[k] - (before[k] || 0) > 1)
+    .map((k) => `${k} ${after[k] - (before[k] || 0)}x`);
+  await ctx.close();
+  return { bytes: sent, twice };
 }
 
 // A second visit in the same browser context: the page comes from its offline copy, and the
@@ -218,6 +244,11 @@ async function main() {
   const gzip = await harness.serve(harness.PAGE_DIR, { gzip: true });
   try {
     const mb = (b) => (b / 1e6).toFixed(2) + ' MB';
+    if (wanted('visit')) {
+      const whole = await wholeVisit(browser, plain);
+      console.log(`bytes of a whole first visit, until the offline copy is in: ${mb(whole.bytes)} ` +
+        `as served (sent more than once: ${whole.twice.join(', ') || 'none'})`);
+    }
     if (wanted('load')) {
       const visits = [];
       for (let i = 0; i < 3; i++) visits.push(await firstVisit(browser, plain));

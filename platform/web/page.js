@@ -23,6 +23,7 @@
   }
 
   function fail(message) {
+    stageNamed(null);
     console.error('tarragon: ' + message);
     loading.classList.add('failed');
     document.getElementById('problem').textContent = message;
@@ -59,6 +60,27 @@
     }
   }
 
+  // A first visit (no offline worker in control yet) keeps what it fetches, as it came, in a
+  // cache named after the build it got (files.json), where the offline worker's install takes it
+  // from: it checks each file against the build's own digests and downloads only what is missing
+  // or wrong (sw.js). So a first visit downloads each file once. The copies are written only
+  // after the first frame, so that nothing competes with it.
+  const staging = 'serviceWorker' in navigator && !!window.caches && location.protocol !== 'file:' &&
+    navigator.serviceWorker.controller === null;
+  let stageNamed;
+  const stageName = new Promise((resolve) => (stageNamed = resolve)); // the cache's name, or null
+  let stageBuild = null; // the build of files.json
+  const stashed = [];
+  function stash(path, response) {
+    if (!staging) return;
+    const copy = response.clone();
+    stashed.push(stageName.then(async (name) => {
+      // Only files of the build named (the list itself, and the files it lists).
+      if (name && (path === 'files.json' || byPath.has(path))) await (await caches.open(name)).put(path, copy);
+      else if (copy.body) await copy.body.cancel();
+    }).catch(() => {})); // not kept: the worker downloads it
+  }
+
   function pictureName(path) {
     const m = /^data\/(.*)\.webp$/.exec(path);
     return m ? m[1] : null;
@@ -69,6 +91,7 @@
   async function fetchFile(entry, onBytes) {
     const response = await fetch(entry.path);
     if (!response.ok) throw new Error(entry.path + ': HTTP ' + response.status);
+    stash(entry.path, response);
     if (pictureName(entry.path)) {
       const blob = await response.blob();
       if (onBytes) onBytes(blob.size);
@@ -180,6 +203,8 @@
     const job = new Promise((resolve) => workerJobs.set(entry.path, resolve)).then((answer) => {
       if (answer.error) throw new Error(answer.error);
       counted(answer.blob.size);
+      // The response itself stayed in pictures.js: the bytes it handed back are kept instead.
+      stash(entry.path, new Response(answer.blob, { headers: { 'Content-Type': 'image/webp' } }));
       return fitTexture(answer.bitmap).then((bitmap) => {
         // Decoded first: keeping it hands it to the game if the game asked for it already.
         decoded.set(name, bitmap);
@@ -455,15 +480,22 @@
       }
       loading.style.opacity = '0';
       setTimeout(() => loading.remove(), 300);
-      fetchLater();
+      stageNamed(staging && /^[0-9a-f]{16}$/.test(stageBuild) ? 'tarragon-' + stageBuild + '-fetched' : null);
+      const fetched = fetchLater();
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         // A page started from the offline copy asks whether a new version is out (the browser's
         // own check on navigation may wait a day); a new one installs beside the running one and
-        // takes over once no page of this version is open. No network: no new version.
+        // takes over once no page of this version is open. No network: no new version. A first
+        // visit registers once every file it fetches is in and kept for the worker.
         const returning = navigator.serviceWorker.controller !== null;
-        navigator.serviceWorker.register('sw.js')
-          .then((registration) => returning && registration.update().catch(() => {}),
-            (e) => console.warn('tarragon: no offline copy: ' + e));
+        (returning ? Promise.resolve() : fetched.then(() => Promise.all(stashed)))
+          .then(() => navigator.serviceWorker.register('sw.js'))
+          .then(async (registration) => {
+            if (returning) return registration.update().catch(() => {});
+            // No worker installing (this build's is in already): nobody takes what was kept.
+            const name = await stageName;
+            if (name && !registration.installing) await caches.delete(name).catch(() => {});
+          }, (e) => console.warn('tarragon: no offline copy: ' + e));
       }
     };
     requestAnimationFrame(afterFirstFrame);
@@ -475,6 +507,7 @@
     const compiled = (async () => {
       const response = await fetch('tarragon.wasm');
       if (!response.ok) throw new Error('tarragon.wasm: HTTP ' + response.status);
+      stash('tarragon.wasm', response);
       if (WebAssembly.compileStreaming && response.body) {
         const [mine, theirs] = response.body.tee();
         const reading = (async () => {
@@ -537,6 +570,7 @@
     let list;
     try {
       const response = await fetch('files.json', { cache: 'no-cache' });
+      stash('files.json', response);
       list = await response.json();
     } catch (e) {
       fail('The game could not be downloaded. Check the connection and reload.');
@@ -544,6 +578,7 @@
     }
     files = list.files;
     for (const f of files) byPath.set(f.path, f);
+    stageBuild = list.build;
     const first = files.filter((f) => f.first);
     // The first screen's own pictures lead the later files: they sharpen what is on the screen.
     const sharp = new Set(first.map((f) => f.sharp).filter(Boolean));

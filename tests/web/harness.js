@@ -3,6 +3,7 @@
 // test hook read without a user gesture, and screenshots read back as pixels.
 'use strict';
 
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -29,10 +30,13 @@ const TYPES = {
   '.data': 'application/octet-stream',
 };
 
-// A static server on a free port of 127.0.0.1 over the built page. It counts what it sent and
-// remembers every request it could not answer; with `gzip` it compresses as a web server would.
+// A static server on a free port of 127.0.0.1 over the built page. It counts what it sent (bytes,
+// and bodies per file: `responses()`, keyed by the file's path in the site, "/" counting as
+// index.html; an answer "not modified" sends none) and remembers every request it could not
+// answer; with `gzip` it compresses as a web server would.
 // `offline(true)` cuts every connection as it comes, as with the network gone; `root(dir)` serves
-// another folder from then on (a new version of the page at the same address).
+// another folder from then on (a new version of the page at the same address); `onRequest(fn)`
+// sees each request first (to put up a new version halfway through a visit).
 async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
   const check = (d) => {
     if (!fs.existsSync(path.join(d, 'index.html')))
@@ -41,7 +45,9 @@ async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
   check(dir);
   const missing = [];
   let bytes = 0;
+  const counts = new Map();
   let cut = false;
+  let onFile = null;
   const server = http.createServer((req, res) => {
     if (cut) {
       req.socket.destroy();
@@ -50,6 +56,7 @@ async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
     const url = new URL(req.url, 'http://127.0.0.1');
     let rel = decodeURIComponent(url.pathname);
     if (rel.endsWith('/')) rel += 'index.html';
+    if (onFile) onFile(rel.slice(1));
     const file = path.resolve(dir, '.' + rel);
     if (!file.startsWith(path.resolve(dir) + path.sep) || !fs.existsSync(file) ||
         !fs.statSync(file).isFile()) {
@@ -58,16 +65,26 @@ async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
       return;
     }
     let body = fs.readFileSync(file);
+    // A validator, as a web server gives one: a request the browser may answer from its own
+    // cache once the server says the file is unchanged (304, no body) is no file sent.
+    const etag = '"' + crypto.createHash('sha1').update(body).digest('hex') + '"';
     const headers = {
       'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
+      ETag: etag,
     };
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, headers).end();
+      return;
+    }
     if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       body = zlib.gzipSync(body, { level: 9 });
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
     bytes += body.length;
+    const key = path.relative(dir, file).split(path.sep).join('/');
+    counts.set(key, (counts.get(key) || 0) + 1);
     res.writeHead(200, headers);
     res.end(req.method === 'HEAD' ? undefined : body);
   });
@@ -76,6 +93,7 @@ async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
     url: `http://127.0.0.1:${server.address().port}/`,
     missing,
     sent: () => bytes,
+    responses: () => Object.fromEntries(counts),
     offline: (on) => {
       cut = on;
       if (on) server.closeAllConnections();
@@ -83,6 +101,10 @@ async function serve(dir = PAGE_DIR, { gzip = false } = {}) {
     root: (d) => {
       check(d);
       dir = d;
+    },
+    // `fn(path)` sees each request's file before it is answered (null: no more).
+    onRequest: (fn) => {
+      onFile = fn;
     },
     close: () => new Promise((resolve) => {
       server.closeAllConnections();

@@ -425,6 +425,72 @@ test('a new version replaces the offline copy once the old page is gone', { time
   }
 });
 
+// A first visit in a fresh browser, left until the offline copy is in: the worker in control,
+// nothing installing. Answers how many times the server sent each file meanwhile, and the caches.
+async function firstVisitSent() {
+  const ctx = await phoneContext(browser, { width: 360, height: 740, dpr: 1 });
+  try {
+    const p = await ctx.newPage();
+    const seen = watch(p);
+    const g = await Game.open(p);
+    const before = server.responses();
+    await p.goto(server.url);
+    await g.ready();
+    await until(g.read, `navigator.serviceWorker.controller !== null && navigator.serviceWorker
+      .getRegistration().then((r) => !r.installing && !r.waiting)`, { timeout: 90000, what: 'the offline copy' });
+    const sent = {};
+    for (const [file, n] of Object.entries(server.responses()))
+      if (n > (before[file] || 0)) sent[file] = n - (before[file] || 0);
+    // The browser's own update checks may ask for the worker's script again (it bypasses the
+    // HTTP cache); any file of the game sent twice is a download too many.
+    if (sent['sw.js'] > 1) sent['sw.js'] = 1;
+    return { sent, caches: await g.read('caches.keys()'), seen };
+  } finally {
+    await ctx.close();
+  }
+}
+
+// Every file of a built site, once.
+function eachOnce(dir) {
+  const files = fs.readdirSync(dir, { recursive: true })
+    .filter((f) => fs.statSync(path.join(dir, f)).isFile()).map((f) => f.split(path.sep).join('/'));
+  return Object.fromEntries(files.sort().map((f) => [f, 1]));
+}
+const buildOf = (dir) => JSON.parse(fs.readFileSync(path.join(dir, 'files.json'), 'utf8')).build;
+const sorted = (o) => Object.fromEntries(Object.entries(o).sort(([a], [b]) => (a < b ? -1 : 1)));
+
+test('a first visit downloads each file once, its offline copy included', { timeout: 120000 }, async () => {
+  const { sent, caches, seen } = await firstVisitSent();
+  assert.deepEqual(sorted(sent), eachOnce(PAGE_DIR));
+  // What the page kept for the worker's install is gone with it.
+  assert.deepEqual(caches, [`tarragon-${buildOf(PAGE_DIR)}`]);
+  clean(seen);
+});
+
+test('a new version put up halfway through a first visit is the offline copy, whole', { timeout: 120000 }, async () => {
+  const dir = newerVersion();
+  try {
+    // The page has its list and its first screen from the old version; its later files and the
+    // worker come from the new one. The new worker takes the files both share from what the page
+    // kept and downloads only what the new version changed; the old version's index.html (in the
+    // browser's cache) and list do not pass as the new one's.
+    server.onRequest((file) => {
+      if (file === 'data/Art/atlas.webp') {
+        server.onRequest(null);
+        server.root(dir);
+      }
+    });
+    const { sent, caches, seen } = await firstVisitSent();
+    assert.deepEqual(sorted(sent), { ...eachOnce(dir), 'index.html': 2, 'files.json': 2 });
+    assert.deepEqual(caches, [`tarragon-${buildOf(dir)}`]);
+    clean(seen);
+  } finally {
+    server.onRequest(null);
+    server.root(PAGE_DIR);
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test('the font check is remembered for the bytes that passed it, and for no others', { timeout: 120000 }, async () => {
   const digest = (file) => crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
   const moon = path.join(PAGE_DIR, 'data', 'moon.ttf');
