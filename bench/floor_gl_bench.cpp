@@ -4,7 +4,8 @@
 // CPU is the main thread's time to build and submit a frame; Time also covers the driver drawing
 // it (all in software under Xvfb). The drawCalls counter is what the batching leaves for the GPU.
 // `--frames=N` draws the two warm-up frames and N more and leaves, for an instruction count of
-// whole frames under callgrind (README, Performance).
+// whole frames under callgrind (README, Performance); with `--batches` it then lists the last
+// frame's draw calls.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -115,6 +116,19 @@ int main(int argc, char** argv) {
     int calls = WarmUp(r, scene, fit);
     for (int f = 0; f < frames; ++f) calls = Frame(r, scene, fit);
     std::cout << frames << " frames after the first, " << calls << " draw calls a frame\n";
+    // `--batches`: the last frame's draw calls, each with its program and the pixels it covers.
+    for (int j = 1; j < argc; ++j)
+      if (std::string(argv[j]) == "--batches") {
+        float all = 0, clear = 0;
+        for (const GlSurface::DrawnBatch& b : r.host.Gl().LastBatches()) {
+          std::cout << "program " << b.program << (b.opaque ? " opaque" : "") << ", " << b.quads
+                    << " quads, " << static_cast<long>(b.pixels) << " pixels ("
+                    << static_cast<long>(b.clear) << " more left out as clear)\n";
+          all += b.pixels, clear += b.clear;
+        }
+        std::cout << static_cast<long>(all) << " pixels in all, " << static_cast<long>(clear)
+                  << " left out\n";
+      }
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -88,7 +88,7 @@ CanvasPainter::Resolved& CanvasPainter::Upsert(const std::string& id) {
   size_t at = HashId(id) & (slots.size() - 1);
   while (slots[at] >= 0) at = (at + 1) & (slots.size() - 1);
   slots[at] = static_cast<int>(resolved.size());
-  resolved.push_back({id, {}, 1, Source::Atlas, HashId(id)});
+  resolved.push_back({id, {}, {}, false, 1, Source::Atlas, HashId(id)});
   return resolved.back();
 }
 
@@ -154,16 +154,16 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     const std::string_view whole = line;
     all = nl == std::string_view::npos ? std::string_view{} : all.substr(nl + 1);
     if (line.empty()) continue;
-    std::string_view fields[5];
+    std::string_view fields[9];
     int count = 0;
-    while (count < 5) {
+    while (count < 9) {
       size_t sp = line.find(' ');
       fields[count++] = line.substr(0, sp);
       if (sp == std::string_view::npos) break;
       line = line.substr(sp + 1);
     }
-    int v[4];
-    bool ok = count == 5 && !fields[0].empty();
+    int v[8];
+    bool ok = count >= 5 && !fields[0].empty();
     for (int k = 0; ok && k < 4; ++k) ok = ParseInt(fields[k + 1], v[k]);
     if (!ok || v[3] <= 0) {
       if (malformed++ == 0) first = Printable(whole);
@@ -183,6 +183,18 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     // A picture of its own keeps being drawn as one, as the lookup order always had it.
     if (r.source != Source::Picture) {
       r.uv = uv[id];
+      r.shown = r.uv;
+      // The part that is not clear, when the line gives one that lies within the picture.
+      bool shown = count == 9;
+      for (int k = 4; shown && k < 8; ++k) shown = ParseInt(fields[k + 1], v[k]);
+      shown = shown && v[6] > 0 && v[7] > 0 && v[4] >= v[0] && v[5] >= v[1] &&
+              v[4] + v[6] <= v[0] + v[2] && v[5] + v[7] <= v[1] + v[3];
+      r.cut = shown && (v[4] != v[0] || v[5] != v[1] || v[6] != v[2] || v[7] != v[3]);
+      if (r.cut) {
+        float sx = static_cast<float>(v[4]), sy = static_cast<float>(v[5]);
+        float sw = static_cast<float>(v[6]), sh = static_cast<float>(v[7]);
+        r.shown = UvRect{sx / 2048.0f, 1.0f - (sy + sh) / fh, sw / 2048.0f, sh / fh};
+      }
       r.ratio = w / h;
       r.source = file == "extras" ? Source::Extras : Source::Atlas;
     }
@@ -294,7 +306,11 @@ void CanvasPainter::Draw(const Resolved& r, const std::string& id, float x, floa
     surface.DrawTexture(Picture(id), x, y, w, h);
     return;
   }
-  surface.DrawTexturePart(r.source == Source::Extras ? extras : atlas, r.uv, x, y, w, h);
+  TextureHandle sheet = r.source == Source::Extras ? extras : atlas;
+  if (r.cut)
+    surface.DrawTextureShown(sheet, r.uv, r.shown, x, y, w, h);
+  else
+    surface.DrawTexturePart(sheet, r.uv, x, y, w, h);
 }
 
 void CanvasPainter::Fitted(const std::string& id, float cx, float cy, float width, int color) {

@@ -53,7 +53,9 @@ class CanvasPainter : public Painter {
   // The atlases' heights, as the art build packs them (both are 2048 wide).
   static constexpr int AtlasHeight = 4096;
   static constexpr int ExtrasHeight = 1024;
-  // Reads the coordinate file "Art/" + file, for a texture 2048 wide and `height` high.
+  // Reads the coordinate file "Art/" + file, for a texture 2048 wide and `height` high: a line
+  // is "id x y w h", then the rectangle "x y w h" outside which the picture is clear (a line
+  // without it, or with one that does not lie within the picture, draws its picture whole).
   void ReadAtlas(const std::string& file, int height);
   // Reads "Art/pictures": the pictures kept out of the atlases, one "id width height" a line.
   void ReadPictures();
@@ -108,6 +110,8 @@ class CanvasPainter : public Painter {
   struct Resolved {
     std::string id;
     UvRect uv;
+    UvRect shown;      // the part of uv holding every pixel not fully clear
+    bool cut = false;  // shown is smaller than uv
     float ratio = 1;
     Source source = Source::Atlas;
     size_t hash = 0;

@@ -60,6 +60,13 @@ class Surface {
   // Part of a texture, alpha blended.
   virtual void DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
                                float h) = 0;
+  // The same, of a picture known to be fully clear outside `shown` (within `uv`): a layer may
+  // leave undrawn the pixels that would only show clear texels.
+  virtual void DrawTextureShown(TextureHandle texture, const UvRect& uv, const UvRect& shown,
+                                float x, float y, float w, float h) {
+    (void)shown;
+    DrawTexturePart(texture, uv, x, y, w, h);
+  }
   virtual void FillRoundRect(float x, float y, float w, float h, float radius,
                              const Rgba& color) = 0;
   // One line of UTF-8 text from the rectangle's left edge, centred on its middle line, at a pixel

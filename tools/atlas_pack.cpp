@@ -4,12 +4,15 @@
 //                       [--pictures <png>...]
 //
 // Pictures named after --extras go on the extras atlas; the others go on the main atlas, and
-// those it has no room for overflow onto extras.
+// those it has no room for overflow onto extras, from where each then moves into a gap the main
+// atlas left that holds it (so that a screen draws more of its pictures from one texture).
 // Each picture's id is its file name without ".png". The main atlas is 2048 x 4096 and is
 // described by map.txt, the extras atlas is 2048 x 1024 and is described by extras.txt; each
-// line is "id x y w h" in pixels from the top-left corner. Pictures named after --pictures stay
-// textures of their own (the game loads them when it first draws them); pictures.txt lists them
-// as "id w h", so the game knows their shapes before loading any. Pictures are kept apart by a
+// line is "id x y w h cx cy cw ch" in pixels from the top-left corner: where the picture lies,
+// then the rectangle of its pixels that are not fully clear (the game draws no quad beyond it).
+// Pictures named after --pictures stay textures of their own (the game loads them when it first
+// draws them); pictures.txt lists them as "id w h", so the game knows their shapes before loading
+// any. Pictures are kept apart by a
 // gutter whose inner pixels repeat the picture's edge, so stretched panels never bleed their
 // neighbours in when the texture is filtered.
 //
@@ -135,6 +138,23 @@ bool EdgesClear(const Picture& p, int allowed) {
   return ok;
 }
 
+// The smallest rectangle (x, y, w, h within the picture) holding every pixel that is not fully
+// clear; the whole picture when none is.
+void Shown(const Picture& p, int out[4]) {
+  int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x)
+      if (p.rgba[(size_t(y) * p.w + x) * 4 + 3] != 0) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) {
+    out[0] = out[1] = 0, out[2] = p.w, out[3] = p.h;
+    return;
+  }
+  out[0] = x0, out[1] = y0, out[2] = x1 + 1 - x0, out[3] = y1 + 1 - y0;
+}
+
 // One texture being filled: pictures are placed as they come, so a later call can add the
 // pictures that did not fit on another sheet.
 struct Sheet {
@@ -173,6 +193,60 @@ struct Sheet {
     return rest;
   }
 
+  // Moves each picture of `from` that it can into a gap of this sheet, at the same place
+  // modulo Phase texels: so its smaller levels are made from the same blocks of texels, and it
+  // draws the same. The pictures are tried tallest first; those moved leave `from`.
+  void TakeInto(Sheet& from, const std::vector<std::string>& stay) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < from.placed.size(); ++i)
+      if (std::find(stay.begin(), stay.end(), from.placed[i].id) == stay.end()) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return from.placed[a].h * from.placed[a].w > from.placed[b].h * from.placed[b].w;
+    });
+    std::vector<bool> moved(from.placed.size(), false);
+    for (size_t i : order) {
+      Picture& p = from.placed[i];
+      int x = 0, y = 0;
+      if (!Gap(p, x, y)) continue;
+      p.x = x, p.y = y;
+      placed.push_back(std::move(p));
+      moved[i] = true;
+    }
+    std::vector<Picture> left;
+    for (size_t i = 0; i < from.placed.size(); ++i)
+      if (!moved[i]) left.push_back(std::move(from.placed[i]));
+    from.placed = std::move(left);
+  }
+
+  // A place for the picture, with its gutter clear of every picture's gutter, at its own place
+  // modulo Phase; scanning rows top down, each from the left.
+  bool Gap(const Picture& p, int& outX, int& outY) const {
+    constexpr int Phase = 16;
+    int fx = p.x % Phase, fy = p.y % Phase;
+    for (int y = fy; y + p.h + Gutter <= height; y += Phase) {
+      if (y - Gutter < 0) continue;
+      for (int x = fx; x + p.w + Gutter <= width;) {
+        if (x - Gutter < 0) {
+          x += Phase;
+          continue;
+        }
+        int skip = 0;
+        for (const Picture& q : placed)
+          if (x - Gutter < q.x + q.w + Gutter && q.x - Gutter < x + p.w + Gutter &&
+              y - Gutter < q.y + q.h + Gutter && q.y - Gutter < y + p.h + Gutter) {
+            skip = std::max(skip, q.x + q.w + 2 * Gutter);
+          }
+        if (!skip) {
+          outX = x, outY = y;
+          return true;
+        }
+        // Past the picture in the way, on the same phase.
+        x = skip + ((fx - skip) % Phase + Phase) % Phase;
+      }
+    }
+    return false;
+  }
+
   bool Write(const std::string& dir) {
     std::vector<unsigned char> sheet(size_t(width) * height * 4, 0);
     for (const Picture& p : placed) {
@@ -188,8 +262,12 @@ struct Sheet {
     std::sort(placed.begin(), placed.end(),
               [](const Picture& a, const Picture& b) { return a.id < b.id; });
     std::ofstream lines(dir + "/" + map, std::ios::binary);
-    for (const Picture& p : placed)
-      lines << p.id << ' ' << p.x << ' ' << p.y << ' ' << p.w << ' ' << p.h << '\n';
+    for (const Picture& p : placed) {
+      int shown[4];
+      Shown(p, shown);
+      lines << p.id << ' ' << p.x << ' ' << p.y << ' ' << p.w << ' ' << p.h << ' ' << p.x + shown[0]
+            << ' ' << p.y + shown[1] << ' ' << shown[2] << ' ' << shown[3] << '\n';
+    }
     if (!lines) {
       std::fprintf(stderr, "atlas: cannot write %s\n", map.c_str());
       return false;
@@ -269,6 +347,12 @@ int main(int argc, char** argv) {
       for (Picture& p : over) rest.push_back(std::move(p));
       rest = side.Place(std::move(rest));
       if (rest.empty()) {
+        // What overflowed onto the extras goes back into the gaps the atlas has left, where it
+        // fits: a screen that draws pictures of both sheets together (the floor) draws more of
+        // them from one texture, in fewer and cheaper batches.
+        std::vector<std::string> named;
+        for (const Picture& p : extras) named.push_back(p.id);
+        big.TakeInto(side, named);
         bool ok = big.Write(dir);
         ok = side.Write(dir) && ok;
         return ok ? 0 : 1;

@@ -450,6 +450,7 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
   // of a frame would hold back its showing.
   if (framesEnded > 0) LinkLater();
   drawCalls = 0;
+  drawnBatches.clear();
   clips.clear();
   vertices.clear();
   runs.clear();
@@ -472,6 +473,7 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
 void GlSurface::EndFrame() {
   Flush();
   lastDrawCalls = drawCalls;
+  lastBatches.swap(drawnBatches);
   ++framesEnded;
 }
 
@@ -1001,7 +1003,7 @@ bool Overlap(const float a[4], const float b[4]) {
 // batches merged (Group, Combine) so that the painter's order holds for every pair of quads that
 // touch a common pixel and the frame is a few draw calls.
 void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1,
-                        bool opaque) {
+                        bool opaque, bool magnified) {
   float rect[4] = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
   int part = mode == BoxMode ? Boxes : mode == GlyphMode ? Glyphs : OnePicture;
   bool large = (rect[2] - rect[0]) * (rect[3] - rect[1]) >= LargeQuad && part != Glyphs;
@@ -1013,6 +1015,8 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
     if (!last.large && last.part == part && last.texture == texture) {
       ++last.quads;
       last.pixels += pixels;
+      last.clear += clearCut;
+      clearCut = 0;
       last.rect[0] = std::min(last.rect[0], rect[0]);
       last.rect[1] = std::min(last.rect[1], rect[1]);
       last.rect[2] = std::max(last.rect[2], rect[2]);
@@ -1025,9 +1029,12 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
   r.texture = texture;
   r.large = large;
   r.opaque = opaque && large && part == OnePicture;
+  r.magnified = magnified && large && part == OnePicture;
   r.first = static_cast<int>(vertices.size() / 4) - 1;
   r.quads = 1;
   r.pixels = pixels;
+  r.clear = clearCut;
+  clearCut = 0;
   std::copy_n(rect, 4, r.rect);
   runs.push_back(r);
 }
@@ -1069,7 +1076,7 @@ bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts
 // Marks the runs that opaque pictures drawn after them hide entirely: walking back from the last
 // run, each is tested against those after it. Only whole pixels count on both sides: a hidden run
 // is taken with every pixel it touches, a covering picture with the pixels it covers whole.
-void GlSurface::Hide() {
+[[gnu::noinline]] void GlSurface::Hide() {
   std::vector<std::array<float, 4>>& hiders = covering;
   hiders.clear();
   for (int i = static_cast<int>(runs.size()) - 1; i >= 0; --i) {
@@ -1157,6 +1164,7 @@ bool GlSurface::Merged(const Batch& a, const Batch& b, Batch& out) {
               (out.pictures > 0 ? OnePicture : 0) | (out.pictures > 1 ? TwoPictures : 0);
   out.quads = a.quads + b.quads;
   out.pixels = a.pixels + b.pixels;
+  out.clear = a.clear + b.clear;
   Include(out.rect, b.rect);
   return true;
 }
@@ -1164,7 +1172,7 @@ bool GlSurface::Merged(const Batch& a, const Batch& b, Batch& out) {
 // Each run joins the latest batch of its part and texture unless a batch in between draws on a
 // pixel of it. The look-back gives up after a number of tests, so a frame of many small runs that
 // touch nothing stays linear; giving up only costs a batch.
-void GlSurface::Group() {
+[[gnu::noinline]] void GlSurface::Group() {
   constexpr int LookBack = 64;
   for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
     const Run& r = runs[i];
@@ -1193,6 +1201,7 @@ void GlSurface::Group() {
       batch.parts = r.part;
       if (r.part == OnePicture) batch.textures[0] = r.texture, batch.pictures = 1;
       batch.opaque = r.opaque;
+      batch.magnified = r.magnified;
       batch.large = r.large;
       std::copy_n(r.rect, 4, batch.rect);
       batches.push_back(batch);
@@ -1208,65 +1217,132 @@ void GlSurface::Group() {
     batch.tail = link;
     batch.quads += r.quads;
     batch.pixels += r.pixels;
+    batch.clear += r.clear;
+    batch.magnified = batch.magnified && r.magnified;
     Include(batch.rect, r.rect);
   }
 }
 
+// The parts two batches have together: their pictures counted once; -1 for three pictures.
+int GlSurface::PartsTogether(const Batch& a, const Batch& b) {
+  int pictures = a.pictures;
+  for (int i = 0; i < b.pictures; ++i)
+    if (std::find(a.textures, a.textures + a.pictures, b.textures[i]) == a.textures + a.pictures)
+      ++pictures;
+  if (pictures > 2) return -1;
+  return ((a.parts | b.parts) & ~(OnePicture | TwoPictures)) | (pictures > 0 ? OnePicture : 0) |
+         (pictures > 1 ? TwoPictures : 0);
+}
+
 // Two batches become one where that keeps the painter's order: the later one moves up to the
 // earlier when it shares no pixel with any batch between them, or the earlier moves down when it
-// shares none. Of the merges allowed, the one that adds least to the pixels' cost goes first,
-// while there are more than MaxBatches batches or a merge costs less than a draw call. Opaque
-// pictures are drawn without blending, so they stay on their own.
-void GlSurface::Combine() {
-  auto cost = [](const Batch& b) { return b.pixels * PixelCost(Covering(b.parts, false)); };
-  std::vector<Candidate>& list = candidates;
+// shares none. Of the merges allowed, the one that adds least to the pixels' cost goes first
+// (of equal ones, the pair that comes first), while there are more than MaxBatches batches or a
+// merge costs less than a draw call. Opaque pictures are drawn without blending, so they stay on
+// their own.
+// The pairs and what merging each adds are worked out once and kept from round to round, each
+// as one number that sorts as the pair's order does: a round's merges only change the pairs of
+// the batches they made, which alone are costed again.
+[[gnu::noinline]] void GlSurface::Combine() {
+  // What a pixel costs under the program drawing these parts (small quads).
+  static const std::array<float, 16> perPixel = [] {
+    std::array<float, 16> t{};
+    for (int parts = 0; parts < 16; ++parts) t[parts] = PixelCost(Covering(parts, false));
+    return t;
+  }();
+  std::vector<uint64_t>& list = candidates;
   std::vector<char>& changed = merging;
+  // The pair i < j with what merging them adds (never below zero, so its bits sort as it does).
+  auto pair = [&](int i, int j, std::vector<uint64_t>& into) {
+    const Batch& a = batches[i];
+    const Batch& b = batches[j];
+    if (a.large || b.large) return;
+    int parts = PartsTogether(a, b);
+    if (parts < 0) return;
+    float cost = perPixel[parts];
+    float extra = a.pixels * (cost - perPixel[a.parts]) + b.pixels * (cost - perPixel[b.parts]);
+    uint32_t bits;
+    std::memcpy(&bits, &extra, 4);
+    into.push_back(uint64_t{bits} << 32 | static_cast<uint64_t>(i) << 16 |
+                   static_cast<uint64_t>(j));
+  };
+  uint32_t drawBits;
+  std::memcpy(&drawBits, &DrawCost, 4);
+  const uint64_t callKey = uint64_t{drawBits} << 32;  // a merge costing a draw call or more
+  list.clear();
+  int n = static_cast<int>(batches.size());
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) pair(i, j, list);
+  std::sort(list.begin(), list.end());
+  Batch both;
   for (;;) {
     // A round: every merge allowed, cheapest first, each batch in one merge at most (the costs
     // of the others are then out of date); merged batches leave a hole until the round is over.
-    int n = static_cast<int>(batches.size());
-    list.clear();
-    Batch both;
-    for (int i = 0; i < n; ++i) {
-      const Batch& a = batches[i];
-      if (a.large) continue;
-      float costA = cost(a);
-      for (int j = i + 1; j < n; ++j) {
-        const Batch& b = batches[j];
-        if (b.large || !Merged(a, b, both)) continue;
-        float extra = cost(both) - costA - cost(b);
-        if (n <= MaxBatches && extra >= DrawCost) continue;
-        list.push_back({extra, i, j});
-      }
-    }
-    if (list.empty()) return;
-    std::sort(list.begin(), list.end());
+    // With no more than MaxBatches, the first merge that costs a draw call or more ends it.
+    n = static_cast<int>(batches.size());
     changed.assign(static_cast<size_t>(n), 0);
+    // Whether batches k and j share a pixel, found once a round: 0 not known, 1 no, 2 yes.
+    overlaps.assign(static_cast<size_t>(n) * static_cast<size_t>(n), 0);
+    auto overlap = [&](int k, int j) {
+      char& known = overlaps[static_cast<size_t>(k) * static_cast<size_t>(n) + j];
+      if (!known) known = BatchesOverlap(batches[k], batches[j]) ? 2 : 1;
+      return known == 2;
+    };
     int left = n;
-    for (const Candidate& c : list) {
-      if (changed[c.a] || changed[c.b]) continue;
-      if (left <= MaxBatches && c.extra >= DrawCost) break;
+    for (uint64_t key : list) {
+      if (left <= MaxBatches && key >= callKey) break;
+      int a = static_cast<int>((key >> 16) & 0xFFFF), b = static_cast<int>(key & 0xFFFF);
+      if (changed[a] || changed[b]) continue;
       bool up = true, down = true;
-      for (int k = c.a + 1; k < c.b && (up || down); ++k) {
+      // A batch merged this round has changed: what was found of it no longer holds.
+      for (int k = a + 1; k < b && (up || down); ++k) {
         if (batches[k].quads == 0) continue;
-        if (up && BatchesOverlap(batches[k], batches[c.b])) up = false;
-        if (down && BatchesOverlap(batches[c.a], batches[k])) down = false;
+        if (up && (changed[k] ? BatchesOverlap(batches[k], batches[b]) : overlap(k, b))) up = false;
+        if (down && (changed[k] ? BatchesOverlap(batches[a], batches[k]) : overlap(a, k)))
+          down = false;
       }
       if (!up && !down) continue;
-      Merged(batches[c.a], batches[c.b], both);
-      both.head = batches[c.a].head;
-      both.tail = batches[c.b].tail;
-      batchRuns[batches[c.a].tail].next = batches[c.b].head;
-      int keep = up ? c.a : c.b, drop = up ? c.b : c.a;
+      Merged(batches[a], batches[b], both);
+      both.head = batches[a].head;
+      both.tail = batches[b].tail;
+      batchRuns[batches[a].tail].next = batches[b].head;
+      int keep = up ? a : b, drop = up ? b : a;
       batches[keep] = both;
       batches[drop] = Batch{};
-      changed[c.a] = changed[c.b] = 1;
+      changed[a] = changed[b] = 1;
       --left;
     }
     if (left == n) return;
+    // The merged batches' holes closed; the pairs of batches no merge touched kept, renumbered
+    // (the order of their numbers holds), and those of the merged batches costed anew.
+    renumbered.assign(static_cast<size_t>(n), -1);
+    made.clear();
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+      if (batches[i].quads > 0) {
+        renumbered[i] = kept++;
+        made.push_back(changed[i]);
+      }
     batches.erase(
         std::remove_if(batches.begin(), batches.end(), [](const Batch& b) { return b.quads == 0; }),
         batches.end());
+    size_t at = 0;
+    for (uint64_t key : list) {
+      int a = static_cast<int>((key >> 16) & 0xFFFF), b = static_cast<int>(key & 0xFFFF);
+      if (changed[a] || changed[b]) continue;
+      list[at++] = (key & ~uint64_t{0xFFFFFFFF}) | static_cast<uint64_t>(renumbered[a]) << 16 |
+                   static_cast<uint64_t>(renumbered[b]);
+    }
+    list.resize(at);
+    fresh.clear();
+    for (int i = 0; i < kept; ++i) {
+      if (!made[i]) continue;
+      for (int j = 0; j < kept; ++j)
+        if (j != i && !(made[j] && j < i)) pair(std::min(i, j), std::max(i, j), fresh);
+    }
+    std::sort(fresh.begin(), fresh.end());
+    list.insert(list.end(), fresh.begin(), fresh.end());
+    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(at), list.end());
   }
 }
 
@@ -1416,10 +1492,22 @@ void GlSurface::Flush() {
         glActiveTexture(GL_TEXTURE0 + u);
         glBindTexture(GL_TEXTURE_2D, bindings[b][u]);
       }
+      // A picture drawn no smaller than its texels reads its full-size level alone (GL's
+      // magnification), which the driver samples cheaper when told there are no other levels.
+      // Only with the picture's own program (on unit 0): the mixed one, which draws the first
+      // frame, would be compiled once more for it.
+      bool oneLevel =
+          batch.magnified && program == OnePicture && bindings[b][0] == batch.textures[0];
+      if (oneLevel) {
+        glActiveTexture(GL_TEXTURE0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      }
       glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT,
                      reinterpret_cast<void*>(static_cast<std::ptrdiff_t>(quad) * 6 * 2));
+      if (oneLevel) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
       quad += batch.quads;
       ++drawCalls;
+      drawnBatches.push_back({program, batch.opaque, batch.quads, batch.pixels, batch.clear});
     }
     if (!blending) glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
@@ -1433,7 +1521,7 @@ void GlSurface::Reserve() {
 }
 
 void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-                     const Rgba& c, short mode, GLuint texture, bool opaque) {
+                     const Rgba& c, short mode, GLuint texture, bool opaque, bool magnified) {
   unsigned char r = Byte(c.r * c.a), g = Byte(c.g * c.a), b = Byte(c.b * c.a), a = Byte(c.a);
   float px0 = transform.tx + x0 * transform.sx, px1 = transform.tx + x1 * transform.sx;
   float py0 = transform.ty + y0 * transform.sy, py1 = transform.ty + y1 * transform.sy;
@@ -1441,7 +1529,7 @@ void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0,
   vertices.push_back({px1, py0, s1, t0, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px1, py1, s1, t1, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px0, py1, s0, t1, 0, 0, 0, mode, r, g, b, a});
-  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255);
+  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255, magnified);
 }
 
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
@@ -1465,7 +1553,10 @@ void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, fl
   // it pay.
   float pw = std::fabs(w * transform.sx), ph = std::fabs(h * transform.sy);
   bool opaque = tint.a >= 1 && pw * ph >= LargeQuad && Covers(tex, s0, t0, s1, t1, pw, ph);
-  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id, opaque);
+  bool magnified = tex.mip && pw * ph >= LargeQuad &&
+                   std::max((s1 - s0) * static_cast<float>(tex.width) / pw,
+                            (t1 - t0) * static_cast<float>(tex.height) / ph) <= 1.0f;
+  Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id, opaque, magnified);
 }
 
 void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, float h) {
@@ -1497,6 +1588,63 @@ void GlSurface::DrawTexturePart(TextureHandle texture, const UvRect& uv, float x
   Image(it->second, x, y, w, h, uv.u, 1 - (uv.v + uv.h), uv.u + uv.w, 1 - uv.v);
 }
 
+// A picture of an atlas is clear outside `shown`: the quad is cut to where a pixel may read a
+// texel that is not. At each level the filtering may read (as in Covers), a level's texel made
+// from a block of full-size texels is clear when the whole block is, and a pixel reads the two
+// texels around its sample point along each side; half a texel more is kept for rounding. A
+// level made by another filter than the 2x2 mean (the host's, or one of a side that is not a
+// power of two) is given two texels more.
+void GlSurface::DrawTextureShown(TextureHandle texture, const UvRect& uv, const UvRect& shown,
+                                 float x, float y, float w, float h) {
+  auto it = textures.find(texture);
+  if (it == textures.end() || it->second.width <= 0) return;
+  const Texture& tex = it->second;
+  float s0 = uv.u, s1 = uv.u + uv.w, t0 = 1 - (uv.v + uv.h), t1 = 1 - uv.v;
+  const std::array<float, 4>& k = tex.part;
+  float pw = std::fabs(w * transform.sx), ph = std::fabs(h * transform.sy);
+  if (k[0] > 0 || k[1] > 0 || k[2] < 1 || k[3] < 1 || !(s0 < s1) || !(t0 < t1) || !(pw > 0) ||
+      !(ph > 0))
+    return Image(tex, x, y, w, h, s0, t0, s1, t1);
+  int tw = tex.width, th = tex.height;
+  float rho =
+      std::max((s1 - s0) * static_cast<float>(tw) / pw, (t1 - t0) * static_cast<float>(th) / ph);
+  int top = 0;
+  if (tex.mip && rho > 0) {
+    float lod = std::log2(rho) + 0.05f;
+    int levels = std::bit_width(static_cast<unsigned>(std::max(tw, th)));
+    if (lod > 0) top = std::min(levels - 1, static_cast<int>(std::floor(lod)) + 1);
+  }
+  int extra = tex.byHost || !PowerOfTwo(tw) || !PowerOfTwo(th) ? 2 : 0;
+  // Along one side of n full-size texels: the normalised span [a, b] that reads any texel of
+  // the shown full-size texels [first, last].
+  auto span = [&](int n, float from, float to, float& a, float& b) {
+    int first =
+        std::clamp(static_cast<int>(std::floor(from * static_cast<float>(n) + 0.01f)), 0, n - 1);
+    int last = std::clamp(static_cast<int>(std::ceil(to * static_cast<float>(n) - 0.01f)) - 1,
+                          first, n - 1);
+    a = 1, b = 0;
+    for (int level = 0; level <= top; ++level) {
+      int m = std::max(1, n >> level);
+      long long i0 = static_cast<long long>(first) * m / n - extra;
+      long long i1 = static_cast<long long>(last) * m / n + extra;
+      a = std::min(a, static_cast<float>(static_cast<double>(i0 - 1) / m));
+      b = std::max(b, static_cast<float>(static_cast<double>(i1 + 2) / m));
+    }
+  };
+  float a0, a1, b0, b1;
+  span(tw, shown.u, shown.u + shown.w, a0, a1);
+  span(th, 1 - (shown.v + shown.h), 1 - shown.v, b0, b1);
+  a0 = std::max(a0, s0), a1 = std::min(a1, s1);
+  b0 = std::max(b0, t0), b1 = std::min(b1, t1);
+  if (!(a0 < a1) || !(b0 < b1)) return;
+  if (a0 == s0 && a1 == s1 && b0 == t0 && b1 == t1) return Image(tex, x, y, w, h, s0, t0, s1, t1);
+  float fx = w / (s1 - s0), fy = h / (t1 - t0);
+  clearCut = pw * ph * (1 - (a1 - a0) * (b1 - b0) / ((s1 - s0) * (t1 - t0)));
+  Image(tex, x + (a0 - s0) * fx, y + (b0 - t0) * fy, (a1 - a0) * fx, (b1 - b0) * fy, a0, b0, a1,
+        b1);
+  clearCut = 0;  // a quad left out altogether takes none
+}
+
 void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) {
   Rgba c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
   if (c.a <= 0 || !(w > 0) || !(h > 0)) return;
@@ -1518,7 +1666,7 @@ void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, 
   vertices.push_back({cx + ex, cy - ey, ex, -ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx + ex, cy + ey, ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx - ex, cy + ey, -ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
-  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey, false);
+  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey, false, false);
 }
 
 int GlSurface::PixelSize(int size) const {

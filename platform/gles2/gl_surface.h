@@ -50,6 +50,17 @@ class GlSurface : public Surface {
   void BeginFrame(int width, int height, const Rgba& clear);
   void EndFrame();
   int DrawCalls() const { return lastDrawCalls; }
+  // What the last frame's draw calls were: the program, the quads, the pixels their quads
+  // cover and those left out of them as their pictures are clear there (for measuring where a
+  // frame's fragments go).
+  struct DrawnBatch {
+    int program = 0;  // its parts: 1 a picture, 2 a second, 4 glyphs, 8 boxes
+    bool opaque = false;
+    int quads = 0;
+    float pixels = 0;
+    float clear = 0;
+  };
+  const std::vector<DrawnBatch>& LastBatches() const { return lastBatches; }
   // Builds one of the programs left for after the first frame; false when none is left. Each
   // frame after the first calls it as it begins, so a host need not.
   bool LinkLater();
@@ -85,6 +96,9 @@ class GlSurface : public Surface {
   void DrawTextureCover(TextureHandle texture, float x, float y, float w, float h) override;
   void DrawTexturePart(TextureHandle texture, const UvRect& uv, float x, float y, float w,
                        float h) override;
+  // Cut to what of `shown` the texture's filtering reads at the levels the drawn size reads.
+  void DrawTextureShown(TextureHandle texture, const UvRect& uv, const UvRect& shown, float x,
+                        float y, float w, float h) override;
   void FillRoundRect(float x, float y, float w, float h, float radius, const Rgba& color) override;
   void DrawLabel(FontHandle font, const std::string& text, float x, float y, float w, float h,
                  int size, const Rgba& color) override;
@@ -154,11 +168,13 @@ class GlSurface : public Surface {
   struct Run {
     int part = 0;  // OnePicture, Glyphs or Boxes
     GLuint texture = 0;
-    bool large = false;   // a quad alone, large enough for hiding what is under it to pay
-    bool opaque = false;  // a large picture that hides what is under it: drawn without blending
-    bool hidden = false;  // under opaque pictures drawn later: left out
+    bool large = false;      // a quad alone, large enough for hiding what is under it to pay
+    bool opaque = false;     // a large picture that hides what is under it: drawn without blending
+    bool hidden = false;     // under opaque pictures drawn later: left out
+    bool magnified = false;  // a large picture drawn no smaller than its texels
     int first = 0, quads = 0;
     float pixels = 0;  // the area of its quads on the drawable
+    float clear = 0;   // and what was cut from them where their pictures are clear
     float rect[4] = {0, 0, 0, 0};
   };
   struct Batch {
@@ -167,8 +183,9 @@ class GlSurface : public Surface {
     int pictures = 0;
     bool large = false;  // of large quads alone (they never join small ones)
     bool opaque = false;
+    bool magnified = false;
     int quads = 0;
-    float pixels = 0;
+    float pixels = 0, clear = 0;
     int head = -1, tail = -1;  // its runs, linked through batchRuns
     float rect[4] = {0, 0, 0, 0};
   };
@@ -178,12 +195,14 @@ class GlSurface : public Surface {
 
   bool MakeGlObjects();
   GLuint Link(GLuint vertexShader, const char* fragment, Program& out);
-  void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque);
+  void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque,
+               bool magnified);
   bool RunsOverlap(const Run& a, const Run& b) const;
   bool BatchesOverlap(const Batch& a, const Batch& b) const;
   void Group();    // runs into batches of one part and texture each
   void Combine();  // batches merged while they are too many or merging costs less than a call
   static bool Merged(const Batch& a, const Batch& b, Batch& out);
+  static int PartsTogether(const Batch& a, const Batch& b);
   // The cheapest program built that draws these parts (the mixed one at worst); the parts' own
   // program is asked for when it is not built yet.
   int ProgramFor(int parts, bool large);
@@ -212,7 +231,7 @@ class GlSurface : public Surface {
   void Flush();
   void ApplyClip();
   void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1,
-            const Rgba& color, short mode, GLuint texture, bool opaque);
+            const Rgba& color, short mode, GLuint texture, bool opaque, bool magnified = false);
   void Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0, float s1,
              float t1);
   int PixelSize(int size) const;
@@ -232,14 +251,13 @@ class GlSurface : public Surface {
   std::vector<Run> runs;
   std::vector<Batch> batches;
   std::vector<BatchRun> batchRuns;
-  struct Candidate {
-    float extra;  // what merging batches a and b adds to the cost of their pixels
-    int a, b;
-    bool operator<(const Candidate& o) const { return extra < o.extra; }
-  };
-  std::vector<Candidate> candidates;
-  std::vector<char> merging;                    // batches merged in this round of Combine
-  std::vector<int> batchPrograms;               // each batch's program, while flushing
+  // Combine's pairs, kept between its rounds, cheapest first: what a merge adds (a float's
+  // bits) above the two batches' numbers; the pairs of the batches a round made.
+  std::vector<uint64_t> candidates, fresh;
+  std::vector<char> merging, made;  // batches merged in this round of Combine; made by the last
+  std::vector<char> overlaps;       // which batches share a pixel, as far as a round found out
+  std::vector<int> renumbered;      // where each batch went when the merged ones left
+  std::vector<int> batchPrograms;   // each batch's program, while flushing
   std::vector<std::array<GLuint, 2>> bindings;  // each batch's pictures on units 0 and 1
   // The pictures the mixed program's batches of one picture or none find on units 0 and 1,
   // kept from batch to batch and frame to frame, and when each unit was given its picture.
@@ -248,6 +266,8 @@ class GlSurface : public Surface {
   int mixedUses = 0;
   std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
   int drawCalls = 0, lastDrawCalls = 0;
+  float clearCut = 0;  // left out of the next quad where its picture is clear
+  std::vector<DrawnBatch> drawnBatches, lastBatches;
   int framesEnded = 0;
   std::unordered_map<int, Texture> textures;
   int nextTexture = 1;

@@ -67,6 +67,14 @@ class Gpu : public ::testing::Test {
           p[2] = static_cast<unsigned char>(colours[k].b);
           p[3] = k == 3 ? 128 : 255;
         }
+    // Beside them a 64x64 picture clear but for its middle 32x32 (a gradient), as the packer
+    // gives a picture with a clear margin.
+    for (int y = 16; y < 48; ++y)
+      for (int x = 80; x < 112; ++x) {
+        unsigned char* p = &atlas[(static_cast<size_t>(y) * 2048 + x) * 4];
+        p[0] = static_cast<unsigned char>(x * 7), p[1] = static_cast<unsigned char>(y * 5);
+        p[2] = static_cast<unsigned char>((x + y) * 3), p[3] = 255;
+      }
     WriteImage(dir / "Art/atlas.png", 2048, 64, atlas);
     WriteImage(dir / "Art/extras.png", 64, 64, Solid(64, 64, {255, 255, 0}));
     std::vector<unsigned char> sky = Solid(90, 30, {0, 0, 0});
@@ -90,7 +98,7 @@ class Gpu : public ::testing::Test {
     // The main coordinate file describes a texture 4096 high; this one is 64, so give the
     // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
     std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
-                                          "ghost 48 0 16 16\n";
+                                          "ghost 48 0 16 16\ndot 64 0 64 64 80 16 32 32\n";
     std::ofstream(dir / "Art/extras.txt") << "sun 0 0 2048 2048\n";
 
     host = new SdlHost();
@@ -232,6 +240,44 @@ TEST_F(Gpu, AtlasImagesDrawTheirOwnPixelsAndTintMultiplies) {
   EXPECT_PIXEL(At(176, 16), 255, 255, 0) << "an extras id draws from the extras sheet";
   EXPECT_PIXEL(At(216, 16), 40, 80, 160) << "a room is its own picture, stretched";
   EXPECT_NO_THROW(painter->Image("missing", 0, 0, 1, 1, 0xFFFFFF));
+}
+
+// A picture drawn cut to the part of it that is not clear, at sizes from magnified to a ninth,
+// off the pixel grid too, draws as it did whole: what its filtering reads from the margin is
+// kept (to a level in 255 where the cut moves a texture coordinate's last bit), and fewer pixels
+// are drawn.
+TEST_F(Gpu, PicturesCutToWhatTheyShowDrawAsWhole) {
+  GlSurface& gl = host->Gl();
+  CanvasPainter whole(gl, [](const std::string& name, std::string& out) {
+    if (name != "Art/map") return host->LoadText(name, out);
+    out = "dot 64 0 64 64\n";
+    return true;
+  });
+  whole.ClearAtlas();
+  whole.ReadAtlas("map", 64);
+  auto draw = [&](CanvasPainter& pen, float& drawn) {
+    host->BeginDrawing();
+    gl.SetTransform({});
+    pen.Box(0, 0, W, H, 0xFFFFFF, 0, 1);
+    float x = 0, y = 0;
+    for (float side : {200.0f, 64.0f, 40.0f, 21.3f, 13.0f, 7.1f}) {
+      pen.Image("dot", x + 0.37f, y + 0.61f, side, side, 0xFFFFFF);
+      x += side + 4;
+      if (x > W - 64) x = 0, y += 204;
+    }
+    Read();
+    drawn = 0;
+    for (const GlSurface::DrawnBatch& b : gl.LastBatches()) drawn += b.pixels;
+    return pixels;
+  };
+  float cutPixels = 0, wholePixels = 0;
+  std::vector<unsigned char> cut = draw(*painter, cutPixels);
+  std::vector<unsigned char> all = draw(whole, wholePixels);
+  ASSERT_EQ(cut.size(), all.size());
+  int worst = 0;
+  for (size_t i = 0; i < cut.size(); ++i) worst = std::max(worst, std::abs(cut[i] - all[i]));
+  EXPECT_LE(worst, 1);
+  EXPECT_LT(cutPixels, wholePixels - 200.0f * 200.0f / 4);
 }
 
 TEST_F(Gpu, LargePicturesHideWhatIsUnderThemOnlyWhereTheyCoverFully) {

@@ -53,6 +53,7 @@ std::vector<std::string> Listed(const std::string& heading) {
 struct Rect {
   std::string id;
   int x = 0, y = 0, w = 0, h = 0;
+  int shown[4] = {0, 0, 0, 0};  // the part that is not clear: x, y, w, h
 };
 
 std::vector<Rect> Lines(const std::string& file) {
@@ -60,7 +61,14 @@ std::vector<Rect> Lines(const std::string& file) {
   EXPECT_TRUE(ReadFile(DataDir() + "/Art/" + file + ".txt", text)) << file;
   std::istringstream in(text);
   std::vector<Rect> out;
-  for (Rect r; in >> r.id >> r.x >> r.y >> r.w >> r.h;) out.push_back(r);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Rect r;
+    if (!(fields >> r.id >> r.x >> r.y >> r.w >> r.h)) continue;
+    EXPECT_TRUE(fields >> r.shown[0] >> r.shown[1] >> r.shown[2] >> r.shown[3])
+        << r.id << " gives no part shown";
+    out.push_back(r);
+  }
   return out;
 }
 
@@ -175,6 +183,30 @@ TEST_F(Art, RectanglesLieInsideTheirAtlasAndApart) {
         bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
         EXPECT_TRUE(apart) << a.id << " overlaps " << b.id;
       }
+  }
+}
+
+// The part each line gives as shown lies within its picture, holds every pixel of it that is not
+// clear and is no larger than they are (a pixel that is not clear on each of its edges).
+TEST_F(Art, EachPictureIsClearOutsideThePartItShows) {
+  for (auto [file, img] : {std::pair{"map", atlas}, std::pair{"extras", extras}}) {
+    ASSERT_FALSE(img->rgba.empty()) << file;
+    for (const Rect& r : Lines(file)) {
+      if (r.x + r.w > img->w || r.y + r.h > img->h) continue;  // reported above
+      const int* s = r.shown;
+      ASSERT_TRUE(s[0] >= r.x && s[1] >= r.y && s[2] > 0 && s[3] > 0 && s[0] + s[2] <= r.x + r.w &&
+                  s[1] + s[3] <= r.y + r.h)
+          << r.id;
+      int x0 = img->w, y0 = img->h, x1 = -1, y1 = -1;
+      for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+          if (img->rgba[(size_t(y) * img->w + x) * 4 + 3] > 0)
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      EXPECT_EQ(x0, s[0]) << r.id;
+      EXPECT_EQ(y0, s[1]) << r.id;
+      EXPECT_EQ(x1 + 1, s[0] + s[2]) << r.id;
+      EXPECT_EQ(y1 + 1, s[1] + s[3]) << r.id;
+    }
   }
 }
 
