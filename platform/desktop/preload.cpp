@@ -323,14 +323,62 @@ void OnThreads(int n, const std::function<void(int)>& job) {
   for (std::future<void>& f : others) f.get();
 }
 
+// A plain PNG reduced to tw x th into `growing` a row at a time, with its chain of smaller levels
+// when `levels` (each the one above reduced to half its size, as AddLevels makes them where the
+// sides are not powers of two): each row goes to the level below it as soon as it is made, and
+// is counted once nothing here reads it again. False (and growing.failed) when the data is
+// damaged or memory ran out.
+bool Grow(const PlainPng& png, int tw, int th, bool levels, GrowingImage& growing) {
+  std::vector<std::unique_ptr<RowReducer>> chain;
+  int fw = static_cast<int>(png.width), fh = static_cast<int>(png.height);
+  for (int w = tw, h = th;; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+    chain.push_back(std::make_unique<RowReducer>(fw, fh, w, h));
+    if (!chain.back()->Ok()) {
+      growing.failed = true;
+      return false;
+    }
+    growing.levels.push_back({w, h, chain.back()->Pixels()});
+    fw = w, fh = h;
+    if (!levels || (w == 1 && h == 1)) break;
+  }
+  size_t n = chain.size();
+  growing.rows = std::make_unique<std::atomic<int>[]>(n);
+  for (size_t l = 0; l < n; ++l) growing.rows[l].store(0);
+  growing.started.store(true, std::memory_order_release);
+  std::vector<int> fed(n, 0);
+  bool ok = StreamPlainPng(
+      png, 0, static_cast<int>(png.width), static_cast<int>(png.height),
+      [&](int, const unsigned char* rgba) {
+        chain[0]->Push(rgba);
+        for (size_t l = 0; l + 1 < n; ++l) {
+          size_t stride = static_cast<size_t>(growing.levels[l].width) * 4;
+          for (; fed[l + 1] < chain[l]->Done(); ++fed[l + 1])
+            chain[l + 1]->Push(growing.levels[l].pixels + static_cast<size_t>(fed[l + 1]) * stride);
+        }
+        for (size_t l = 0; l < n; ++l)
+          growing.rows[l].store(chain[l]->Done(), std::memory_order_release);
+      });
+  if (!ok) {
+    growing.failed = true;
+    return false;
+  }
+  for (auto& reducer : chain) growing.image.levels.push_back(reducer->Take());
+  growing.finished.store(true, std::memory_order_release);
+  return true;
+}
+
 // The picture at `path` cut to `part` (normalised, from the top-left, as CropBox takes it; null
 // for the whole) and reduced to cover the screen told through `fit` (width << 32 | height, 0 for
 // any size; left at Decoded once it was looked at), with the smaller levels a picture of powers
 // of two has: the same pixels as decoding it whole, then Crop and ShrinkToCover. Where that
 // keeps less than the whole, its rows are cut and reduced as they are inflated, so the
 // full-size picture is never held.
+//
+// `growing`, when given, gets the rows of a picture reduced with no cut as they are made, its
+// smaller levels made beside them a row at a time (where those are not halvings of powers of
+// two): the result is empty then, the picture is growing->image.
 DecodedImage DecodeShaped(const std::string& path, const float* part, std::atomic<int64_t>& fit,
-                          int64_t decoded) {
+                          int64_t decoded, GrowingImage* growing) {
   PixelAllocator allocate = std::malloc;
   PlainPng png;
   int64_t size = 0;
@@ -371,6 +419,12 @@ DecodedImage DecodeShaped(const std::string& path, const float* part, std::atomi
   }
   DecodedImage::Level base;
   bool reduced = tw != x1 - x0 || th != y1 - y0;
+  bool levels = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
+  bool halvings = (tw & (tw - 1)) == 0 && (th & (th - 1)) == 0;
+  if (growing && reduced && !part && !(levels && halvings)) {
+    Grow(png, tw, th, levels, *growing);  // failed or not, the picture is in `growing`
+    return {};
+  }
   if (reduced) {
     RowReducer reducer(x1 - x0, y1 - y0, tw, th);
     if (!reducer.Ok() || !StreamPlainPng(png, x0, x1, y1, [&](int y, const unsigned char* rgba) {
@@ -393,9 +447,7 @@ DecodedImage DecodeShaped(const std::string& path, const float* part, std::atomi
   if (x1 - x0 < w || y1 - y0 < h) pixels.from = {x0, y0, x1, y1, w, h};
   // Levels where the file's picture had them (a crop makes them again), or where the reducing
   // came to sides of powers of two.
-  bool levels = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
-  if (levels || (reduced && (tw & (tw - 1)) == 0 && (th & (th - 1)) == 0))
-    AddLevels(pixels, allocate, OnThreads);
+  if (levels || (reduced && halvings)) AddLevels(pixels, allocate, OnThreads);
   return pixels;
 }
 
@@ -445,12 +497,14 @@ void Preloader::StartSharp() {
   for (const std::string& name : later) {
     // The size told for the copy holds for the picture.
     auto fit = fits.find(name);
-    Start(name, data + "/" + name + ".png", sharp[name], fit == fits.end() ? 0 : fit->second);
+    Start(name, data + "/" + name + ".png", sharp[name], fit == fits.end() ? 0 : fit->second, true);
   }
   later.clear();
 }
 
-void Preloader::Start(const std::string& name, const std::string& path, Image& image, int64_t fit) {
+void Preloader::Start(const std::string& name, const std::string& path, Image& image, int64_t fit,
+                      bool grow) {
+  if (grow) image.growing = std::make_shared<GrowingImage>();
   // The header alone, here: the signature, then IHDR's length, type, width and height.
   if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
     unsigned char head[24];
@@ -468,15 +522,17 @@ void Preloader::Start(const std::string& name, const std::string& path, Image& i
   auto shown = parts.find(name);
   bool cut = shown != parts.end();
   std::array<float, 4> part = cut ? shown->second : std::array<float, 4>{0, 0, 1, 1};
-  image.pixels = std::async(std::launch::async, [path, fit = image.fit, cut, part] {
-    auto begin = std::chrono::steady_clock::now();
-    // Once the decoder has looked at it, a size told is the business of Fit, which reduces
-    // the picture on a thread.
-    DecodedImage pixels = DecodeShaped(path, cut ? part.data() : nullptr, *fit, Decoded);
-    if (!pixels.Empty())
-      StartupMark(path.substr(path.rfind('/') + 1) + " decoded in " + Milliseconds(begin));
-    return pixels;
-  });
+  image.pixels =
+      std::async(std::launch::async, [path, fit = image.fit, cut, part, growing = image.growing] {
+        auto begin = std::chrono::steady_clock::now();
+        // Once the decoder has looked at it, a size told is the business of Fit, which reduces
+        // the picture on a thread.
+        DecodedImage pixels =
+            DecodeShaped(path, cut ? part.data() : nullptr, *fit, Decoded, growing.get());
+        if (!pixels.Empty())
+          StartupMark(path.substr(path.rfind('/') + 1) + " decoded in " + Milliseconds(begin));
+        return pixels;
+      });
 }
 
 void Preloader::Part(const std::string& name, const float part[4]) {
@@ -516,6 +572,14 @@ bool Preloader::SharpReady(const std::string& name) const {
   auto it = sharp.find(name);
   return it != sharp.end() &&
          it->second.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<GrowingImage> Preloader::SharpGrowing(const std::string& name) const {
+  auto it = sharp.find(name);
+  if (it == sharp.end() || !it->second.growing ||
+      !it->second.growing->started.load(std::memory_order_acquire))
+    return nullptr;
+  return it->second.growing;
 }
 
 void Preloader::DropSharp(const std::string& name) {
@@ -568,6 +632,14 @@ bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {
     auto it = set->find(name);
     if (it == set->end()) continue;
     out = it->second.pixels.get();  // fitted already, by its decoder or by Fit
+    if (const auto& g = it->second.growing; g && g->started.load(std::memory_order_acquire)) {
+      // Its rows went up as they came and were let go: the caller reads it again.
+      if (g->used.load()) {
+        set->erase(it);
+        return false;
+      }
+      out = std::move(g->image);  // nobody took its rows as they came: taken whole
+    }
     set->erase(it);
     return true;
   }

@@ -6,9 +6,11 @@
 // soon as it is asked for and handed over once, waiting for it when it is not finished yet; a
 // picture with a half-size copy beside it (<name>.soft.png) handed over as that copy first and as
 // itself the next time, the picture decoded when the caller says (after the first frame, where
-// the processors are few). The GL and AL calls stay with the caller's thread: only pixels and
-// samples come from here. Lacks: cancelling (the destructor waits for work nobody took), a limit on
-// the threads (one for each item, and start-up asks for a handful).
+// the processors are few) and handed over a row at a time as it is decoded (GrowingImage); a
+// picture kept smaller than its file (cut to its part, reduced to its screen) read straight to
+// that, a row at a time, never held at its full size. The GL and AL calls stay with the caller's
+// thread: only pixels and samples come from here. Lacks: cancelling (the destructor waits for work
+// nobody took), a limit on the threads (one for each item, and start-up asks for a handful).
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gles2/growing.h"
 #include "platform/gles2/pixels.h"
 #include "platform/openal/song.h"
 
@@ -45,8 +48,12 @@ class Preloader {
   // Pictures whose copy was handed over and whose picture is not taken yet.
   std::vector<std::string> Sharpening() const;
   bool SharpReady(const std::string& name) const;  // the picture itself decoded
-  void DropSharp(const std::string& name);         // not wanted after all (waits for it)
-  void Song(const std::string& name);              // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
+  // The picture itself while its rows come, once its decoder has sized it (null when it is read
+  // some other way: a cut, no reducing, levels of powers of two). Taken whole all the same by
+  // TakeTexture once it is finished, when nobody took its rows.
+  std::shared_ptr<GrowingImage> SharpGrowing(const std::string& name) const;
+  void DropSharp(const std::string& name);  // not wanted after all (waits for it)
+  void Song(const std::string& name);       // "VuzaVizuz" -> <data>/VuzaVizuz.ogg
   // A texture asked for that will only be drawn covering a screen of this size: reduced to what
   // that needs on its decoding thread (or on a thread of its own, if its decoding had ended).
   void Fit(const std::string& name, int width, int height);
@@ -78,8 +85,10 @@ class Preloader {
     // width << 32 | height, 0 while unknown; Decoded once the decoder has looked at it.
     std::shared_ptr<std::atomic<int64_t>> fit;
     int width = 0, height = 0;
+    std::shared_ptr<GrowingImage> growing;  // a picture after its copy: its rows as they come
   };
-  void Start(const std::string& name, const std::string& path, Image& image, int64_t fit = 0);
+  void Start(const std::string& name, const std::string& path, Image& image, int64_t fit = 0,
+             bool grow = false);
   bool Known(const std::string& name) const;
   std::string data;
   std::unordered_map<std::string, Image> images;

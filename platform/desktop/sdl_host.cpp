@@ -404,11 +404,24 @@ void SdlHost::AfterFirstFrame() {
   for (const ComingSong& s : songsComing) options.preload->Song(s.name);
 }
 
-// The first frames were drawn from half-size copies of the big pictures: each picture itself,
-// once decoded, goes up in place of its copy, one a frame (an upload holds its frame up).
+// The first frames were drawn from half-size copies of the big pictures: each picture itself
+// goes up in place of its copy. One whose rows come as they are decoded goes up as they come,
+// into storage of its own beside the copy, which it replaces once whole: it is never held whole
+// beside the driver's storage for it. Any other goes up once decoded, one a frame (an upload
+// holds its frame up).
 void SdlHost::Sharpen() {
+  std::vector<std::string> growing;
   for (const std::string& name : options.preload->Sharpening()) {
-    if (!options.preload->SharpReady(name)) continue;
+    std::shared_ptr<GrowingImage> rows = options.preload->SharpGrowing(name);
+    if (!rows) continue;
+    GlSurface::Growth g = surface->Grow(name, *rows);
+    if (g == GlSurface::Growth::Waiting) growing.push_back(name);
+    if (g == GlSurface::Growth::Done) options.preload->DropSharp(name);
+  }
+  for (const std::string& name : options.preload->Sharpening()) {
+    if (!options.preload->SharpReady(name) ||
+        std::find(growing.begin(), growing.end(), name) != growing.end())
+      continue;
     surface->Sharper(name);
     options.preload->DropSharp(name);  // not drawn (a copy nobody took): let go
     return;

@@ -228,27 +228,29 @@ DecodedImage Fitted(DecodedImage image, int limit) {
 
 // One bit a pixel of the full-size level: set where it covers fully. Pictures are mostly wide
 // stretches of clear or solid pixels, taken eight at a time.
+// A bit for each pixel of a row of `width` that covers fully, into `out` (cleared).
+void CoverRow(const unsigned char* row, int width, uint64_t* out) {
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const unsigned char* p = row + x * 4;
+    uint64_t a = Word(p), b = Word(p + 8), c = Word(p + 16), d = Word(p + 24);
+    if (((a & b & c & d) & AlphaBytes) == AlphaBytes) {
+      out[x >> 6] |= uint64_t{0xFF} << (x & 63);
+    } else if (((a | b | c | d) & AlphaBytes) != 0) {
+      for (int k = 0; k < 8; ++k)
+        out[(x + k) >> 6] |= static_cast<uint64_t>(p[k * 4 + 3] == 255) << ((x + k) & 63);
+    }
+  }
+  for (; x < width; ++x) out[x >> 6] |= static_cast<uint64_t>(row[x * 4 + 3] == 255) << (x & 63);
+}
+
 std::vector<uint64_t> CoverBits(const DecodedImage& image) {
   const DecodedImage::Level& l = image.levels.front();
   size_t words = (static_cast<size_t>(l.width) + 63) / 64;
   std::vector<uint64_t> bits(words * static_cast<size_t>(l.height), 0);
-  for (int y = 0; y < l.height; ++y) {
-    const unsigned char* row = &l.pixels[static_cast<size_t>(y) * l.width * 4];
-    uint64_t* out = &bits[static_cast<size_t>(y) * words];
-    int x = 0;
-    for (; x + 8 <= l.width; x += 8) {
-      const unsigned char* p = row + x * 4;
-      uint64_t a = Word(p), b = Word(p + 8), c = Word(p + 16), d = Word(p + 24);
-      if (((a & b & c & d) & AlphaBytes) == AlphaBytes) {
-        out[x >> 6] |= uint64_t{0xFF} << (x & 63);
-      } else if (((a | b | c | d) & AlphaBytes) != 0) {
-        for (int k = 0; k < 8; ++k)
-          out[(x + k) >> 6] |= static_cast<uint64_t>(p[k * 4 + 3] == 255) << ((x + k) & 63);
-      }
-    }
-    for (; x < l.width; ++x)
-      out[x >> 6] |= static_cast<uint64_t>(row[x * 4 + 3] == 255) << (x & 63);
-  }
+  for (int y = 0; y < l.height; ++y)
+    CoverRow(&l.pixels[static_cast<size_t>(y) * l.width * 4], l.width,
+             &bits[static_cast<size_t>(y) * words]);
   return bits;
 }
 
@@ -397,6 +399,9 @@ bool GlSurface::Rebuild() {
   awaiting.clear();
   filled.clear();
   glyphs.Reset();  // the atlas went with the context: each glyph is rasterised again when drawn
+  // Rows already sent are gone from the pictures growing: those are read again whole.
+  for (auto& [name, grown] : growths) lost.push_back(name);
+  growths.clear();
   if (!MakeGlObjects()) return false;
   for (auto& [handle, tex] : textures) {
     tex.id = 0;
@@ -629,9 +634,13 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
   if (image.Empty()) return false;
   if (anew) {
     // A new name: redefining the old one's levels would keep its storage until the last of
-    // them is replaced. Whoever draws it reads tex.id, and the batches were flushed.
+    // them is replaced. Whoever draws it reads tex.id, and the batches were flushed. One growing
+    // in its place is not wanted any more.
+    DropGrowth(name);
+    GLuint old = tex.id;
     glDeleteTextures(1, &tex.id);
     glGenTextures(1, &tex.id);
+    Renamed(old, tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
   }
   tex.width = image.levels.front().width;
@@ -905,6 +914,120 @@ void GlSurface::Sharper(const std::string& name) {
   if (flushed) RestoreBindings();
 }
 
+GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) {
+  auto copy = std::find_if(textures.begin(), textures.end(), [&](const auto& t) {
+    return t.second.name == name && t.second.width > 0 && !t.second.byHost;
+  });
+  if (auto l = std::find(lost.begin(), lost.end(), name); l != lost.end()) {
+    lost.erase(l);  // the copy was read again with the context: this one is let go
+    return Growth::Done;
+  }
+  auto it = growths.find(name);
+  if (it == growths.end()) {
+    // One texture of that name to take the place of: several all go up whole (Sharper).
+    auto named = std::count_if(textures.begin(), textures.end(),
+                               [&](const auto& t) { return t.second.name == name; });
+    if (copy == textures.end() || named > 1 || image.levels.empty()) return Growth::Declined;
+    // Only what Take would upload as it is: no part to cut, no further reducing, no smaller
+    // copy for the device's limit, levels the device samples.
+    const GrowingImage::Level& base = image.levels.front();
+    int w = 0, h = 0;
+    CoverSize(base.width, base.height, copy->second.coverW, copy->second.coverH, w, h);
+    bool chain = image.levels.size() > 1;
+    if (parts.count(name) || w != base.width || h != base.height ||
+        std::max(base.width, base.height) > Limit() ||
+        (chain && !anySizeLevels && !(PowerOfTwo(base.width) && PowerOfTwo(base.height))))
+      return Growth::Declined;
+    Grown grown;
+    glGenTextures(1, &grown.id);
+    glBindTexture(GL_TEXTURE_2D, grown.id);
+    // The filter first, so the driver makes room for every level at once (see Specify).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    chain ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    for (size_t level = 0; level < image.levels.size(); ++level)
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, image.levels[level].width,
+                   image.levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    image.used.store(true);  // its rows are the driver's now, not to be taken whole
+    grown.sent.assign(image.levels.size(), 0);
+    grown.cover.assign((static_cast<size_t>(base.width) + 63) / 64 * base.height, 0);
+    it = growths.emplace(name, std::move(grown)).first;
+    RestoreBindings();
+  }
+  Grown& grown = it->second;
+  if (copy == textures.end() || image.failed.load()) {
+    // Nothing came, or nothing to put it in place of: the copy, if any, stays.
+    glDeleteTextures(1, &grown.id);
+    growths.erase(it);
+    return Growth::Done;
+  }
+  // Whatever rows have come since, level by level; their pages go back to the system once the
+  // driver has them.
+  glBindTexture(GL_TEXTURE_2D, grown.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  bool whole = true;
+  for (size_t level = 0; level < image.levels.size(); ++level) {
+    const GrowingImage::Level& l = image.levels[level];
+    int in = image.rows[level].load(std::memory_order_acquire);
+    int& sent = grown.sent[level];
+    size_t stride = static_cast<size_t>(l.width) * 4;
+    if (in > sent) {
+      unsigned char* from = l.pixels + static_cast<size_t>(sent) * stride;
+      glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, sent, l.width, in - sent,
+                      GL_RGBA, GL_UNSIGNED_BYTE, from);
+      if (level == 0) {
+        size_t words = (static_cast<size_t>(l.width) + 63) / 64;
+        for (int y = sent; y < in; ++y)
+          CoverRow(l.pixels + static_cast<size_t>(y) * stride, l.width,
+                   &grown.cover[static_cast<size_t>(y) * words]);
+      }
+      ForgetPixels(from, static_cast<size_t>(in - sent) * stride);
+      sent = in;
+    }
+    whole = whole && sent == l.height;
+  }
+  RestoreBindings();
+  if (!whole || !image.finished.load(std::memory_order_acquire)) return Growth::Waiting;
+  // In place of the copy: the batches that drew it are drawn first.
+  Flush();
+  Texture& tex = copy->second;
+  glDeleteTextures(1, &tex.id);
+  Renamed(tex.id, grown.id);
+  tex.id = grown.id;
+  tex.width = image.levels.front().width;
+  tex.height = image.levels.front().height;
+  tex.mip = image.levels.size() > 1;
+  tex.levelsLater = false;
+  tex.part = {0, 0, 1, 1};
+  const uint64_t all = ~uint64_t{0};
+  size_t words = (static_cast<size_t>(tex.width) + 63) / 64;
+  int tail = tex.width & 63;
+  tex.opaque = true;
+  for (size_t i = 0; i < grown.cover.size() && tex.opaque; ++i) {
+    bool last = i % words == words - 1 && tail != 0;
+    tex.opaque = grown.cover[i] == (last ? (uint64_t{1} << tail) - 1 : all);
+  }
+  tex.cover.clear();
+  if (!tex.opaque) tex.cover = std::move(grown.cover);
+  growths.erase(it);
+  return Growth::Done;
+}
+
+void GlSurface::DropGrowth(const std::string& name) {
+  auto g = growths.find(name);
+  if (g == growths.end()) return;
+  glDeleteTextures(1, &g->second.id);
+  growths.erase(g);
+}
+
+// A texture under a new name, the same picture: a unit the mixed program keeps it on keeps it.
+void GlSurface::Renamed(GLuint from, GLuint to) {
+  for (GLuint& t : mixedUnits)
+    if (t == from) t = to;
+}
+
 void GlSurface::ForgetAhead() {
   for (auto* set : {&awaiting, &filled}) {
     for (const auto& [name, handle] : *set) ReleaseTexture(handle);
@@ -930,6 +1053,7 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
       break;
     }
   if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
+  DropGrowth(it->second.name);
   for (GLuint& t : mixedUnits)
     if (t == it->second.id) t = 0;
   glDeleteTextures(1, &it->second.id);

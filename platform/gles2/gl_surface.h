@@ -10,7 +10,9 @@
 // calls, each batch drawn by the smallest of a few programs that has what it needs (two pictures
 // a batch at most); pictures and fonts taken from the host as pixels and bytes (PictureSource),
 // with room made ahead for pictures still decoding on the host's threads and handles that draw
-// nothing until a picture still downloading has arrived; a lost context rebuilt whole (shaders,
+// nothing until a picture still downloading has arrived, and a picture coming a row at a time
+// going up as its rows come in place of a smaller copy; a glyph atlas as tall as its glyphs have
+// needed; a lost context rebuilt whole (shaders,
 // buffers, glyph atlas, every texture asked for again).
 // Lacks: rotation, non-uniform corner radii, texture compression, render targets beyond one
 // offscreen picture, file paths, threads.
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "platform/gles2/glyph_cache.h"
+#include "platform/gles2/growing.h"
 #include "platform/gles2/pixels.h"
 #include "render/surface.h"
 
@@ -130,6 +133,13 @@ class GlSurface : public Surface {
   void TakeReady();
   // Releases the textures decoded ahead that nobody asked for (after the first frame).
   void ForgetAhead();
+  // A picture coming a row at a time in place of the texture of that name drawn now (its smaller
+  // copy): the rows come so far go up into storage of its own. Waiting while more are to come;
+  // Done once it replaced the copy (or failed, and the copy stays); Declined when it cannot go
+  // up as it comes (no such texture; it must be cut, reduced further or made smaller for the
+  // device; its rows went up once already, before a lost context): it is then taken whole.
+  enum class Growth { Waiting, Done, Declined };
+  Growth Grow(const std::string& name, GrowingImage& image);
 
  private:
   struct Vertex {
@@ -215,6 +225,8 @@ class GlSurface : public Surface {
   // what the texture holds (a smaller copy) is let go once the pixels are in hand and before the
   // picture's storage is made, so the two are never held at once.
   bool Fill(const std::string& name, Texture& tex, bool anew = false);
+  void Renamed(GLuint from, GLuint to);
+  void DropGrowth(const std::string& name);
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
   void Specify(DecodedImage& image, bool replace);
   void RestoreBindings();
@@ -284,6 +296,15 @@ class GlSurface : public Surface {
   };
   std::unordered_map<std::string, Cover> covers;  // by name, from CoverAhead and LoadCover
   std::unordered_map<std::string, std::array<float, 4>> parts;  // by name, from ShowPart
+  // Pictures growing in place of their copies (Grow): their own storage, the rows of each level
+  // sent so far, the cover bits of the rows sent.
+  struct Grown {
+    GLuint id = 0;
+    std::vector<int> sent;
+    std::vector<uint64_t> cover;
+  };
+  std::unordered_map<std::string, Grown> growths;
+  std::vector<std::string> lost;  // growing when the context was lost
 };
 
 }  // namespace tarragon

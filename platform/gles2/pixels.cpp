@@ -282,6 +282,10 @@ void RowReducer::Push(const unsigned char* rgba) {
   }
 }
 
+int RowReducer::Done() const {
+  return state->done;
+}
+
 DecodedImage::Level RowReducer::Take() {
   if (state->done < to.height) return {};
   return std::move(to);

@@ -85,6 +85,8 @@ class RowReducer {
   RowReducer& operator=(const RowReducer&) = delete;
   bool Ok() const;
   void Push(const unsigned char* rgba);  // the next source row, fromW premultiplied pixels
+  int Done() const;                      // destination rows written so far, from the top
+  unsigned char* Pixels() const { return to.pixels.get(); }  // where they are written
   // The reduced picture once every source row was pushed; empty (no pixels) before that.
   DecodedImage::Level Take();
 

@@ -158,6 +158,71 @@ TEST(PreloadGpu, APictureTakesThePlaceOfItsCopyAfterTheFirstFrame) {
   fs::remove_all(dir, ec);
 }
 
+// A picture reduced to its screen after its copy goes up a row at a time as it is decoded, into
+// storage of its own that takes the copy's place once whole: it draws as the same picture read
+// whole and reduced does, at its size and smaller (its levels), and the copy until then.
+TEST(PreloadGpu, APictureGoingUpAsItsRowsComeDrawsAsTheOneTakenWhole) {
+  fs::path dir = fs::temp_directory_path() / ("tarragon-grow-gpu-" + std::to_string(getpid()));
+  fs::create_directories(dir / "Art");
+  std::vector<unsigned char> noise(static_cast<size_t>(256) * 128 * 4);
+  uint32_t seed = 7;
+  for (size_t i = 0; i < noise.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    noise[i] = static_cast<unsigned char>(i % 4 == 3 && i % 3 ? 255 : seed >> 24);
+  }
+  for (const char* name : {"Art/sheet.png", "Art/whole.png"})
+    ASSERT_TRUE(stbi_write_png((dir / name).c_str(), 256, 128, 4, noise.data(), 256 * 4));
+  ASSERT_TRUE(stbi_write_png((dir / "Art/sheet.soft.png").c_str(), 128, 64, 4,
+                             Solid(128, 64, 0, 255, 0, 255).data(), 128 * 4));
+  {
+    Preloader preload(dir.string());
+    preload.SoftFirst("Art/sheet");
+    preload.Fit("Art/sheet", 160, 80);
+    SdlHost host;
+    std::string error;
+    ASSERT_TRUE(host.Open(HiddenWindow(dir.string(), preload), error)) << error;
+    ASSERT_TRUE(host.UseOffscreen(256, 128));
+    GlSurface& gl = host.Gl();
+    for (const char* name : {"Art/sheet", "Art/whole"}) gl.CoverAhead(name, 160, 80);
+    TextureHandle sheet = gl.LoadTexture("Art/sheet");
+    ASSERT_NE(sheet, 0);
+    gl.ForgetAhead();
+    host.AfterFirstFrame();
+    std::shared_ptr<GrowingImage> rows;
+    for (int wait = 0; wait < 3000 && !rows; ++wait) {
+      rows = preload.SharpGrowing("Art/sheet");
+      if (!rows) usleep(1000);
+    }
+    ASSERT_TRUE(rows) << "decoded a row at a time";
+    for (int wait = 0; wait < 3000 && !preload.Sharpening().empty(); ++wait) {
+      usleep(2000);
+      host.BeginFrame();
+    }
+    EXPECT_TRUE(preload.Sharpening().empty());
+    EXPECT_TRUE(rows->used) << "its rows went up as they came";
+    TextureHandle whole = gl.LoadTexture("Art/whole");
+    int w = 0, h = 0;
+    ASSERT_TRUE(gl.TextureSize(sheet, w, h));
+    EXPECT_EQ(w, 160);
+    EXPECT_EQ(h, 80);
+    auto draw = [&](TextureHandle t, float dw, float dh) {
+      host.BeginDrawing();
+      gl.SetTransform({});
+      gl.SetTint({});
+      gl.DrawTexture(t, 0, 0, dw, dh);
+      host.EndDrawing(false);
+      int pw = 0, ph = 0;
+      return gl.ReadPixels(pw, ph);
+    };
+    for (float scale : {1.0f, 0.45f, 0.1f}) {
+      SCOPED_TRACE(scale);
+      EXPECT_TRUE(draw(sheet, 160 * scale, 80 * scale) == draw(whole, 160 * scale, 80 * scale));
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
 }  // namespace
 
 // The song is not decoded during start-up: its clip exists at once (silent), its decoding begins
