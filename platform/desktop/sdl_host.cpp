@@ -418,9 +418,15 @@ void SdlHost::Sharpen() {
     if (g == GlSurface::Growth::Waiting) growing.push_back(name);
     if (g == GlSurface::Growth::Done) options.preload->DropSharp(name);
   }
-  for (const std::string& name : options.preload->Sharpening()) {
+  std::vector<std::string> sharpening = options.preload->Sharpening();
+  for (const std::string& name : sharpening) {
+    // A picture stacked below another waits for that one, so it goes into the rows kept for it
+    // in the new texture (it would not fit those of the copy's).
+    std::string above = surface->StackedBelow(name);
     if (!options.preload->SharpReady(name) ||
-        std::find(growing.begin(), growing.end(), name) != growing.end())
+        std::find(growing.begin(), growing.end(), name) != growing.end() ||
+        (!above.empty() &&
+         std::find(sharpening.begin(), sharpening.end(), above) != sharpening.end()))
       continue;
     surface->Sharper(name);
     options.preload->DropSharp(name);  // not drawn (a copy nobody took): let go
