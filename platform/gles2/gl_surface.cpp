@@ -642,7 +642,7 @@ void GlSurface::Stack(const std::string& first, const std::string& second, int f
 }
 
 bool GlSurface::Stacked(const std::string& name) const {
-  return !stack.first.empty() && (name == stack.first || name == stack.second);
+  return anySizeLevels && !stack.first.empty() && (name == stack.first || name == stack.second);
 }
 
 std::string GlSurface::StackedBelow(const std::string& name) const {
@@ -650,12 +650,19 @@ std::string GlSurface::StackedBelow(const std::string& name) const {
                                                                        : std::string();
 }
 
-int GlSurface::RowsBelow(const Texture& tex, int h) const {
+int GlSurface::RowsBelow(const Texture& tex, int h, bool mip) const {
   if (!anySizeLevels || tex.name != stack.first || stack.first.empty()) return 0;
   const std::array<float, 4>& k = tex.part;
   if (k[0] > 0 || k[1] > 0 || k[2] < 1 || k[3] < 1) return 0;
   long long below =
       (static_cast<long long>(h) * stack.secondRows + stack.firstRows - 1) / stack.firstRows;
+  // With levels, every level of the stack must halve exactly as each picture's own do, down to
+  // the smallest that small pictures are drawn from (a sixty-fourth): GL reads a level at the same
+  // place of the whole texture, so with other sides a picture's smaller levels would lie a
+  // fraction of a texel off (up to half of one: sizes that FitArt reduced the atlases to keep
+  // them apart).
+  constexpr int Exact = 64;
+  if (mip && (h % Exact != 0 || below % Exact != 0)) return 0;
   return h + below <= Limit() ? static_cast<int>(below) : 0;
 }
 
@@ -690,7 +697,7 @@ void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits) {
       return;
     }
   }
-  int below = RowsBelow(tex, h);
+  int below = RowsBelow(tex, h, mip);
   bool own = tex.id != 0;
   for (const auto& [handle, other] : textures)
     if (&other != &tex && other.id == tex.id) own = false;
@@ -1036,7 +1043,7 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
     Grown grown;
     Texture shape = copy->second;
     shape.part = {0, 0, 1, 1};
-    grown.rowsBelow = RowsBelow(shape, base.height);
+    grown.rowsBelow = RowsBelow(shape, base.height, chain);
     glGenTextures(1, &grown.id);
     glBindTexture(GL_TEXTURE_2D, grown.id);
     // The filter first, so the driver makes room for every level at once (see Specify).

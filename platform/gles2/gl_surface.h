@@ -248,7 +248,8 @@ class GlSurface : public Surface {
   // shape; otherwise the room made for it is filled when it `fits`. Binds what it fills.
   void Put(Texture& tex, DecodedImage& image, bool anew, bool fits);
   // The rows kept below the first picture of a stack of this height, 0 when none are.
-  int RowsBelow(const Texture& tex, int h) const;
+  int RowsBelow(const Texture& tex, int h, bool mip) const;
+  // One of a stack, on a device that may keep it so (it then gets no room made ahead).
   bool Stacked(const std::string& name) const;
   // Lets a GL texture go unless a handle other than `keep` still draws from it.
   void Drop(GLuint id, const Texture* keep);

@@ -108,8 +108,8 @@ class Gpu : public ::testing::Test {
         }
       return px;
     };
-    WriteImage(dir / "Art/upper.png", 64, 64, pattern(64, 64, 0));
-    WriteImage(dir / "Art/lower.png", 64, 32, pattern(64, 32, 100));
+    WriteImage(dir / "Art/upper.png", 64, 128, pattern(64, 128, 0));
+    WriteImage(dir / "Art/lower.png", 64, 64, pattern(64, 64, 100));
     // The main coordinate file describes a texture 4096 high; this one is 64, so give the
     // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
     std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
@@ -412,7 +412,7 @@ TEST_F(Gpu, SheetsStackedInOneTextureDrawAsTheyDoApart) {
     gl.Stack("Art/upper", "Art/lower", 2, 1);
     return std::array<TextureHandle, 2>{gl.LoadTexture("Art/upper"), gl.LoadTexture("Art/lower")};
   };
-  gl.LimitTextures(64);
+  gl.LimitTextures(128);
   std::array<TextureHandle, 2> apart = load();
   gl.LimitTextures(0);
   ASSERT_NE(apart[0], 0);
@@ -426,7 +426,7 @@ TEST_F(Gpu, SheetsStackedInOneTextureDrawAsTheyDoApart) {
   int w = 0, h = 0;
   ASSERT_TRUE(gl.TextureSize(stacked[1], w, h));
   EXPECT_EQ(w, 64);
-  EXPECT_EQ(h, 32);
+  EXPECT_EQ(h, 64);
   auto same = [&](const char* when) {
     int worst = 0;
     for (size_t i = 0; i < pixels.size(); ++i)
