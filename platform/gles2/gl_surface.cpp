@@ -403,7 +403,7 @@ bool GlSurface::Rebuild() {
   for (auto& [name, grown] : growths) lost.push_back(name);
   growths.clear();
   if (!MakeGlObjects()) return false;
-  for (auto& [handle, tex] : textures) tex.id = 0, tex.rowsBelow = 0;
+  for (auto& [handle, tex] : textures) tex.id = 0, tex.rowsBelow = 0, tex.rowsAbove = 0;
   // The first picture of a stack before the one that goes below it.
   for (int pass = 0; pass < 2; ++pass)
     for (auto& [handle, tex] : textures) {
@@ -590,7 +590,7 @@ bool GlSurface::Covers(const Texture& tex, float s0, float t0, float s1, float t
 // much cheaper in the driver than making it), or afresh. The pixels go up in strips of about a
 // megabyte, each strip's pages handed back once the driver has its copy, so a picture is never
 // resident twice over (a software driver keeps its textures in the same memory).
-void GlSurface::Specify(DecodedImage& image, bool replace, int rows, int at) {
+void GlSurface::Specify(DecodedImage& image, bool replace, int rows, int at, bool send) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The filter first: a driver then makes room for every level at once, where finding a second
   // level later would move the whole texture into a larger allocation, both held meanwhile.
@@ -605,6 +605,7 @@ void GlSurface::Specify(DecodedImage& image, bool replace, int rows, int at) {
     int lw = std::max(1, w >> level), held = std::max(1, rows >> level);
     if (!replace)
       glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA, lw, held, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!send) continue;
     // This picture's rows of the level: from `at`'s row down to the end of the storage when it
     // lies below another, to the end of its own rows otherwise.
     int from = at > 0 ? std::min(std::max(1, at >> level), held) : 0;
@@ -645,6 +646,11 @@ bool GlSurface::Stacked(const std::string& name) const {
   return anySizeLevels && !stack.first.empty() && (name == stack.first || name == stack.second);
 }
 
+std::string GlSurface::StackedAbove(const std::string& name) const {
+  return anySizeLevels && !stack.first.empty() && name == stack.first ? stack.second
+                                                                      : std::string();
+}
+
 std::string GlSurface::StackedBelow(const std::string& name) const {
   return anySizeLevels && !stack.first.empty() && name == stack.second ? stack.first
                                                                        : std::string();
@@ -673,7 +679,7 @@ void GlSurface::Drop(GLuint id, const Texture* keep) {
   glDeleteTextures(1, &id);
 }
 
-void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits) {
+void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits, bool send) {
   const DecodedImage::Level& base = image.levels.front();
   const int w = base.width, h = base.height;
   const bool mip = image.levels.size() > 1;
@@ -691,8 +697,48 @@ void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits) {
       int rows = first.height + first.rowsBelow;
       glBindTexture(GL_TEXTURE_2D, tex.id);
       Specify(image, true, rows, first.height);
-      tex.width = w, tex.height = h, tex.rowsBelow = 0;
+      tex.width = w, tex.height = h, tex.rowsBelow = 0, tex.rowsAbove = 0;
       tex.rowAt = static_cast<float>(first.height) / static_cast<float>(rows);
+      tex.rowSpan = static_cast<float>(h) / static_cast<float>(rows);
+      return;
+    }
+  }
+  if (!stack.first.empty() && tex.name == stack.second && roomAbove) {
+    // Room above it for the first picture, which follows: as many rows as the first's when it
+    // has its own picture (RowsBelow's shape, its sides halving as exactly).
+    long long rows = static_cast<long long>(h) * stack.firstRows;
+    int first = rows % stack.secondRows == 0 ? static_cast<int>(rows / stack.secondRows) : 0;
+    Texture shape;
+    shape.name = stack.first;
+    if (first > 0 && RowsBelow(shape, first, mip) == h) {
+      GLuint old = tex.id;
+      glGenTextures(1, &tex.id);
+      Drop(old, &tex);
+      if (old) Renamed(old, tex.id);
+      glBindTexture(GL_TEXTURE_2D, tex.id);
+      Specify(image, false, first + h, first);
+      tex.width = w, tex.height = h, tex.rowsBelow = 0, tex.rowsAbove = first;
+      tex.rowAt = static_cast<float>(first) / static_cast<float>(first + h);
+      tex.rowSpan = static_cast<float>(h) / static_cast<float>(first + h);
+      return;
+    }
+  }
+  if (!stack.first.empty() && tex.name == stack.first && anySizeLevels) {
+    // Into the room the second picture made above it.
+    for (auto& [handle, second] : textures) {
+      if (second.name != stack.second || second.rowsAbove != h || second.width != w ||
+          second.mip != mip || !second.id || second.id == tex.id)
+        continue;
+      GLuint old = tex.id;
+      tex.id = second.id;
+      Drop(old, &tex);  // the copies' texture, before this one's pixels go up
+      Renamed(old, tex.id);
+      int rows = h + second.height;
+      glBindTexture(GL_TEXTURE_2D, tex.id);
+      Specify(image, true, rows, 0);
+      second.rowsAbove = 0;
+      tex.width = w, tex.height = h, tex.rowsBelow = second.height, tex.rowsAbove = 0;
+      tex.rowAt = 0;
       tex.rowSpan = static_cast<float>(h) / static_cast<float>(rows);
       return;
     }
@@ -714,10 +760,10 @@ void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits) {
     if (old) Renamed(old, tex.id);
   }
   glBindTexture(GL_TEXTURE_2D, tex.id);
-  tex.width = w, tex.height = h, tex.rowsBelow = below;
+  tex.width = w, tex.height = h, tex.rowsBelow = below, tex.rowsAbove = 0;
   tex.rowAt = 0;
   tex.rowSpan = below > 0 ? static_cast<float>(h) / static_cast<float>(h + below) : 1.0f;
-  Specify(image, fits, below > 0 ? h + below : 0, 0);
+  Specify(image, fits, below > 0 ? h + below : 0, 0, send);
 }
 
 bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
@@ -726,13 +772,16 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
   // Pixels the source uploads itself are not seen here: they blend, and hide nothing.
   tex.opaque = false;
   tex.cover.clear();
-  tex.rowsBelow = 0, tex.rowAt = 0, tex.rowSpan = 1;
-  if (std::any_of(textures.begin(), textures.end(),
-                  [&](const auto& t) { return &t.second != &tex && t.second.id == tex.id; })) {
-    // Stacked below another picture: the source fills storage of its own, not that one's.
+  if (tex.rowAt > 0) {
+    // Stacked below another picture: storage of its own, which the source may fill itself (that
+    // one's stays with it).
+    GLuint old = tex.id;
     glGenTextures(1, &tex.id);
+    Drop(old, &tex);
+    Renamed(old, tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
   }
+  tex.rowsBelow = 0, tex.rowsAbove = 0, tex.rowAt = 0, tex.rowSpan = 1;
   if (source.FillBound(name, tex.width, tex.height, levels)) {
     tex.byHost = true;
     tex.levelsLater = !levels && PowerOfTwo(tex.width) && PowerOfTwo(tex.height);
@@ -1002,8 +1051,9 @@ void GlSurface::TakeReady() {
     if (tex.ahead && source.Ready(tex.name)) Finish(tex);
 }
 
-void GlSurface::Sharper(const std::string& name) {
+void GlSurface::Sharper(const std::string& name, const std::string& above) {
   bool flushed = false;
+  roomAbove = !above.empty() && name == stack.second && above == stack.first;
   for (auto& [handle, tex] : textures) {
     if (tex.name != name || tex.width <= 0) continue;
     if (!flushed) Flush(), flushed = true;
@@ -1011,6 +1061,7 @@ void GlSurface::Sharper(const std::string& name) {
     Texture before = tex;
     if (!Fill(name, tex, true)) tex = before;  // nothing came: the smaller copy stays
   }
+  roomAbove = false;
   if (flushed) RestoreBindings();
 }
 
@@ -1028,7 +1079,12 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
     auto named = std::count_if(textures.begin(), textures.end(),
                                [&](const auto& t) { return t.second.name == name; });
     // A picture stacked below another goes up whole, into the rows kept for it there.
-    if (copy == textures.end() || named > 1 || image.levels.empty() || !StackedBelow(name).empty())
+    // So does the first when the second has made room above it.
+    bool roomMade = std::any_of(textures.begin(), textures.end(), [&](const auto& t) {
+      return name == stack.first && t.second.name == stack.second && t.second.rowsAbove > 0;
+    });
+    if (copy == textures.end() || named > 1 || image.levels.empty() ||
+        !StackedBelow(name).empty() || roomMade)
       return Growth::Declined;
     // Only what Take would upload as it is: no part to cut, no further reducing, no smaller
     // copy for the device's limit, levels the device samples.

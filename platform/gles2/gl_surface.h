@@ -133,7 +133,13 @@ class GlSurface : public Surface {
   // The picture itself has come where a smaller copy was drawn so far (a browser sends half-size
   // copies first so the first frame comes sooner): the handles drawn from it fill again. Both
   // have the same proportions, so everything drawn from it stays where it was.
-  void Sharper(const std::string& name);
+  // `above`: the picture this one is stacked below, whose own picture follows (it replaces its
+  // copy next): the new texture is made with room for it above, and that one then goes into it
+  // having let the copies' texture go, so the new texture and the copies' are held together only
+  // while this smaller one goes up.
+  void Sharper(const std::string& name, const std::string& above = {});
+  // The picture stacked below `name` on this device, or empty.
+  std::string StackedAbove(const std::string& name) const;
   // Told why a font could not be used (the painter then draws its text with the other font).
   std::function<void(const std::string&)> warn;
   // Fills the textures asked for ahead whose pixels are ready (called at each frame's start).
@@ -171,6 +177,7 @@ class GlSurface : public Surface {
     // full-size level; and where a picture's rows lie in the texture it is drawn from,
     // normalised from the top (the whole of it when it has the texture alone).
     int rowsBelow = 0;
+    int rowsAbove = 0;  // the second one's: rows kept above it for the first (Sharper's `above`)
     float rowAt = 0, rowSpan = 1;
   };
   struct Clip {
@@ -242,11 +249,12 @@ class GlSurface : public Surface {
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
   // `rows`, when not 0: the storage has that many rows at its full-size level (with every level
   // of that size) and the picture takes its rows from `at` down (`at` 0: its own rows alone).
-  void Specify(DecodedImage& image, bool replace, int rows = 0, int at = 0);
+  void Specify(DecodedImage& image, bool replace, int rows = 0, int at = 0, bool send = true);
   // The pixels into `tex`'s texture, or below the first picture of a stack into that one's: its
   // own storage made anew when `anew`, when another handle draws from it or when it changes
   // shape; otherwise the room made for it is filled when it `fits`. Binds what it fills.
-  void Put(Texture& tex, DecodedImage& image, bool anew, bool fits);
+  // `send` false: the storage alone, the pixels sent later (Specify with `replace`).
+  void Put(Texture& tex, DecodedImage& image, bool anew, bool fits, bool send = true);
   // The rows kept below the first picture of a stack of this height, 0 when none are.
   int RowsBelow(const Texture& tex, int h, bool mip) const;
   // One of a stack, on a device that may keep it so (it then gets no room made ahead).
@@ -323,6 +331,7 @@ class GlSurface : public Surface {
     std::string first, second;
     int firstRows = 0, secondRows = 0;
   } stack;
+  bool roomAbove = false;  // the second picture of the stack, going up now, makes room above it
   std::unordered_map<std::string, std::array<float, 4>> parts;  // by name, from ShowPart
   // Pictures growing in place of their copies (Grow): their own storage, the rows of each level
   // sent so far, the cover bits of the rows sent.

@@ -378,7 +378,8 @@ TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {
 // Two sheets stacked in one texture draw as they do apart (where the device's largest side does
 // not hold both, as on a phone with a 4096 limit): magnified, minified through their levels,
 // interleaved; from one texture; and still after the first is replaced (the second drawn from
-// the old texture until it goes up into the new one) and after a lost context.
+// the old texture until it goes up into the new one), after a lost context, and with the second
+// replaced first into a new texture with room above for the first.
 TEST_F(Gpu, SheetsStackedInOneTextureDrawAsTheyDoApart) {
   GlSurface& gl = host->Gl();
   // Draws the scene (with every program built: the mixed one draws any pair) and tells the
@@ -447,6 +448,12 @@ TEST_F(Gpu, SheetsStackedInOneTextureDrawAsTheyDoApart) {
   ASSERT_TRUE(gl.Rebuild());
   EXPECT_EQ(frame(stacked[0], stacked[1])[0], 1) << "stacked after a lost context";
   same("rebuilt");
+  gl.Sharper("Art/lower", "Art/upper");
+  frame(stacked[0], stacked[1]);
+  same("the second replaced first, with room above it");
+  gl.Sharper("Art/upper");
+  EXPECT_EQ(frame(stacked[0], stacked[1])[0], 1) << "the first gone up into the room above";
+  same("the first gone up into the room above");
   gl.ReleaseTexture(stacked[0]);
   frame(0, stacked[1]);
   gl.ReleaseTexture(stacked[1]);
