@@ -1296,11 +1296,61 @@ bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts
         touched[3] = std::min(touched[3], static_cast<float>(c.y1));
       }
       r.hidden = touched[0] >= touched[2] || touched[1] >= touched[3] || Union(touched, hiders);
+      if (!r.hidden && r.large && r.quads == 1) Trim(r, touched, hiders);
     }
     if (r.opaque && !r.hidden && hiders.size() < 16)
       hiders.push_back({std::ceil(r.rect[0]), std::ceil(r.rect[1]), std::floor(r.rect[2]),
                         std::floor(r.rect[3])});
   }
+}
+
+// A large quad partly under opaque pictures drawn later is cut to the rest: rows (or columns) of
+// whole pixels that pictures spanning all of its width (or height) hide from an edge are left out.
+// Its attributes vary linearly across it, so what is left draws its pixels as the whole did.
+void GlSurface::Trim(Run& r, const float touched[4],
+                     const std::vector<std::array<float, 4>>& hiders) {
+  Vertex* v = &vertices[static_cast<size_t>(r.first) * 4];
+  // The corners go (x0, y0), (x1, y0), (x1, y1), (x0, y1): each corner's partner along an axis
+  // is the corner across the quad in that direction.
+  constexpr int Across[2][4] = {{1, 0, 3, 2}, {3, 2, 1, 0}};
+  if (v[0].x != v[3].x || v[1].x != v[2].x || v[0].y != v[1].y || v[3].y != v[2].y) return;
+  float keep[4] = {touched[0], touched[1], touched[2], touched[3]};
+  for (int axis = 0; axis < 2; ++axis) {
+    int other = 1 - axis;
+    float& lo = keep[axis];
+    float& hi = keep[axis + 2];
+    for (bool moved = true; moved && lo < hi;) {
+      moved = false;
+      for (const auto& h : hiders) {
+        if (h[other] > keep[other] || h[other + 2] < keep[other + 2]) continue;
+        if (h[axis] <= lo && h[axis + 2] > lo) lo = h[axis + 2], moved = true;
+        if (h[axis] < hi && h[axis + 2] >= hi) hi = h[axis], moved = true;
+      }
+    }
+    if (lo >= hi) return;  // Union said otherwise: left whole
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    float lo = keep[axis], hi = keep[axis + 2];
+    if (lo <= r.rect[axis] && hi >= r.rect[axis + 2]) continue;
+    Vertex before[4];
+    std::copy_n(v, 4, before);
+    for (int i = 0; i < 4; ++i) {
+      const Vertex& a = before[i];
+      const Vertex& b = before[Across[axis][i]];
+      float at = axis ? a.y : a.x, across = axis ? b.y : b.x;
+      float to = at < across ? std::max(at, lo) : std::min(at, hi);
+      if (to == at || across == at) continue;
+      float f = (to - at) / (across - at);
+      v[i].s = a.s + f * (b.s - a.s);
+      v[i].t = a.t + f * (b.t - a.t);
+      (axis ? v[i].y : v[i].x) = to;
+    }
+    r.rect[axis] = std::max(r.rect[axis], lo);
+    r.rect[axis + 2] = std::min(r.rect[axis + 2], hi);
+  }
+  r.pixels =
+      std::max(0.0f, std::min(r.rect[2], static_cast<float>(width)) - std::max(r.rect[0], 0.0f)) *
+      std::max(0.0f, std::min(r.rect[3], static_cast<float>(height)) - std::max(r.rect[1], 0.0f));
 }
 
 // Whether two runs draw on a common pixel: their rectangles overlap and so do two of their quads.

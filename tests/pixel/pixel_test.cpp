@@ -381,6 +381,67 @@ TEST_F(Gpu, APictureNoFrameShowsIsLetGoAndComesBackTheSame) {
   gl.ReleaseTexture(big);  // let go while parked: its packed pixels go with it
 }
 
+// A large picture partly under opaque pictures drawn later is drawn only where it shows: the
+// rows or columns they hide across all of it are cut off, and what is left draws as it did whole.
+TEST_F(Gpu, LargePicturesPartlyHiddenAreCutToWhatShows) {
+  GlSurface& gl = host->Gl();
+  TextureHandle cover = gl.LoadTexture("Art/room1");  // opaque, one colour
+  TextureHandle tall = gl.LoadTexture("Art/room3");   // opaque, green over yellow, with levels
+  TextureHandle wide = gl.LoadTexture("Art/room2");   // opaque, red beside blue
+  ASSERT_NE(cover, 0);
+  ASSERT_NE(tall, 0);
+  ASSERT_NE(wide, 0);
+  struct Case {
+    const char* what;
+    TextureHandle picture;
+    std::vector<std::array<float, 4>> covers;  // x, y, w, h
+    int x0, y0, x1, y1;                        // pixels left open, compared with it drawn alone
+  } cases[] = {
+      // Covers count only when large (256 x 256 pixels or more): these reach off the drawable.
+      {"top and bottom rows", tall, {{0, -200, W, 300.5f}, {0, 210, W, 300}}, 0, 101, W, 210},
+      {"two covers stacked over the top",
+       tall,
+       {{0, -250, W, 310}, {-100, 50, W + 200, 150}},
+       0,
+       200,
+       W,
+       H},
+      {"left columns", wide, {{-200, 0, 300, H}}, 100, 0, W, H},
+      {"a cover short of the width cuts nothing", tall, {{0, -200, W - 1, 350}}, W - 1, 0, W, H},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](bool covered, float& drawn) {
+      host->BeginDrawing();
+      gl.SetTransform({});
+      gl.DrawTexture(c.picture, 0.3f, 0.4f, W - 0.5f, H - 0.7f);
+      if (covered)
+        for (const auto& r : c.covers) gl.DrawTexture(cover, r[0], r[1], r[2], r[3]);
+      Read();
+      drawn = gl.LastBatches().empty() ? 0 : gl.LastBatches().front().pixels;  // the picture's
+      return pixels;
+    };
+    float alonePixels = 0, cutPixels = 0;
+    std::vector<unsigned char> alone = draw(false, alonePixels);
+    std::vector<unsigned char> cut = draw(true, cutPixels);
+    int worst = 0;
+    for (int y = c.y0; y < c.y1; ++y)
+      for (int x = c.x0; x < c.x1; ++x)
+        for (int k = 0; k < 4; ++k) {
+          size_t i = (static_cast<size_t>(y) * W + x) * 4 + k;
+          worst = std::max(worst, std::abs(alone[i] - cut[i]));
+        }
+    EXPECT_LE(worst, 1) << c.what;
+    float open = static_cast<float>((c.x1 - c.x0) * (c.y1 - c.y0));
+    if (c.x1 - c.x0 == 1)
+      EXPECT_NEAR(cutPixels, alonePixels, 1) << c.what;
+    else
+      EXPECT_LT(cutPixels, open + W + H) << c.what;
+  }
+  gl.ReleaseTexture(cover);
+  gl.ReleaseTexture(tall);
+  gl.ReleaseTexture(wide);
+}
+
 TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {
   GlSurface& gl = host->Gl();
   gl.LimitTextures(256);
