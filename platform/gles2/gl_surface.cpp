@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "render/text_runs.h"
@@ -389,7 +390,8 @@ bool GlSurface::MakeGlObjects() {
 
 bool GlSurface::Rebuild() {
   // The old names died with the context; deleting them would only raise errors.
-  vbo = ibo = glyphTexture = framebuffer = target = vertexShader = 0;
+  vbo = ibo = glyphTexture = framebuffer = target = vertexShader = readback = 0;
+  shown.clear();
   for (Program& p : programs) p = Program{};
   for (bool& r : refused) r = false;
   for (bool& w : wanted) w = false;
@@ -446,6 +448,7 @@ bool GlSurface::UseOffscreen(int w, int h) {
 
 GlSurface::~GlSurface() {
   if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  if (readback) glDeleteFramebuffers(1, &readback);
   if (target) glDeleteTextures(1, &target);
   for (auto& [handle, tex] : textures) glDeleteTextures(1, &tex.id);
   if (glyphTexture) glDeleteTextures(1, &glyphTexture);
@@ -486,6 +489,12 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
 
 void GlSurface::EndFrame() {
   Flush();
+  for (auto& [handle, tex] : textures) {
+    bool seen = std::find(shown.begin(), shown.end(), tex.id) != shown.end();
+    tex.unseen = seen ? 0 : tex.unseen + 1;
+    if (tex.unseen >= ParkAfter && Parkable(tex)) Park(handle, tex);
+  }
+  shown.clear();
   lastDrawCalls = drawCalls;
   lastBatches.swap(drawnBatches);
   ++framesEnded;
@@ -623,6 +632,7 @@ void GlSurface::Specify(DecodedImage& image, bool replace) {
 }
 
 bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
+  Unparked(tex);
   bool levels = false;
   tex.levelsLater = false;
   // Pixels the source uploads itself are not seen here: they blend, and hide nothing.
@@ -662,6 +672,74 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
 // Textures are bound when a batch is drawn, so an upload may leave any texture bound.
 void GlSurface::RestoreBindings() {
   glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool GlSurface::Parkable(const Texture& tex) const {
+  // One with levels would have to make them again; one the host filled was never seen here.
+  return source.Packs() && tex.packedAs.empty() && tex.id && !tex.byHost && !tex.ahead &&
+         !tex.mip && !tex.levelsLater &&
+         static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height) * 4 >= ParkBytes &&
+         !growths.count(tex.name);
+}
+
+void GlSurface::Park(TextureHandle handle, Texture& tex) {
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  if (!readback) glGenFramebuffers(1, &readback);
+  glBindFramebuffer(GL_FRAMEBUFFER, readback);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.id, 0);
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  std::vector<unsigned char> rgba;
+  if (ok) {
+    // The texture's first row is the framebuffer's bottom one, read first: the rows come top
+    // row first, as they went up.
+    rgba.resize(static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, tex.width, tex.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    ok = glGetError() == GL_NO_ERROR;
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, offscreenW > 0 ? framebuffer : 0);
+  std::string key = std::to_string(handle) + " " + tex.name;
+  if (!ok || !source.Pack(key, std::move(rgba), tex.width, tex.height)) {
+    tex.unseen = std::numeric_limits<int>::min() / 2;  // kept: not tried again
+    return;
+  }
+  tex.packedAs = key;
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  RestoreBindings();
+}
+
+void GlSurface::Unpark(Texture& tex) {
+  DecodedImage image = source.Unpack(tex.packedAs);
+  tex.packedAs.clear();
+  tex.unseen = 0;
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  if (!image.Empty() && image.levels.front().width == tex.width &&
+      image.levels.front().height == tex.height) {
+    Specify(image, false);
+  } else if (!Fill(tex.name, tex)) {
+    tex.width = tex.height = 0;  // nothing came back, nor from the file: draws nothing
+  }
+  RestoreBindings();
+}
+
+void GlSurface::Unparked(Texture& tex) {
+  if (tex.packedAs.empty()) return;
+  source.Forget(tex.packedAs);
+  tex.packedAs.clear();
+}
+
+void GlSurface::Shown() {
+  for (const Run& r : runs) {
+    if (r.part != OnePicture || r.hidden || !r.texture ||
+        std::find(shown.begin(), shown.end(), r.texture) != shown.end())
+      continue;
+    shown.push_back(r.texture);
+    for (auto& [handle, tex] : textures)
+      if (tex.id == r.texture && !tex.packedAs.empty()) Unpark(tex);
+  }
 }
 
 // Storage, with every level, for each texture still decoding, made while the decoders work
@@ -1062,6 +1140,7 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
       break;
     }
   if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
+  Unparked(it->second);
   DropGrowth(it->second.name);
   for (GLuint& t : mixedUnits)
     if (t == it->second.id) t = 0;
@@ -1561,6 +1640,7 @@ void GlSurface::Flush() {
     batches.clear();
     batchRuns.clear();
     Hide();
+    Shown();
     Group();
     Combine();
     // The second picture of a batch is on unit 1: the one made later, so that the driver sees

@@ -95,6 +95,15 @@ class Gpu : public ::testing::Test {
     std::vector<unsigned char> square = Solid(512, 512, {0, 255, 0});
     for (size_t i = 512 * 256; i < 512 * 512; ++i) square[i * 4] = 255;
     WriteImage(dir / "Art/room3.png", 512, 512, square);
+    // Large enough to be let go while no frame shows it, with no levels (its sides are not
+    // powers of two): a gradient with a speckle every few pixels.
+    std::vector<unsigned char> big = Solid(1000, 1050, {0, 0, 0});
+    for (size_t i = 0; i < size_t{1000} * 1050; ++i) {
+      big[i * 4] = static_cast<unsigned char>(i / 1000 / 5);
+      big[i * 4 + 1] = static_cast<unsigned char>(i % 13 == 0 ? 255 : 60);
+      big[i * 4 + 2] = static_cast<unsigned char>(i % 1000);
+    }
+    WriteImage(dir / "Art/room4.png", 1000, 1050, big);
     // The main coordinate file describes a texture 4096 high; this one is 64, so give the
     // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
     std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
@@ -332,6 +341,44 @@ TEST_F(Gpu, WhatOpaquePicturesHideIsNotDrawn) {
       EXPECT_PIXEL(At(120, 305), 40, 80, 160) << c.what;
   }
   gl.ReleaseTexture(room);
+}
+
+TEST_F(Gpu, APictureNoFrameShowsIsLetGoAndComesBackTheSame) {
+  GlSurface& gl = host->Gl();
+  TextureHandle big = gl.LoadTexture("Art/room4");
+  TextureHandle room = gl.LoadTexture("Art/room1");  // opaque
+  ASSERT_NE(big, 0);
+  ASSERT_NE(room, 0);
+  auto frame = [&](bool shown, bool under) {
+    host->BeginDrawing();
+    gl.SetTransform({});
+    // Drawn a little smaller than itself, so that filtering reads every texel it has.
+    if (shown || under) gl.DrawTexture(big, 0, 0, W, H);
+    if (under) gl.DrawTexture(room, 0, 0, W, H);
+    Read();
+  };
+  frame(true, false);
+  std::vector<unsigned char> before = pixels;
+  struct Case {
+    const char* what;
+    bool under;
+  } cases[] = {{"hidden under an opaque picture", true}, {"not drawn at all", false}};
+  for (const Case& c : cases) {
+    for (int k = 1; k < GlSurface::ParkAfter; ++k) frame(false, c.under);
+    EXPECT_FALSE(gl.Parked(big)) << c.what;
+    frame(false, c.under);
+    EXPECT_TRUE(gl.Parked(big)) << c.what;
+    if (c.under) {
+      EXPECT_PIXEL(At(120, 160), 40, 80, 160) << "the frames drawn meanwhile";
+    }
+    frame(true, false);
+    EXPECT_FALSE(gl.Parked(big)) << c.what;
+    EXPECT_EQ(pixels, before) << c.what;
+  }
+  gl.ReleaseTexture(room);
+  for (int k = 0; k < GlSurface::ParkAfter; ++k) frame(false, false);
+  ASSERT_TRUE(gl.Parked(big));
+  gl.ReleaseTexture(big);  // let go while parked: its packed pixels go with it
 }
 
 // A large picture partly under opaque pictures drawn later is drawn only where it shows: the
