@@ -110,6 +110,10 @@ def index(args):
         worker = f.read()
     if "index.html" not in sums:
         sys.exit("web_site.py: no index.html in " + site)
+    # The worker's own code is part of the build too: a new worker alone must get a cache of its
+    # own, or a failed install would drop the cache the running worker serves from.
+    code = hashlib.sha256(worker.encode("utf-8"))
+    digest.update(b"sw.js\0" + code.digest())
     build = digest.hexdigest()[:16]
     listing = json.dumps({"build": build, "files": [x for x in files if x["path"] not in PAGE]},
                          separators=(",", ":")).encode()
@@ -117,7 +121,8 @@ def index(args):
     # index.html), the list, and every file the digest above covers.
     keep = {"./": sums["index.html"].hexdigest(), "files.json": hashlib.sha256(listing).hexdigest()}
     keep.update((path, sums[path].hexdigest()) for path in entries)
-    worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(keep, indent=0))
+    worker = (worker.replace("@BUILD@", build).replace("@CODE@", code.hexdigest())
+              .replace("@FILES@", json.dumps(keep, indent=0)))
     with open(os.path.join(site, "files.json"), "wb") as f:
         f.write(listing)
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:

@@ -4,12 +4,17 @@
 'use strict';
 
 const BUILD = '@BUILD@';
+// The SHA-256 of this script as written, before the build filled it in: the build's name covers
+// it, so a changed worker is a new build with a cache of its own.
+const CODE = '@CODE@';
 // Every file to keep, with the SHA-256 of its bytes.
 const FILES = @FILES@;
 const CACHE = 'tarragon-' + BUILD;
 // What a first visit's page fetched of this build, as it came (page.js): the install takes it
 // from there rather than download it again.
 const FETCHED = CACHE + '-fetched';
+
+const bytesOf = (hex) => Uint8Array.from(hex.match(/../g), (h) => parseInt(h, 16));
 
 async function sha256(bytes) {
   const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
@@ -53,12 +58,13 @@ async function fill() {
     await cache.put(path, found);
     byDigest.set(FILES[path], path);
   }
-  // Every file kept has the bytes listed above; the build's name is a digest over those
-  // (tools/web_site.py index), so the list must give it.
+  // Every file kept has the bytes listed above; the build's name is a digest over those and this
+  // script's own (tools/web_site.py index), so the list must give it.
   const encoder = new TextEncoder();
   const parts = [];
   for (const path of Object.keys(FILES).filter((p) => p !== './' && p !== 'files.json').sort())
-    parts.push(encoder.encode(path), new Uint8Array([0]), Uint8Array.from(FILES[path].match(/../g), (h) => parseInt(h, 16)));
+    parts.push(encoder.encode(path), new Uint8Array([0]), bytesOf(FILES[path]));
+  parts.push(encoder.encode('sw.js'), new Uint8Array([0]), bytesOf(CODE));
   const whole = (await sha256(await new Blob(parts).arrayBuffer())).slice(0, 16);
   if (whole !== BUILD) throw new Error('the files listed are of build ' + whole + ', not ' + BUILD);
 }

@@ -351,6 +351,15 @@ test('a full storage quota keeps the previous save and the game running', { time
   clean(issues);
 });
 
+const WORKER = path.join(ROOT, 'platform', 'web', 'sw.js');
+const buildOf = (dir) => JSON.parse(fs.readFileSync(path.join(dir, 'files.json'), 'utf8')).build;
+
+// The site in `dir` indexed again as the build does, with the worker written from `worker`.
+function reindex(dir, worker = WORKER) {
+  execFileSync('python3', [path.join(ROOT, 'tools', 'web_site.py'), 'index', '--site', dir,
+    '--worker', worker]);
+}
+
 // A copy of the built page with a changed index.html, indexed again as the build does: a new
 // version, with a new offline worker.
 function newerVersion() {
@@ -359,10 +368,29 @@ function newerVersion() {
   const index = path.join(dir, 'index.html');
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8')
     .replace('</head>', '<meta name="tarragon-version" content="newer"></head>'));
-  execFileSync('python3', [path.join(ROOT, 'tools', 'web_site.py'), 'index', '--site', dir,
-    '--worker', path.join(ROOT, 'platform', 'web', 'sw.js')]);
+  reindex(dir);
   return dir;
 }
+
+// A worker whose install fails drops its build's cache: a new worker with the same files must
+// not share the name of the cache the running one serves from.
+test('a changed worker alone is a new build, with a cache of its own', () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tarragon-worker-'));
+  try {
+    fs.cpSync(PAGE_DIR, dir, { recursive: true });
+    const changed = path.join(dir, 'changed-worker.js');
+    fs.writeFileSync(changed, fs.readFileSync(WORKER, 'utf8') + '// a later worker\n');
+    reindex(dir, changed);
+    fs.rmSync(changed);
+    const build = buildOf(dir);
+    assert.notEqual(build, buildOf(PAGE_DIR));
+    assert.match(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8'), new RegExp(`const BUILD = '${build}'`));
+    reindex(dir);
+    assert.equal(buildOf(dir), buildOf(PAGE_DIR), 'the same files and worker make the same build');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
 
 test('a new version replaces the offline copy once the old page is gone', { timeout: 120000 }, async () => {
   const ctx = await phoneContext(browser, { width: 360, height: 740, dpr: 1 });
@@ -456,7 +484,6 @@ function eachOnce(dir) {
     .filter((f) => fs.statSync(path.join(dir, f)).isFile()).map((f) => f.split(path.sep).join('/'));
   return Object.fromEntries(files.sort().map((f) => [f, 1]));
 }
-const buildOf = (dir) => JSON.parse(fs.readFileSync(path.join(dir, 'files.json'), 'utf8')).build;
 const sorted = (o) => Object.fromEntries(Object.entries(o).sort(([a], [b]) => (a < b ? -1 : 1)));
 
 test('a first visit downloads each file once, its offline copy included', { timeout: 120000 }, async () => {
