@@ -2,11 +2,13 @@
 // The game's resources in a folder on disk, as the drawing layer and the host read them.
 //
 // Implements: pictures (<data>/<name>.png) taken from the decoding threads when they were asked
-// for ahead, decoded now otherwise; fonts (<data>/<name>.ttf) as bytes; texts (<data>/<name>.txt).
+// for ahead, decoded now otherwise; fonts (<data>/<name>.ttf) as bytes; texts (<data>/<name>.txt);
+// the pixels of pictures the drawing layer lets go while hidden, kept packed (PixelPacker).
 // Lacks: any other place than one folder (no archive, no network).
 #include <string>
 #include <vector>
 
+#include "platform/desktop/packed_pixels.h"
 #include "platform/desktop/preload.h"
 #include "platform/gles2/pixels.h"
 
@@ -25,6 +27,13 @@ class DataFolder : public PictureSource {
   void Clear() override;
   bool Ahead(const std::string& name) override;
   void ShowPart(const std::string& name, const float part[4]) override;
+  bool Packs() const override { return true; }
+  bool Pack(const std::string& key, std::vector<unsigned char> rgba, int width,
+            int height) override {
+    return packer.Pack(key, std::move(rgba), width, height);
+  }
+  DecodedImage Unpack(const std::string& key) override { return packer.Unpack(key); }
+  void Forget(const std::string& key) override { packer.Forget(key); }
 
   bool Text(const std::string& name, std::string& out) const;
   const std::string& Folder() const { return data; }
@@ -32,6 +41,7 @@ class DataFolder : public PictureSource {
  private:
   std::string data;
   Preloader* preload;
+  PixelPacker packer;
 };
 
 // TARRAGON_DATA, else the data folder beside the executable (build/<type>/data in a build tree).

@@ -120,6 +120,8 @@ int Play(const std::string& data, const std::string& saves) {
   app.StartUp();
   tarragon::StartupMark("game started (painter, saves, texts, screens, chimes, song)");
   bool presented = false;
+  int page = -1;
+  int trimIn = 0;
   while (true) {
     tarragon::PumpResult events = host.Pump();
     if (events.quit) {
@@ -149,6 +151,18 @@ int Play(const std::string& data, const std::string& saves) {
 #endif
       host.AfterFirstFrame();
     }
+#ifdef __GLIBC__
+    // What a new screen or start-up's later work freed (decoders' buffers, the shader compiler's
+    // garbage, a picture's rows) goes back to the system once things are quiet for a second:
+    // freed, it would stay resident in the heaps until the same sizes are asked for again.
+    int shown = app.view ? static_cast<int>(app.view->page) : -1;
+    if (shown != page || !host.Settled()) {
+      page = shown;
+      trimIn = 60;
+    } else if (trimIn > 0 && --trimIn == 0) {
+      malloc_trim(0);
+    }
+#endif
     if (profile.Presented()) {
       app.Quit();
       break;

@@ -332,7 +332,13 @@ void SdlHost::BeginFrame() {
                                  static_cast<double>(SDL_GetPerformanceFrequency()));
   lastCounter = now;
   if (fixedStep) frameTime = *fixedStep;
-  if (songsAsked && !audio->Opened()) audio->Open();  // the frame after the first
+  if (songsAsked && !audio->Opened()) {
+    // The frame after the first. Where no device opened, nothing would play the songs: they are
+    // not decoded (megabytes of samples and a decoder's work for nothing).
+    audio->Open();
+    if (!audio->Audible()) songsComing.clear();
+    for (const ComingSong& s : songsComing) options.preload->Song(s.name);
+  }
   if (songsAsked) Sharpen();
   audio->Check();
   TakeSongs();
@@ -385,8 +391,9 @@ ClipHandle SdlHost::LoadClip(const std::string& name) {
     // and plays from then on if it was asked to. A missing file is still told at once.
     if (access(path.c_str(), R_OK) != 0) return 0;
     ClipHandle clip = audio->CreatePending();
+    if (audio->Opened() && !audio->Audible()) return clip;  // silent: never decoded
     songsComing.push_back({name, clip});
-    if (songsAsked) options.preload->Song(name);
+    if (audio->Opened()) options.preload->Song(name);
     return clip;
   }
   return audio->LoadSong(DecodeSong(path));
@@ -400,8 +407,13 @@ void SdlHost::AfterFirstFrame() {
   }
   if (songsAsked || !options.preload) return;
   songsAsked = true;
-  options.preload->StartSharp();
-  for (const ComingSong& s : songsComing) options.preload->Song(s.name);
+  options.preload->StartSharp();  // the songs are asked for once the device opened
+}
+
+bool SdlHost::Settled() const {
+  if (!options.preload) return true;
+  return songsAsked && audio->Opened() && songsComing.empty() &&
+         options.preload->Sharpening().empty();
 }
 
 // The first frames were drawn from half-size copies of the big pictures: each picture itself

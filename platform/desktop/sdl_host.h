@@ -79,6 +79,9 @@ class SdlHost : public DeviceHost {
   // and the pictures whose half-size copies the first frames drew (and, as the next frame begins,
   // opening the sound device).
   void AfterFirstFrame();
+  // Start-up's work after the first frame is done: every picture that followed its copy is up and
+  // the songs are in (or were not wanted).
+  bool Settled() const;
   // Clears to the game's background colour and starts drawing; EndFrame shows it.
   void BeginDrawing();
   void EndDrawing(bool present = true);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "render/text_runs.h"
@@ -337,7 +338,8 @@ bool GlSurface::MakeGlObjects() {
 
 bool GlSurface::Rebuild() {
   // The old names died with the context; deleting them would only raise errors.
-  vbo = ibo = glyphTexture = framebuffer = target = vertexShader = 0;
+  vbo = ibo = glyphTexture = framebuffer = target = vertexShader = readback = 0;
+  shown.clear();
   for (Program& p : programs) p = Program{};
   for (bool& r : refused) r = false;
   for (bool& w : wanted) w = false;
@@ -387,6 +389,7 @@ bool GlSurface::UseOffscreen(int w, int h) {
 
 GlSurface::~GlSurface() {
   if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  if (readback) glDeleteFramebuffers(1, &readback);
   if (target) glDeleteTextures(1, &target);
   for (auto& [handle, tex] : textures) glDeleteTextures(1, &tex.id);
   if (glyphTexture) glDeleteTextures(1, &glyphTexture);
@@ -427,6 +430,12 @@ void GlSurface::BeginFrame(int w, int h, const Rgba& clear) {
 
 void GlSurface::EndFrame() {
   Flush();
+  for (auto& [handle, tex] : textures) {
+    bool seen = std::find(shown.begin(), shown.end(), tex.id) != shown.end();
+    tex.unseen = seen ? 0 : tex.unseen + 1;
+    if (tex.unseen >= ParkAfter && Parkable(tex)) Park(handle, tex);
+  }
+  shown.clear();
   lastDrawCalls = drawCalls;
   lastBatches.swap(drawnBatches);
   ++framesEnded;
@@ -567,6 +576,7 @@ void GlSurface::Specify(DecodedImage& image, bool replace) {
 }
 
 bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
+  Unparked(tex);
   bool levels = false;
   tex.levelsLater = false;
   // Pixels the source uploads itself are not seen here: they blend, and hide nothing.
@@ -606,6 +616,74 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
 // Textures are bound when a batch is drawn, so an upload may leave any texture bound.
 void GlSurface::RestoreBindings() {
   glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool GlSurface::Parkable(const Texture& tex) const {
+  // One with levels would have to make them again; one the host filled was never seen here.
+  return source.Packs() && tex.packedAs.empty() && tex.id && !tex.byHost && !tex.ahead &&
+         !tex.mip && !tex.levelsLater &&
+         static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height) * 4 >= ParkBytes &&
+         !growths.count(tex.name);
+}
+
+void GlSurface::Park(TextureHandle handle, Texture& tex) {
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  if (!readback) glGenFramebuffers(1, &readback);
+  glBindFramebuffer(GL_FRAMEBUFFER, readback);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.id, 0);
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  std::vector<unsigned char> rgba;
+  if (ok) {
+    // The texture's first row is the framebuffer's bottom one, read first: the rows come top
+    // row first, as they went up.
+    rgba.resize(static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, tex.width, tex.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    ok = glGetError() == GL_NO_ERROR;
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, offscreenW > 0 ? framebuffer : 0);
+  std::string key = std::to_string(handle) + " " + tex.name;
+  if (!ok || !source.Pack(key, std::move(rgba), tex.width, tex.height)) {
+    tex.unseen = std::numeric_limits<int>::min() / 2;  // kept: not tried again
+    return;
+  }
+  tex.packedAs = key;
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  RestoreBindings();
+}
+
+void GlSurface::Unpark(Texture& tex) {
+  DecodedImage image = source.Unpack(tex.packedAs);
+  tex.packedAs.clear();
+  tex.unseen = 0;
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  if (!image.Empty() && image.levels.front().width == tex.width &&
+      image.levels.front().height == tex.height) {
+    Specify(image, false);
+  } else if (!Fill(tex.name, tex)) {
+    tex.width = tex.height = 0;  // nothing came back, nor from the file: draws nothing
+  }
+  RestoreBindings();
+}
+
+void GlSurface::Unparked(Texture& tex) {
+  if (tex.packedAs.empty()) return;
+  source.Forget(tex.packedAs);
+  tex.packedAs.clear();
+}
+
+void GlSurface::Shown() {
+  for (const Run& r : runs) {
+    if (r.part != OnePicture || r.hidden || !r.texture ||
+        std::find(shown.begin(), shown.end(), r.texture) != shown.end())
+      continue;
+    shown.push_back(r.texture);
+    for (auto& [handle, tex] : textures)
+      if (tex.id == r.texture && !tex.packedAs.empty()) Unpark(tex);
+  }
 }
 
 // Storage, with every level, for each texture still decoding, made while the decoders work
@@ -1006,6 +1084,7 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
       break;
     }
   if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
+  Unparked(it->second);
   DropGrowth(it->second.name);
   for (GLuint& t : mixedUnits)
     if (t == it->second.id) t = 0;
@@ -1170,11 +1249,61 @@ bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts
         touched[3] = std::min(touched[3], static_cast<float>(c.y1));
       }
       r.hidden = touched[0] >= touched[2] || touched[1] >= touched[3] || Union(touched, hiders);
+      if (!r.hidden && r.large && r.quads == 1) Trim(r, touched, hiders);
     }
     if (r.opaque && !r.hidden && hiders.size() < 16)
       hiders.push_back({std::ceil(r.rect[0]), std::ceil(r.rect[1]), std::floor(r.rect[2]),
                         std::floor(r.rect[3])});
   }
+}
+
+// A large quad partly under opaque pictures drawn later is cut to the rest: rows (or columns) of
+// whole pixels that pictures spanning all of its width (or height) hide from an edge are left out.
+// Its attributes vary linearly across it, so what is left draws its pixels as the whole did.
+void GlSurface::Trim(Run& r, const float touched[4],
+                     const std::vector<std::array<float, 4>>& hiders) {
+  Vertex* v = &vertices[static_cast<size_t>(r.first) * 4];
+  // The corners go (x0, y0), (x1, y0), (x1, y1), (x0, y1): each corner's partner along an axis
+  // is the corner across the quad in that direction.
+  constexpr int Across[2][4] = {{1, 0, 3, 2}, {3, 2, 1, 0}};
+  if (v[0].x != v[3].x || v[1].x != v[2].x || v[0].y != v[1].y || v[3].y != v[2].y) return;
+  float keep[4] = {touched[0], touched[1], touched[2], touched[3]};
+  for (int axis = 0; axis < 2; ++axis) {
+    int other = 1 - axis;
+    float& lo = keep[axis];
+    float& hi = keep[axis + 2];
+    for (bool moved = true; moved && lo < hi;) {
+      moved = false;
+      for (const auto& h : hiders) {
+        if (h[other] > keep[other] || h[other + 2] < keep[other + 2]) continue;
+        if (h[axis] <= lo && h[axis + 2] > lo) lo = h[axis + 2], moved = true;
+        if (h[axis] < hi && h[axis + 2] >= hi) hi = h[axis], moved = true;
+      }
+    }
+    if (lo >= hi) return;  // Union said otherwise: left whole
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    float lo = keep[axis], hi = keep[axis + 2];
+    if (lo <= r.rect[axis] && hi >= r.rect[axis + 2]) continue;
+    Vertex before[4];
+    std::copy_n(v, 4, before);
+    for (int i = 0; i < 4; ++i) {
+      const Vertex& a = before[i];
+      const Vertex& b = before[Across[axis][i]];
+      float at = axis ? a.y : a.x, across = axis ? b.y : b.x;
+      float to = at < across ? std::max(at, lo) : std::min(at, hi);
+      if (to == at || across == at) continue;
+      float f = (to - at) / (across - at);
+      v[i].s = a.s + f * (b.s - a.s);
+      v[i].t = a.t + f * (b.t - a.t);
+      (axis ? v[i].y : v[i].x) = to;
+    }
+    r.rect[axis] = std::max(r.rect[axis], lo);
+    r.rect[axis + 2] = std::min(r.rect[axis + 2], hi);
+  }
+  r.pixels =
+      std::max(0.0f, std::min(r.rect[2], static_cast<float>(width)) - std::max(r.rect[0], 0.0f)) *
+      std::max(0.0f, std::min(r.rect[3], static_cast<float>(height)) - std::max(r.rect[1], 0.0f));
 }
 
 // Whether two runs draw on a common pixel: their rectangles overlap and so do two of their quads.
@@ -1455,6 +1584,7 @@ void GlSurface::Flush() {
     batches.clear();
     batchRuns.clear();
     Hide();
+    Shown();
     Group();
     Combine();
     // The second picture of a batch is on unit 1: the one made later, so that the driver sees

@@ -123,6 +123,18 @@ class GlSurface : public Surface {
   void LimitTextures(int side) { limit = side; }
   // The size a loaded texture went up with; false for a handle that names none.
   bool TextureSize(TextureHandle texture, int& width, int& height) const;
+  // A large picture (ParkBytes or more, without levels) that no frame has shown for ParkAfter
+  // frames, hidden under opaque ones or not drawn at all (the sky under the floor of a screen
+  // whose panels cover it, the room behind the pause screen), is handed to the source to keep in
+  // less memory where it can; it comes back, byte for byte, when a frame shows it again, before
+  // that frame draws.
+  static constexpr int ParkAfter = 120;
+  static constexpr int ParkBytes = 4 << 20;
+  // Whether its pixels are with the source while no frame shows it.
+  bool Parked(TextureHandle texture) const {
+    auto it = textures.find(texture);
+    return it != textures.end() && !it->second.packedAs.empty();
+  }
   // The picture itself has come where a smaller copy was drawn so far (a browser sends half-size
   // copies first so the first frame comes sooner): the handles drawn from it fill again. Both
   // have the same proportions, so everything drawn from it stays where it was.
@@ -160,6 +172,10 @@ class GlSurface : public Surface {
     // The part of the picture it holds, normalised from the top-left: s0, t0, s1, t1.
     std::array<float, 4> part = {0, 0, 1, 1};
     std::vector<uint64_t> cover;  // when not opaque: a bit for each pixel that covers fully
+    // Let go while nothing showed it: its pixels are with the source under this key (Park), its
+    // GL name holds a single texel until a frame shows it again.
+    std::string packedAs;
+    int unseen = 0;  // frames ended since one showed it
   };
   struct Clip {
     int x0, y0, x1, y1;  // pixels, y down
@@ -217,7 +233,8 @@ class GlSurface : public Surface {
   // program is asked for when it is not built yet.
   int ProgramFor(int parts, bool large);
   void DropQuadsFrom(size_t vertex);
-  void Hide();
+  void Hide();  // leaves out runs under opaque pictures drawn later; cuts large quads to the rest
+  void Trim(Run& r, const float touched[4], const std::vector<std::array<float, 4>>& hiders);
   static void Measure(Texture& tex, DecodedImage& image);
   bool Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw, float ph) const;
   TextureHandle Upload(const std::string& name, DecodedImage& image);
@@ -230,6 +247,11 @@ class GlSurface : public Surface {
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
   void Specify(DecodedImage& image, bool replace);
   void RestoreBindings();
+  bool Parkable(const Texture& tex) const;
+  void Park(TextureHandle handle, Texture& tex);
+  void Unpark(Texture& tex);
+  void Unparked(Texture& tex);  // its key dropped: what it holds now is its own
+  void Shown();                 // after Hide: what this flush shows comes back if let go
   void MakeRoomAhead();
   bool FillAhead(const std::string& name, TextureHandle handle);
   // A texture asked for ahead, filled now (waiting for its pixels if need be).
@@ -305,6 +327,8 @@ class GlSurface : public Surface {
   };
   std::unordered_map<std::string, Grown> growths;
   std::vector<std::string> lost;  // growing when the context was lost
+  std::vector<GLuint> shown;      // the pictures drawn unhidden since the frame began
+  GLuint readback = 0;            // a framebuffer to read a texture back through
 };
 
 }  // namespace tarragon

@@ -174,6 +174,22 @@ class PictureSource {
     (void)name;
     return false;
   }
+  // Keeps, in less memory, the pixels of a picture the drawing layer lets go while nothing shows
+  // it (premultiplied RGBA, `width` x `height`, top row first), under a key of the layer's, until
+  // Unpack asks for them back or Forget drops them. False when this source keeps none (the layer
+  // then keeps its texture).
+  virtual bool Packs() const { return false; }
+  virtual bool Pack(const std::string& key, std::vector<unsigned char> rgba, int width,
+                    int height) {
+    (void)key, (void)rgba, (void)width, (void)height;
+    return false;
+  }
+  // The pixels Pack kept under the key, byte for byte, and kept no more; empty when none are.
+  virtual DecodedImage Unpack(const std::string& key) {
+    (void)key;
+    return {};
+  }
+  virtual void Forget(const std::string& key) { (void)key; }
 };
 
 }  // namespace tarragon

@@ -95,6 +95,15 @@ class Gpu : public ::testing::Test {
     std::vector<unsigned char> square = Solid(512, 512, {0, 255, 0});
     for (size_t i = 512 * 256; i < 512 * 512; ++i) square[i * 4] = 255;
     WriteImage(dir / "Art/room3.png", 512, 512, square);
+    // Large enough to be let go while no frame shows it, with no levels (its sides are not
+    // powers of two): a gradient with a speckle every few pixels.
+    std::vector<unsigned char> big = Solid(1000, 1050, {0, 0, 0});
+    for (size_t i = 0; i < size_t{1000} * 1050; ++i) {
+      big[i * 4] = static_cast<unsigned char>(i / 1000 / 5);
+      big[i * 4 + 1] = static_cast<unsigned char>(i % 13 == 0 ? 255 : 60);
+      big[i * 4 + 2] = static_cast<unsigned char>(i % 1000);
+    }
+    WriteImage(dir / "Art/room4.png", 1000, 1050, big);
     // The main coordinate file describes a texture 4096 high; this one is 64, so give the
     // rows as they sit in a 4096 sheet: y counted from the top, uv from the bottom.
     std::ofstream(dir / "Art/map.txt") << "red 0 0 16 16\ngreen 16 0 16 16\nblue 32 0 16 16\n"
@@ -332,6 +341,105 @@ TEST_F(Gpu, WhatOpaquePicturesHideIsNotDrawn) {
       EXPECT_PIXEL(At(120, 305), 40, 80, 160) << c.what;
   }
   gl.ReleaseTexture(room);
+}
+
+TEST_F(Gpu, APictureNoFrameShowsIsLetGoAndComesBackTheSame) {
+  GlSurface& gl = host->Gl();
+  TextureHandle big = gl.LoadTexture("Art/room4");
+  TextureHandle room = gl.LoadTexture("Art/room1");  // opaque
+  ASSERT_NE(big, 0);
+  ASSERT_NE(room, 0);
+  auto frame = [&](bool shown, bool under) {
+    host->BeginDrawing();
+    gl.SetTransform({});
+    // Drawn a little smaller than itself, so that filtering reads every texel it has.
+    if (shown || under) gl.DrawTexture(big, 0, 0, W, H);
+    if (under) gl.DrawTexture(room, 0, 0, W, H);
+    Read();
+  };
+  frame(true, false);
+  std::vector<unsigned char> before = pixels;
+  struct Case {
+    const char* what;
+    bool under;
+  } cases[] = {{"hidden under an opaque picture", true}, {"not drawn at all", false}};
+  for (const Case& c : cases) {
+    for (int k = 1; k < GlSurface::ParkAfter; ++k) frame(false, c.under);
+    EXPECT_FALSE(gl.Parked(big)) << c.what;
+    frame(false, c.under);
+    EXPECT_TRUE(gl.Parked(big)) << c.what;
+    if (c.under) {
+      EXPECT_PIXEL(At(120, 160), 40, 80, 160) << "the frames drawn meanwhile";
+    }
+    frame(true, false);
+    EXPECT_FALSE(gl.Parked(big)) << c.what;
+    EXPECT_EQ(pixels, before) << c.what;
+  }
+  gl.ReleaseTexture(room);
+  for (int k = 0; k < GlSurface::ParkAfter; ++k) frame(false, false);
+  ASSERT_TRUE(gl.Parked(big));
+  gl.ReleaseTexture(big);  // let go while parked: its packed pixels go with it
+}
+
+// A large picture partly under opaque pictures drawn later is drawn only where it shows: the
+// rows or columns they hide across all of it are cut off, and what is left draws as it did whole.
+TEST_F(Gpu, LargePicturesPartlyHiddenAreCutToWhatShows) {
+  GlSurface& gl = host->Gl();
+  TextureHandle cover = gl.LoadTexture("Art/room1");  // opaque, one colour
+  TextureHandle tall = gl.LoadTexture("Art/room3");   // opaque, green over yellow, with levels
+  TextureHandle wide = gl.LoadTexture("Art/room2");   // opaque, red beside blue
+  ASSERT_NE(cover, 0);
+  ASSERT_NE(tall, 0);
+  ASSERT_NE(wide, 0);
+  struct Case {
+    const char* what;
+    TextureHandle picture;
+    std::vector<std::array<float, 4>> covers;  // x, y, w, h
+    int x0, y0, x1, y1;                        // pixels left open, compared with it drawn alone
+  } cases[] = {
+      // Covers count only when large (256 x 256 pixels or more): these reach off the drawable.
+      {"top and bottom rows", tall, {{0, -200, W, 300.5f}, {0, 210, W, 300}}, 0, 101, W, 210},
+      {"two covers stacked over the top",
+       tall,
+       {{0, -250, W, 310}, {-100, 50, W + 200, 150}},
+       0,
+       200,
+       W,
+       H},
+      {"left columns", wide, {{-200, 0, 300, H}}, 100, 0, W, H},
+      {"a cover short of the width cuts nothing", tall, {{0, -200, W - 1, 350}}, W - 1, 0, W, H},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](bool covered, float& drawn) {
+      host->BeginDrawing();
+      gl.SetTransform({});
+      gl.DrawTexture(c.picture, 0.3f, 0.4f, W - 0.5f, H - 0.7f);
+      if (covered)
+        for (const auto& r : c.covers) gl.DrawTexture(cover, r[0], r[1], r[2], r[3]);
+      Read();
+      drawn = gl.LastBatches().empty() ? 0 : gl.LastBatches().front().pixels;  // the picture's
+      return pixels;
+    };
+    float alonePixels = 0, cutPixels = 0;
+    std::vector<unsigned char> alone = draw(false, alonePixels);
+    std::vector<unsigned char> cut = draw(true, cutPixels);
+    int worst = 0;
+    for (int y = c.y0; y < c.y1; ++y)
+      for (int x = c.x0; x < c.x1; ++x)
+        for (int k = 0; k < 4; ++k) {
+          size_t i = (static_cast<size_t>(y) * W + x) * 4 + k;
+          worst = std::max(worst, std::abs(alone[i] - cut[i]));
+        }
+    EXPECT_LE(worst, 1) << c.what;
+    float open = static_cast<float>((c.x1 - c.x0) * (c.y1 - c.y0));
+    if (c.x1 - c.x0 == 1)
+      EXPECT_NEAR(cutPixels, alonePixels, 1) << c.what;
+    else
+      EXPECT_LT(cutPixels, open + W + H) << c.what;
+  }
+  gl.ReleaseTexture(cover);
+  gl.ReleaseTexture(tall);
+  gl.ReleaseTexture(wide);
 }
 
 TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {

@@ -225,24 +225,36 @@ TEST(PreloadGpu, APictureGoingUpAsItsRowsComeDrawsAsTheOneTakenWhole) {
 
 }  // namespace
 
-// The song is not decoded during start-up: its clip exists at once (silent), its decoding begins
-// once the first frame is out, and the frames after take it over; a missing file is 0 at once.
-TEST(PreloadGpu, TheSongIsDecodedAfterTheFirstFrameAndTakenByALaterOne) {
+// The song is not decoded during start-up: its clip exists at once (silent); once the first
+// frame is out the device opens, and where one did the song decodes and the frames after take it
+// over; where none did nothing would play it, and it is never decoded. A missing file is 0 at once.
+TEST(PreloadGpu, TheSongIsDecodedAfterTheFirstFrameWhereADevicePlaysIt) {
   const char* data = std::getenv("TARRAGON_DATA");
   ASSERT_NE(data, nullptr);
-  Preloader preload(data);
-  SdlHost host;
-  std::string error;
-  ASSERT_TRUE(host.Open(HiddenWindow(data, preload), error)) << error;
-  EXPECT_EQ(host.LoadClip("NoSuchSong"), 0);
-  ClipHandle song = host.LoadClip("VuzaVizuz");
-  EXPECT_NE(song, 0);
-  host.BeginFrame();
-  EXPECT_FALSE(preload.SongReady("VuzaVizuz")) << "nothing decodes before the first frame";
-  host.AfterFirstFrame();
-  for (int wait = 0; wait < 1000 && !preload.SongReady("VuzaVizuz"); ++wait) usleep(10000);
-  ASSERT_TRUE(preload.SongReady("VuzaVizuz")) << "decoding began after the first frame";
-  host.BeginFrame();
-  DecodedSong left;
-  EXPECT_FALSE(preload.TakeSong("VuzaVizuz", left)) << "the next frame took it over";
+  // OpenAL's output that plays to nowhere, so that a device opens without a sound card (read
+  // when OpenAL starts: no test before this one opens a device).
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  for (bool device : {true, false}) {
+    Preloader preload(data);
+    SdlHost host;
+    DesktopOptions o = HiddenWindow(data, preload);
+    o.audio = device;
+    std::string error;
+    ASSERT_TRUE(host.Open(o, error)) << error;
+    EXPECT_EQ(host.LoadClip("NoSuchSong"), 0);
+    ClipHandle song = host.LoadClip("VuzaVizuz");
+    EXPECT_NE(song, 0);
+    host.BeginFrame();
+    EXPECT_FALSE(preload.SongReady("VuzaVizuz")) << "nothing decodes before the first frame";
+    host.AfterFirstFrame();
+    host.BeginFrame();
+    for (int wait = 0; device && wait < 1000 && !preload.SongReady("VuzaVizuz"); ++wait)
+      usleep(10000);
+    EXPECT_EQ(preload.SongReady("VuzaVizuz"), device) << "with a device: " << device;
+    host.BeginFrame();
+    DecodedSong left;
+    EXPECT_FALSE(preload.TakeSong("VuzaVizuz", left)) << "taken over, or never asked for";
+    EXPECT_TRUE(host.Settled());
+    EXPECT_NE(host.LoadClip("VuzaVizuz"), 0) << "a clip still, silent without a device";
+  }
 }
