@@ -151,6 +151,8 @@ size_t ChainLength(int w, int h) {
   return static_cast<size_t>(std::bit_width(static_cast<unsigned>(std::max(w, h))));
 }
 
+constexpr GLenum Bgra = 0x80E1;  // GL_BGRA_EXT
+
 bool HasExtension(const char* name) {
   const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   if (!all) return false;
@@ -376,12 +378,19 @@ bool GlSurface::UseOffscreen(int w, int h) {
   if (!framebuffer) glGenFramebuffers(1, &framebuffer);
   if (!target) glGenTextures(1, &target);
   glBindTexture(GL_TEXTURE_2D, target);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  // In the order of a window's bytes where the driver has it (a software one draws into that
+  // order cheaper, as into its windows), else RGBA; read back as RGBA either way.
+  bool ok = false;
+  for (GLenum format : {Bgra, static_cast<GLenum>(GL_RGBA)}) {
+    if (ok || (format == Bgra && !HasExtension("GL_EXT_texture_format_BGRA8888"))) continue;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   if (!ok) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (ok) offscreenW = w, offscreenH = h;
   return ok;
