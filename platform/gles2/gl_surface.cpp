@@ -57,6 +57,9 @@ void main() {
 // fragment, so a program of fewer parts is that much cheaper, and each sampler is read once.
 // Box coverage comes from the distance to a rounded rectangle in pixels: 0.5 - d spreads the
 // edge over exactly one pixel, so a box on whole pixels covers exactly its pixels.
+// The program of a large picture drawn untinted (GlSurface::Untinted): a picture alone, sampled.
+constexpr int UntintedPicture = 16;
+
 std::string FragmentSource(int parts) {
   std::string s =
       "#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
@@ -64,10 +67,12 @@ std::string FragmentSource(int parts) {
       "#else\n"
       "precision mediump float;\n"
       "#endif\n";
-  if (parts & 1) s += "uniform sampler2D u_tex0;\n";
+  if (parts & 1 || parts == UntintedPicture) s += "uniform sampler2D u_tex0;\n";
   if (parts & 2) s += "uniform sampler2D u_tex1;\n";
   if (parts & 4) s += "uniform sampler2D u_glyphs;\n";
   s += "varying vec2 v_uv;\nvarying vec4 v_box;\nvarying vec4 v_color;\nvoid main() {\n";
+  // A large picture drawn untinted: the tint is 1 and multiplying by it changes nothing.
+  if (parts == UntintedPicture) return s + "  gl_FragColor = texture2D(u_tex0, v_uv);\n}\n";
   struct Branch {
     int part;
     const char* test;
@@ -277,7 +282,11 @@ int GlSurface::ProgramsBuilt() const {
                                         [](const Program& p) { return p.id != 0; }));
 }
 
-int GlSurface::ProgramFor(int parts, bool large) {
+int GlSurface::ProgramFor(int parts, bool large, bool untinted) {
+  if (large && untinted && parts == OnePicture) {
+    if (programs[Untinted].id) return Untinted;
+    if (!refused[Untinted]) wanted[Untinted] = true;
+  }
   int ideal = Covering(parts, large);
   if (programs[ideal].id) return ideal;
   if (!refused[ideal]) wanted[ideal] = true;
@@ -1354,7 +1363,7 @@ bool Overlap(const float a[4], const float b[4]) {
 // batches merged (Group, Combine) so that the painter's order holds for every pair of quads that
 // touch a common pixel and the frame is a few draw calls.
 void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1,
-                        bool opaque, bool magnified) {
+                        bool opaque, bool magnified, bool untinted) {
   float rect[4] = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
   int part = mode == BoxMode ? Boxes : mode == GlyphMode ? Glyphs : OnePicture;
   bool large = (rect[2] - rect[0]) * (rect[3] - rect[1]) >= LargeQuad && part != Glyphs;
@@ -1381,6 +1390,7 @@ void GlSurface::AddQuad(short mode, GLuint texture, float x0, float y0, float x1
   r.large = large;
   r.opaque = opaque && large && part == OnePicture;
   r.magnified = magnified && large && part == OnePicture;
+  r.untinted = untinted && large && part == OnePicture;
   r.first = static_cast<int>(vertices.size() / 4) - 1;
   r.quads = 1;
   r.pixels = pixels;
@@ -1603,6 +1613,7 @@ bool GlSurface::Merged(const Batch& a, const Batch& b, Batch& out) {
       if (r.part == OnePicture) batch.textures[0] = r.texture, batch.pictures = 1;
       batch.opaque = r.opaque;
       batch.magnified = r.magnified;
+      batch.untinted = r.untinted;
       batch.large = r.large;
       std::copy_n(r.rect, 4, batch.rect);
       batches.push_back(batch);
@@ -1620,6 +1631,7 @@ bool GlSurface::Merged(const Batch& a, const Batch& b, Batch& out) {
     batch.pixels += r.pixels;
     batch.clear += r.clear;
     batch.magnified = batch.magnified && r.magnified;
+    batch.untinted = batch.untinted && r.untinted;
     Include(batch.rect, r.rect);
   }
 }
@@ -1787,7 +1799,7 @@ void GlSurface::Flush() {
     batchPrograms.clear();
     bindings.clear();
     for (Batch& batch : batches) {
-      int program = ProgramFor(batch.parts, batch.large);
+      int program = ProgramFor(batch.parts, batch.large, batch.untinted);
       batchPrograms.push_back(program);
       std::array<GLuint, 2> bind = {batch.pictures > 0 ? batch.textures[0] : 0, 0};
       if (batch.pictures > 1) {
@@ -1898,8 +1910,8 @@ void GlSurface::Flush() {
       // magnification), which the driver samples cheaper when told there are no other levels.
       // Only with the picture's own program (on unit 0): the mixed one, which draws the first
       // frame, would be compiled once more for it.
-      bool oneLevel =
-          batch.magnified && program == OnePicture && bindings[b][0] == batch.textures[0];
+      bool oneLevel = batch.magnified && (program == OnePicture || program == Untinted) &&
+                      bindings[b][0] == batch.textures[0];
       if (oneLevel) {
         glActiveTexture(GL_TEXTURE0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -1931,7 +1943,8 @@ void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0,
   vertices.push_back({px1, py0, s1, t0, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px1, py1, s1, t1, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px0, py1, s0, t1, 0, 0, 0, mode, r, g, b, a});
-  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255, magnified);
+  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255, magnified,
+          (r & g & b & a) == 255);
 }
 
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
@@ -2070,7 +2083,7 @@ void GlSurface::FillRoundRect(float x, float y, float w, float h, float radius, 
   vertices.push_back({cx + ex, cy - ey, ex, -ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx + ex, cy + ey, ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
   vertices.push_back({cx - ex, cy + ey, -ex, ey, qx, qy, qr, BoxMode, cr, cg, cb, ca});
-  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey, false, false);
+  AddQuad(BoxMode, 0, cx - ex, cy - ey, cx + ex, cy + ey, false, false, false);
 }
 
 int GlSurface::PixelSize(int size) const {

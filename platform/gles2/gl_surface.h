@@ -203,8 +203,17 @@ class GlSurface : public Surface {
   // What a fragment program draws, as bits: a picture on unit 0, a second one on unit 1, glyphs
   // from the atlas on its own unit, rounded boxes. The mixed program draws all of it and is
   // built first; a program of fewer parts is built when a batch wants it (one a frame), and until
-  // then the cheapest one built that has every part the batch needs draws it, alike.
-  enum Part { OnePicture = 1, TwoPictures = 2, Glyphs = 4, Boxes = 8, Mixed = 15, Variants = 16 };
+  // then the cheapest one built that has every part the batch needs draws it, alike. Beside
+  // them, a large picture drawn untinted has a program of its own that only samples it.
+  enum Part {
+    OnePicture = 1,
+    TwoPictures = 2,
+    Glyphs = 4,
+    Boxes = 8,
+    Mixed = 15,
+    Untinted = 16,
+    Variants = 17
+  };
   struct Program {
     GLuint id = 0;
     GLint screen = -1;
@@ -217,6 +226,7 @@ class GlSurface : public Surface {
     bool opaque = false;     // a large picture that hides what is under it: drawn without blending
     bool hidden = false;     // under opaque pictures drawn later: left out
     bool magnified = false;  // a large picture drawn no smaller than its texels
+    bool untinted = false;   // a large picture drawn as it is, white at full strength
     int first = 0, quads = 0;
     float pixels = 0;  // the area of its quads on the drawable
     float clear = 0;   // and what was cut from them where their pictures are clear
@@ -229,6 +239,7 @@ class GlSurface : public Surface {
     bool large = false;  // of large quads alone (they never join small ones)
     bool opaque = false;
     bool magnified = false;
+    bool untinted = false;
     int quads = 0;
     float pixels = 0, clear = 0;
     int head = -1, tail = -1;  // its runs, linked through batchRuns
@@ -241,7 +252,7 @@ class GlSurface : public Surface {
   bool MakeGlObjects();
   GLuint Link(GLuint vertexShader, const char* fragment, Program& out);
   void AddQuad(short mode, GLuint texture, float x0, float y0, float x1, float y1, bool opaque,
-               bool magnified);
+               bool magnified, bool untinted);
   bool RunsOverlap(const Run& a, const Run& b) const;
   bool BatchesOverlap(const Batch& a, const Batch& b) const;
   void Group();    // runs into batches of one part and texture each
@@ -250,7 +261,7 @@ class GlSurface : public Surface {
   static int PartsTogether(const Batch& a, const Batch& b);
   // The cheapest program built that draws these parts (the mixed one at worst); the parts' own
   // program is asked for when it is not built yet.
-  int ProgramFor(int parts, bool large);
+  int ProgramFor(int parts, bool large, bool untinted = false);
   void DropQuadsFrom(size_t vertex);
   void Hide();  // leaves out runs under opaque pictures drawn later; cuts large quads to the rest
   void Trim(Run& r, const float touched[4], const std::vector<std::array<float, 4>>& hiders);

@@ -588,12 +588,12 @@ TEST_F(Gpu, ARebuiltSurfaceDrawsTheSameFrame) {
 }
 
 // A fresh surface draws with its one mixed program until the image and box programs are built,
-// one a frame: large boxes and images must look the same either way.
+// one a frame: large boxes and images, tinted or not, must look the same either way.
 TEST_F(Gpu, LargeQuadsDrawTheSameBeforeAndAfterTheirOwnProgramsAreBuilt) {
   auto frame = [&] {
     painter->Image("sun", 0, 0, W, 290, 0xFFFFFF);
     painter->Box(10, 20, 230, 290, 0x3366CC, 40, 0.6f);
-    painter->Image("red", 100, 100, 300, 300, 0xFFFFFF);
+    painter->Image("red", 100, 100, 300, 300, 0x99CCFF);
     painter->Text("Tarragon", 0, 60, 28, 0xFFFFFF, 0);
     Read();
   };
@@ -602,11 +602,11 @@ TEST_F(Gpu, LargeQuadsDrawTheSameBeforeAndAfterTheirOwnProgramsAreBuilt) {
   host->BeginDrawing();
   frame();
   std::vector<unsigned char> first = pixels;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     host->BeginDrawing();
     frame();
   }
-  EXPECT_GE(host->Gl().ProgramsBuilt(), 3) << "one more a frame";
+  EXPECT_GE(host->Gl().ProgramsBuilt(), 4) << "one more a frame, the untinted picture's too";
   EXPECT_EQ(pixels, first);
   EXPECT_PIXEL(At(5, 5), 255, 255, 0);
 }
