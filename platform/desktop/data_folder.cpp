@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/desktop/profile.h"
@@ -23,9 +23,17 @@ DecodedImage DataFolder::TakeTexture(const std::string& name) {
 }
 
 bool DataFolder::FontBytes(const std::string& name, std::vector<unsigned char>& out) {
-  std::ifstream in(data + "/" + name + ".ttf", std::ios::binary);
+  // In one read of its size: a byte at a time through a stream iterator cost the game's start
+  // more than setting up both fonts.
+  std::ifstream in(data + "/" + name + ".ttf", std::ios::binary | std::ios::ate);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::streamoff size = in.tellg();
+  if (size <= 0) return false;
+  out.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(out.data()), size);
+  if (in.gcount() != size)
+    out.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
   return !out.empty();
 }
 

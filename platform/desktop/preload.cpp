@@ -529,6 +529,8 @@ void Preloader::Start(const std::string& name, const std::string& path, Image& i
         // the picture on a thread.
         DecodedImage pixels =
             DecodeShaped(path, cut ? part.data() : nullptr, *fit, Decoded, growing.get());
+        // Which pixels cover fully, measured here rather than by the frame that uploads it.
+        MeasureCover(pixels);
         if (!pixels.Empty())
           StartupMark(path.substr(path.rfind('/') + 1) + " decoded in " + Milliseconds(begin));
         return pixels;
@@ -553,6 +555,7 @@ void Preloader::Fit(const std::string& name, int width, int height) {
         std::launch::async, [name, width, height, decoded = std::move(image.pixels)]() mutable {
           auto begin = std::chrono::steady_clock::now();
           DecodedImage pixels = ShrinkToCover(decoded.get(), width, height, OnThreads);
+          if (!Measured(pixels)) MeasureCover(pixels);  // reduced: measured again
           StartupMark(name + " fitted in " + Milliseconds(begin));
           return pixels;
         });

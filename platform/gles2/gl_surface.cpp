@@ -151,6 +151,8 @@ size_t ChainLength(int w, int h) {
   return static_cast<size_t>(std::bit_width(static_cast<unsigned>(std::max(w, h))));
 }
 
+constexpr GLenum Bgra = 0x80E1;  // GL_BGRA_EXT
+
 bool HasExtension(const char* name) {
   const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   if (!all) return false;
@@ -158,28 +160,6 @@ bool HasExtension(const char* name) {
   for (const char* p = std::strstr(all, name); p; p = std::strstr(p + 1, name))
     if ((p == all || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
   return false;
-}
-
-// The alpha bytes of two premultiplied RGBA pixels read as one little- or big-endian word: the
-// test below only asks whether all of them are 255 or all 0, which byte order does not change.
-constexpr uint64_t AlphaBytes = 0xFF000000FF000000ull;
-
-uint64_t Word(const unsigned char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  return w;
-}
-
-// Every pixel fully covering: such a picture drawn untinted or tinted opaque needs no blending,
-// which is a good part of a software rasteriser's cost for a screen-sized layer.
-bool AllOpaque(const DecodedImage& image) {
-  const DecodedImage::Level& l = image.levels.front();
-  const unsigned char* p = l.pixels.get();
-  size_t n = static_cast<size_t>(l.width) * static_cast<size_t>(l.height);
-  size_t i = 0;
-  for (; i + 2 <= n; i += 2)
-    if ((Word(p + i * 4) & AlphaBytes) != AlphaBytes) return false;
-  return i == n || p[i * 4 + 3] == 255;
 }
 
 // The picture made to fit textures of `limit` pixels a side, keeping its shape: a chain of levels
@@ -225,34 +205,6 @@ DecodedImage Fitted(DecodedImage image, int limit) {
   DecodedImage out;
   out.levels.push_back(std::move(to));
   return out;
-}
-
-// One bit a pixel of the full-size level: set where it covers fully. Pictures are mostly wide
-// stretches of clear or solid pixels, taken eight at a time.
-// A bit for each pixel of a row of `width` that covers fully, into `out` (cleared).
-void CoverRow(const unsigned char* row, int width, uint64_t* out) {
-  int x = 0;
-  for (; x + 8 <= width; x += 8) {
-    const unsigned char* p = row + x * 4;
-    uint64_t a = Word(p), b = Word(p + 8), c = Word(p + 16), d = Word(p + 24);
-    if (((a & b & c & d) & AlphaBytes) == AlphaBytes) {
-      out[x >> 6] |= uint64_t{0xFF} << (x & 63);
-    } else if (((a | b | c | d) & AlphaBytes) != 0) {
-      for (int k = 0; k < 8; ++k)
-        out[(x + k) >> 6] |= static_cast<uint64_t>(p[k * 4 + 3] == 255) << ((x + k) & 63);
-    }
-  }
-  for (; x < width; ++x) out[x >> 6] |= static_cast<uint64_t>(row[x * 4 + 3] == 255) << (x & 63);
-}
-
-std::vector<uint64_t> CoverBits(const DecodedImage& image) {
-  const DecodedImage::Level& l = image.levels.front();
-  size_t words = (static_cast<size_t>(l.width) + 63) / 64;
-  std::vector<uint64_t> bits(words * static_cast<size_t>(l.height), 0);
-  for (int y = 0; y < l.height; ++y)
-    CoverRow(&l.pixels[static_cast<size_t>(y) * l.width * 4], l.width,
-             &bits[static_cast<size_t>(y) * words]);
-  return bits;
 }
 
 unsigned char Byte(float v) {
@@ -426,12 +378,19 @@ bool GlSurface::UseOffscreen(int w, int h) {
   if (!framebuffer) glGenFramebuffers(1, &framebuffer);
   if (!target) glGenTextures(1, &target);
   glBindTexture(GL_TEXTURE_2D, target);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  // In the order of a window's bytes where the driver has it (a software one draws into that
+  // order cheaper, as into its windows), else RGBA; read back as RGBA either way.
+  bool ok = false;
+  for (GLenum format : {Bgra, static_cast<GLenum>(GL_RGBA)}) {
+    if (ok || (format == Bgra && !HasExtension("GL_EXT_texture_format_BGRA8888"))) continue;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   if (!ok) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (ok) offscreenW = w, offscreenH = h;
   return ok;
@@ -524,11 +483,14 @@ TextureHandle GlSurface::Upload(const std::string& name, DecodedImage& image) {
   return handle;
 }
 
-void GlSurface::Measure(Texture& tex, const DecodedImage& image) {
-  tex.opaque = AllOpaque(image);
+void GlSurface::Measure(Texture& tex, DecodedImage& image) {
   tex.mip = image.levels.size() > 1;
   tex.cover.clear();
-  if (!tex.opaque) tex.cover = CoverBits(image);
+  // A host that measured the picture where it decoded it saves this thread reading every pixel.
+  if (!Measured(image)) MeasureCover(image);
+  tex.opaque = image.coverage.opaque;
+  if (!tex.opaque) tex.cover = std::move(image.coverage.bits);
+  image.coverage = {};
 }
 
 // Whether every pixel the part (s0, t0)-(s1, t1) of the texture draws into a rectangle of pw x ph

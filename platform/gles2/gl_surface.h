@@ -235,7 +235,7 @@ class GlSurface : public Surface {
   void DropQuadsFrom(size_t vertex);
   void Hide();  // leaves out runs under opaque pictures drawn later; cuts large quads to the rest
   void Trim(Run& r, const float touched[4], const std::vector<std::array<float, 4>>& hiders);
-  static void Measure(Texture& tex, const DecodedImage& image);
+  static void Measure(Texture& tex, DecodedImage& image);
   bool Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw, float ph) const;
   TextureHandle Upload(const std::string& name, DecodedImage& image);
   // The picture into the bound texture, by the source's own upload or from its pixels. `anew`:

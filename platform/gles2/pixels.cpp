@@ -16,6 +16,16 @@ namespace tarragon {
 
 namespace {
 
+// The alpha bytes of two premultiplied RGBA pixels read as one little- or big-endian word: the
+// test below only asks whether all of them are 255 or all 0, which byte order does not change.
+constexpr uint64_t AlphaBytes = 0xFF000000FF000000ull;
+
+uint64_t Word(const unsigned char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
 bool PowerOfTwo(int v) {
   return v > 0 && (v & (v - 1)) == 0;
 }
@@ -347,6 +357,64 @@ DecodedImage ImageFromPixels(const unsigned char* rgba, int width, int height) {
   std::memcpy(copy, rgba, bytes);
   Premultiply(copy, bytes / 4);
   return WithLevels(copy, width, height);
+}
+
+// Every pixel fully covering: such a picture drawn untinted or tinted opaque needs no blending,
+// which is a good part of a software rasteriser's cost for a screen-sized layer.
+bool AllOpaque(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  const unsigned char* p = l.pixels.get();
+  size_t n = static_cast<size_t>(l.width) * static_cast<size_t>(l.height);
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2)
+    if ((Word(p + i * 4) & AlphaBytes) != AlphaBytes) return false;
+  return i == n || p[i * 4 + 3] == 255;
+}
+
+// One bit a pixel of the full-size level: set where it covers fully. Pictures are mostly wide
+// stretches of clear or solid pixels, taken eight at a time.
+// A bit for each pixel of a row of `width` that covers fully, into `out` (cleared).
+void CoverRow(const unsigned char* row, int width, uint64_t* out) {
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const unsigned char* p = row + x * 4;
+    uint64_t a = Word(p), b = Word(p + 8), c = Word(p + 16), d = Word(p + 24);
+    if (((a & b & c & d) & AlphaBytes) == AlphaBytes) {
+      out[x >> 6] |= uint64_t{0xFF} << (x & 63);
+    } else if (((a | b | c | d) & AlphaBytes) != 0) {
+      for (int k = 0; k < 8; ++k)
+        out[(x + k) >> 6] |= static_cast<uint64_t>(p[k * 4 + 3] == 255) << ((x + k) & 63);
+    }
+  }
+  for (; x < width; ++x) out[x >> 6] |= static_cast<uint64_t>(row[x * 4 + 3] == 255) << (x & 63);
+}
+
+std::vector<uint64_t> CoverBits(const DecodedImage& image) {
+  const DecodedImage::Level& l = image.levels.front();
+  size_t words = (static_cast<size_t>(l.width) + 63) / 64;
+  std::vector<uint64_t> bits(words * static_cast<size_t>(l.height), 0);
+  for (int y = 0; y < l.height; ++y)
+    CoverRow(&l.pixels[static_cast<size_t>(y) * l.width * 4], l.width,
+             &bits[static_cast<size_t>(y) * words]);
+  return bits;
+}
+
+bool Measured(const DecodedImage& image) {
+  const DecodedImage::Coverage& c = image.coverage;
+  if (image.Empty() || !c.of) return false;
+  const DecodedImage::Level& l = image.levels.front();
+  return c.of == l.pixels.get() && c.width == l.width && c.height == l.height;
+}
+
+void MeasureCover(DecodedImage& image) {
+  image.coverage = {};
+  if (image.Empty()) return;
+  const DecodedImage::Level& l = image.levels.front();
+  image.coverage.opaque = AllOpaque(image);
+  if (!image.coverage.opaque) image.coverage.bits = CoverBits(image);
+  image.coverage.of = l.pixels.get();
+  image.coverage.width = l.width;
+  image.coverage.height = l.height;
 }
 
 }  // namespace tarragon

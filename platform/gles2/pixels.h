@@ -3,6 +3,7 @@
 // chain of smaller levels. The host decodes (files, threads, the browser's decoder); this layer
 // only uploads.
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -30,8 +31,28 @@ struct DecodedImage {
   struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0, width = 0, height = 0;
   } from;
+  // Which pixels of levels[0] cover fully, where the host measured them as it decoded (on its
+  // own threads, so that the drawing layer need not read every pixel again on its own). It tells
+  // of levels[0] only while that is the buffer and the size it was measured from (Measured).
+  struct Coverage {
+    const unsigned char* of = nullptr;
+    int width = 0, height = 0;
+    bool opaque = false;         // every pixel covers fully
+    std::vector<uint64_t> bits;  // otherwise a bit for each pixel that does, rows of 64-bit words
+  } coverage;
   bool Empty() const { return levels.empty(); }
 };
+
+// Every pixel of levels[0] covers fully (alpha 255).
+bool AllOpaque(const DecodedImage& image);
+// A bit for each pixel of a row of `width` premultiplied RGBA pixels that covers fully, set in
+// `out` (cleared before).
+void CoverRow(const unsigned char* row, int width, uint64_t* out);
+// One bit a pixel of levels[0], (width + 63) / 64 words a row: set where it covers fully.
+std::vector<uint64_t> CoverBits(const DecodedImage& image);
+// Measures levels[0] into image.coverage; Measured tells whether it still speaks for levels[0].
+void MeasureCover(DecodedImage& image);
+bool Measured(const DecodedImage& image);
 
 using PixelAllocator = void* (*)(size_t bytes);
 // Runs job(0) to job(n - 1) and returns once all have: at once on threads of the host's where

@@ -101,6 +101,9 @@ TEST(Fonts, AMissingOrBrokenFileIsNoFont) {
   DataFolder folder("/nonexistent", nullptr);
   std::vector<unsigned char> bytes;
   EXPECT_FALSE(folder.FontBytes("font", bytes));
+  // A font that is there comes whole, byte for byte.
+  ASSERT_TRUE(DataFolder(DataDir(), nullptr).FontBytes("moon", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), moon);
 }
 
 struct Prefs : ::testing::Test {

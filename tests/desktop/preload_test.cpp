@@ -225,6 +225,49 @@ TEST_F(Preload, AFittedTextureIsHandedOverReduced) {
   }
 }
 
+// The decoding threads say which pixels cover fully, so that the drawing layer need not read
+// them again as it uploads: what they say is what measuring the handed-over pixels finds, also
+// for a picture reduced once decoded; and it no longer speaks for pixels cut or reduced since.
+TEST_F(Preload, ATextureComesMeasuredAndTheMeasureFollowsItsPixels) {
+  std::vector<unsigned char> opaque(static_cast<size_t>(64) * 32 * 4, 255);
+  std::vector<unsigned char> mixed(static_cast<size_t>(64) * 32 * 4, 255);
+  for (size_t i = 3; i < mixed.size(); i += 4 * 5) mixed[i] = static_cast<unsigned char>(i % 256);
+  Write("Art/opaque", 64, 32, 4, opaque);
+  Write("Art/mixed", 64, 32, 4, mixed);
+  for (bool fitted : {false, true}) {
+    SCOPED_TRACE(fitted ? "reduced once decoded" : "as decoded");
+    Preloader preload(dir.string());
+    for (const char* name : {"Art/opaque", "Art/mixed"}) {
+      preload.Texture(name);
+      if (fitted) {
+        for (int wait = 0; wait < 6000 && !preload.Ready(name); ++wait) usleep(5000);
+        preload.Fit(name, 24, 12);
+      }
+    }
+    DecodedImage whole, some;
+    ASSERT_TRUE(preload.TakeTexture("Art/opaque", whole));
+    ASSERT_TRUE(preload.TakeTexture("Art/mixed", some));
+    ASSERT_FALSE(whole.Empty());
+    ASSERT_FALSE(some.Empty());
+    EXPECT_EQ(some.levels[0].width, fitted ? 24 : 64);
+    ASSERT_TRUE(Measured(whole));
+    ASSERT_TRUE(Measured(some));
+    EXPECT_TRUE(whole.coverage.opaque);
+    EXPECT_FALSE(some.coverage.opaque);
+    EXPECT_FALSE(AllOpaque(some));
+    EXPECT_EQ(some.coverage.bits, CoverBits(some));
+  }
+  DecodedImage cut = Crop(DecodeImage((dir / "Art/mixed.png").string()), 0, 0, 64, 32);
+  MeasureCover(cut);
+  ASSERT_TRUE(Measured(cut)) << "cut to the whole: the same pixels";
+  cut = Crop(std::move(cut), 3, 2, 40, 30);
+  EXPECT_FALSE(Measured(cut));
+  MeasureCover(cut);
+  EXPECT_EQ(cut.coverage.bits, CoverBits(cut));
+  DecodedImage reduced = ShrinkToCover(std::move(cut), 10, 7);
+  EXPECT_FALSE(Measured(reduced));
+}
+
 // A picture with a half-size copy beside it: the copy is handed over first, the picture itself
 // (fitted like the copy) once its decoding has been started, and start-up's Clear keeps it.
 TEST_F(Preload, AHalfSizeCopyComesFirstAndThePictureItselfAfter) {
