@@ -125,6 +125,7 @@ void CanvasPainter::ClearAtlas() {
 
 CanvasPainter::CanvasPainter(Surface& s, TextLoader loader, Warner warner)
     : surface(s), loadText(std::move(loader)), warn(std::move(warner)) {
+  surface.Stack("Art/atlas", "Art/extras", AtlasHeight, ExtrasHeight);
   atlas = Checked(surface.LoadTexture("Art/atlas"), "Art/atlas");
   extras = Checked(surface.LoadTexture("Art/extras"), "Art/extras");
   arabic = surface.LoadFont("moon");

@@ -43,6 +43,14 @@ class Surface {
   // ends): loaded from now on, the layer may keep that part alone. Drawn whole, it then draws
   // that part where it lies in the whole, and nothing beyond it.
   virtual void ShowPart(const std::string& name, const UvRect& part) { (void)name, (void)part; }
+  // Two pictures of one width that are drawn on the same screens (the two atlases), `second`
+  // having `secondRows` rows for every `firstRows` of `first`: a layer may keep both in one
+  // texture, the second below the first, so that what is drawn from both needs one. Said before
+  // either is loaded.
+  virtual void Stack(const std::string& first, const std::string& second, int firstRows,
+                     int secondRows) {
+    (void)first, (void)second, (void)firstRows, (void)secondRows;
+  }
   virtual void ReleaseTexture(TextureHandle texture) = 0;
   virtual FontHandle LoadFont(const std::string& name) = 0;  // "moon", "Latin"; 0 when missing
 

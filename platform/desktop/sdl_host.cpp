@@ -422,19 +422,30 @@ bool SdlHost::Settled() const {
 // beside the driver's storage for it. Any other goes up once decoded, one a frame (an upload
 // holds its frame up).
 void SdlHost::Sharpen() {
+  std::vector<std::string> sharpening = options.preload->Sharpening();
+  auto among = [](const std::vector<std::string>& names, const std::string& name) {
+    return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
+  };
   std::vector<std::string> growing;
-  for (const std::string& name : options.preload->Sharpening()) {
+  for (const std::string& name : sharpening) {
+    // The atlas waits for the extras stacked below it (see below).
+    if (among(sharpening, surface->StackedAbove(name))) continue;
     std::shared_ptr<GrowingImage> rows = options.preload->SharpGrowing(name);
     if (!rows) continue;
     GlSurface::Growth g = surface->Grow(name, *rows);
     if (g == GlSurface::Growth::Waiting) growing.push_back(name);
     if (g == GlSurface::Growth::Done) options.preload->DropSharp(name);
   }
-  for (const std::string& name : options.preload->Sharpening()) {
-    if (!options.preload->SharpReady(name) ||
-        std::find(growing.begin(), growing.end(), name) != growing.end())
+  sharpening = options.preload->Sharpening();
+  for (const std::string& name : sharpening) {
+    // Of two pictures stacked in one texture, the smaller one below goes up first, into a new
+    // texture with room above it for the other, which follows once it is there: the new
+    // texture is never made while the larger one's pixels and its copy are both held.
+    if (!options.preload->SharpReady(name) || among(growing, name) ||
+        among(sharpening, surface->StackedAbove(name)))
       continue;
-    surface->Sharper(name);
+    std::string above = surface->StackedBelow(name);
+    surface->Sharper(name, among(sharpening, above) ? above : std::string());
     options.preload->DropSharp(name);  // not drawn (a copy nobody took): let go
     return;
   }

@@ -357,17 +357,20 @@ bool GlSurface::Rebuild() {
   for (auto& [name, grown] : growths) lost.push_back(name);
   growths.clear();
   if (!MakeGlObjects()) return false;
-  for (auto& [handle, tex] : textures) {
-    tex.id = 0;
-    glGenTextures(1, &tex.id);
-    glBindTexture(GL_TEXTURE_2D, tex.id);
-    // A picture the source must fetch or decode again comes back through Arrived; one that is
-    // gone draws nothing, as a missing one does.
-    if (!Fill(tex.name, tex)) {
-      tex.width = tex.height = 0;
-      source.Coming(tex.name);
+  for (auto& [handle, tex] : textures) tex.id = 0, tex.rowsBelow = 0, tex.rowsAbove = 0;
+  // The first picture of a stack before the one that goes below it.
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto& [handle, tex] : textures) {
+      if ((pass == 0) != (tex.name != stack.second || stack.first.empty())) continue;
+      glGenTextures(1, &tex.id);
+      glBindTexture(GL_TEXTURE_2D, tex.id);
+      // A picture the source must fetch or decode again comes back through Arrived; one that is
+      // gone draws nothing, as a missing one does.
+      if (!Fill(tex.name, tex)) {
+        tex.width = tex.height = 0;
+        source.Coming(tex.name);
+      }
     }
-  }
   glBindTexture(GL_TEXTURE_2D, 0);
   if (offscreenW > 0 && !UseOffscreen(offscreenW, offscreenH)) offscreenW = offscreenH = 0;
   return true;
@@ -400,7 +403,10 @@ GlSurface::~GlSurface() {
   if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
   if (readback) glDeleteFramebuffers(1, &readback);
   if (target) glDeleteTextures(1, &target);
-  for (auto& [handle, tex] : textures) glDeleteTextures(1, &tex.id);
+  for (auto it = textures.begin(); it != textures.end();) {
+    Drop(it->second.id, &it->second);  // the last handle of a stack lets it go
+    it = textures.erase(it);
+  }
   if (glyphTexture) glDeleteTextures(1, &glyphTexture);
   if (vertexShader) glDeleteShader(vertexShader);
   if (vbo) glDeleteBuffers(1, &vbo);
@@ -471,12 +477,9 @@ TextureHandle GlSurface::Upload(const std::string& name, DecodedImage& image) {
   tex.width = base.width;
   tex.height = base.height;
   tex.name = name;
-  Measure(tex, image);
   if (auto c = covers.find(name); c != covers.end())
     tex.coverW = c->second.width, tex.coverH = c->second.height;
-  glGenTextures(1, &tex.id);
-  glBindTexture(GL_TEXTURE_2D, tex.id);
-  Specify(image, false);
+  Put(tex, image, false, false);
   RestoreBindings();
   int handle = nextTexture++;
   textures[handle] = std::move(tex);
@@ -558,30 +561,180 @@ bool GlSurface::Covers(const Texture& tex, float s0, float t0, float s1, float t
 // much cheaper in the driver than making it), or afresh. The pixels go up in strips of about a
 // megabyte, each strip's pages handed back once the driver has its copy, so a picture is never
 // resident twice over (a software driver keeps its textures in the same memory).
-void GlSurface::Specify(DecodedImage& image, bool replace) {
+void GlSurface::Specify(DecodedImage& image, bool replace, int rows, int at, bool send) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The filter first: a driver then makes room for every level at once, where finding a second
   // level later would move the whole texture into a larger allocation, both held meanwhile.
   bool mip = image.levels.size() > 1;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  for (size_t level = 0; level < image.levels.size(); ++level) {
-    DecodedImage::Level& l = image.levels[level];
+  const int w = image.levels.front().width, h = image.levels.front().height;
+  if (rows <= 0) rows = h;
+  size_t chain = rows == h ? image.levels.size() : mip ? ChainLength(w, rows) : 1;
+  std::vector<unsigned char> zeros;
+  for (size_t level = 0; level < chain; ++level) {
     auto lv = static_cast<GLint>(level);
+    int lw = std::max(1, w >> level), held = std::max(1, rows >> level);
     if (!replace)
-      glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA, l.width, l.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   nullptr);
-    size_t stride = static_cast<size_t>(l.width) * 4;
-    int rows = static_cast<int>(std::max<size_t>(1, UploadStrip / stride));
-    for (int y = 0; y < l.height; y += rows) {
-      int n = std::min(rows, l.height - y);
-      unsigned char* from = l.pixels.get() + static_cast<size_t>(y) * stride;
-      glTexSubImage2D(GL_TEXTURE_2D, lv, 0, y, l.width, n, GL_RGBA, GL_UNSIGNED_BYTE, from);
-      ForgetPixels(from, static_cast<size_t>(n) * stride);
+      glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA, lw, held, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!send) continue;
+    // This picture's rows of the level: from `at`'s row down to the end of the storage when it
+    // lies below another, to the end of its own rows otherwise.
+    int from = at > 0 ? std::min(std::max(1, at >> level), held) : 0;
+    int to = at > 0 ? held : std::min(std::max(1, h >> level), held);
+    int y = from;
+    if (level < image.levels.size()) {
+      DecodedImage::Level& l = image.levels[level];
+      size_t stride = static_cast<size_t>(l.width) * 4;
+      int strip = static_cast<int>(std::max<size_t>(1, UploadStrip / stride));
+      int last = std::min(to, from + l.height);
+      for (; y < last; y += strip) {
+        int n = std::min(strip, last - y);
+        unsigned char* src = l.pixels.get() + static_cast<size_t>(y - from) * stride;
+        glTexSubImage2D(GL_TEXTURE_2D, lv, 0, y, l.width, n, GL_RGBA, GL_UNSIGNED_BYTE, src);
+        ForgetPixels(src, static_cast<size_t>(n) * stride);
+      }
+    }
+    // Rows of its part that no level of the picture reaches (the smallest levels of a stack,
+    // whose sizes are not the sums of its pictures'): clear.
+    if (y < to) {
+      zeros.assign(static_cast<size_t>(lw) * static_cast<size_t>(to - y) * 4, 0);
+      glTexSubImage2D(GL_TEXTURE_2D, lv, 0, y, lw, to - y, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
     }
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlSurface::Stack(const std::string& first, const std::string& second, int firstRows,
+                      int secondRows) {
+  if (first.empty() || second.empty() || first == second || firstRows <= 0 || secondRows <= 0)
+    return;
+  stack = {first, second, firstRows, secondRows};
+}
+
+bool GlSurface::Stacked(const std::string& name) const {
+  return anySizeLevels && !stack.first.empty() && (name == stack.first || name == stack.second);
+}
+
+std::string GlSurface::StackedAbove(const std::string& name) const {
+  return anySizeLevels && !stack.first.empty() && name == stack.first ? stack.second
+                                                                      : std::string();
+}
+
+std::string GlSurface::StackedBelow(const std::string& name) const {
+  return anySizeLevels && !stack.first.empty() && name == stack.second ? stack.first
+                                                                       : std::string();
+}
+
+int GlSurface::RowsBelow(const Texture& tex, int h, bool mip) const {
+  if (!anySizeLevels || tex.name != stack.first || stack.first.empty()) return 0;
+  const std::array<float, 4>& k = tex.part;
+  if (k[0] > 0 || k[1] > 0 || k[2] < 1 || k[3] < 1) return 0;
+  long long below =
+      (static_cast<long long>(h) * stack.secondRows + stack.firstRows - 1) / stack.firstRows;
+  // With levels, every level of the stack must halve exactly as each picture's own do, down to
+  // the smallest that small pictures are drawn from (a sixty-fourth): GL reads a level at the same
+  // place of the whole texture, so with other sides a picture's smaller levels would lie a
+  // fraction of a texel off (up to half of one: sizes that FitArt reduced the atlases to keep
+  // them apart).
+  constexpr int Exact = 64;
+  if (mip && (h % Exact != 0 || below % Exact != 0)) return 0;
+  return h + below <= Limit() ? static_cast<int>(below) : 0;
+}
+
+void GlSurface::Drop(GLuint id, const Texture* keep) {
+  if (!id) return;
+  for (const auto& [handle, tex] : textures)
+    if (&tex != keep && tex.id == id) return;
+  glDeleteTextures(1, &id);
+}
+
+void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits, bool send) {
+  const DecodedImage::Level& base = image.levels.front();
+  const int w = base.width, h = base.height;
+  const bool mip = image.levels.size() > 1;
+  Measure(tex, image);
+  if (!stack.first.empty() && tex.name == stack.second && anySizeLevels) {
+    // Below the first picture, in the rows its texture keeps for this one.
+    for (auto& [handle, first] : textures) {
+      if (first.name != stack.first || first.rowsBelow < h || first.width != w ||
+          first.mip != mip || first.byHost || !first.id || first.id == tex.id)
+        continue;
+      GLuint old = tex.id;
+      tex.id = first.id;
+      Drop(old, &tex);
+      Renamed(old, tex.id);
+      int rows = first.height + first.rowsBelow;
+      glBindTexture(GL_TEXTURE_2D, tex.id);
+      Specify(image, true, rows, first.height);
+      tex.width = w, tex.height = h, tex.rowsBelow = 0, tex.rowsAbove = 0;
+      tex.rowAt = static_cast<float>(first.height) / static_cast<float>(rows);
+      tex.rowSpan = static_cast<float>(h) / static_cast<float>(rows);
+      return;
+    }
+  }
+  if (!stack.first.empty() && tex.name == stack.second && roomAbove) {
+    // Room above it for the first picture, which follows: as many rows as the first's when it
+    // has its own picture (RowsBelow's shape, its sides halving as exactly).
+    long long rows = static_cast<long long>(h) * stack.firstRows;
+    int first = rows % stack.secondRows == 0 ? static_cast<int>(rows / stack.secondRows) : 0;
+    Texture shape;
+    shape.name = stack.first;
+    if (first > 0 && RowsBelow(shape, first, mip) == h) {
+      GLuint old = tex.id;
+      glGenTextures(1, &tex.id);
+      Drop(old, &tex);
+      if (old) Renamed(old, tex.id);
+      glBindTexture(GL_TEXTURE_2D, tex.id);
+      Specify(image, false, first + h, first);
+      tex.width = w, tex.height = h, tex.rowsBelow = 0, tex.rowsAbove = first;
+      tex.rowAt = static_cast<float>(first) / static_cast<float>(first + h);
+      tex.rowSpan = static_cast<float>(h) / static_cast<float>(first + h);
+      return;
+    }
+  }
+  if (!stack.first.empty() && tex.name == stack.first && anySizeLevels) {
+    // Into the room the second picture made above it.
+    for (auto& [handle, second] : textures) {
+      if (second.name != stack.second || second.rowsAbove != h || second.width != w ||
+          second.mip != mip || !second.id || second.id == tex.id)
+        continue;
+      GLuint old = tex.id;
+      tex.id = second.id;
+      Drop(old, &tex);  // the copies' texture, before this one's pixels go up
+      Renamed(old, tex.id);
+      int rows = h + second.height;
+      glBindTexture(GL_TEXTURE_2D, tex.id);
+      Specify(image, true, rows, 0);
+      second.rowsAbove = 0;
+      tex.width = w, tex.height = h, tex.rowsBelow = second.height, tex.rowsAbove = 0;
+      tex.rowAt = 0;
+      tex.rowSpan = static_cast<float>(h) / static_cast<float>(rows);
+      return;
+    }
+  }
+  int below = RowsBelow(tex, h, mip);
+  bool own = tex.id != 0;
+  for (const auto& [handle, other] : textures)
+    if (&other != &tex && other.id == tex.id) own = false;
+  // Room made ahead fits only a picture of its own shape (Put makes no room ahead for a stack).
+  fits = fits && own && !anew && below == tex.rowsBelow;
+  if (anew || !own) {
+    // A new name: redefining the old one's levels would keep its storage until the last of
+    // them is replaced, and another handle may still draw from it (a picture stacked below this
+    // one's copy, until it goes up itself). Whoever draws it reads tex.id, and the batches were
+    // flushed.
+    GLuint old = tex.id;
+    glGenTextures(1, &tex.id);
+    Drop(old, &tex);
+    if (old) Renamed(old, tex.id);
+  }
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  tex.width = w, tex.height = h, tex.rowsBelow = below, tex.rowsAbove = 0;
+  tex.rowAt = 0;
+  tex.rowSpan = below > 0 ? static_cast<float>(h) / static_cast<float>(h + below) : 1.0f;
+  Specify(image, fits, below > 0 ? h + below : 0, 0, send);
 }
 
 bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
@@ -591,6 +744,16 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
   // Pixels the source uploads itself are not seen here: they blend, and hide nothing.
   tex.opaque = false;
   tex.cover.clear();
+  if (tex.rowAt > 0) {
+    // Stacked below another picture: storage of its own, which the source may fill itself (that
+    // one's stays with it).
+    GLuint old = tex.id;
+    glGenTextures(1, &tex.id);
+    Drop(old, &tex);
+    Renamed(old, tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+  }
+  tex.rowsBelow = 0, tex.rowsAbove = 0, tex.rowAt = 0, tex.rowSpan = 1;
   if (source.FillBound(name, tex.width, tex.height, levels)) {
     tex.byHost = true;
     tex.levelsLater = !levels && PowerOfTwo(tex.width) && PowerOfTwo(tex.height);
@@ -604,21 +767,9 @@ bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {
   tex.byHost = false;
   DecodedImage image = Take(name, tex.coverW, tex.coverH, tex);
   if (image.Empty()) return false;
-  if (anew) {
-    // A new name: redefining the old one's levels would keep its storage until the last of
-    // them is replaced. Whoever draws it reads tex.id, and the batches were flushed. One growing
-    // in its place is not wanted any more.
-    DropGrowth(name);
-    GLuint old = tex.id;
-    glDeleteTextures(1, &tex.id);
-    glGenTextures(1, &tex.id);
-    Renamed(old, tex.id);
-    glBindTexture(GL_TEXTURE_2D, tex.id);
-  }
-  tex.width = image.levels.front().width;
-  tex.height = image.levels.front().height;
-  Measure(tex, image);
-  Specify(image, false);
+  // One growing in its place is not wanted any more.
+  if (anew) DropGrowth(name);
+  Put(tex, image, anew, false);
   return true;
 }
 
@@ -630,7 +781,7 @@ void GlSurface::RestoreBindings() {
 bool GlSurface::Parkable(const Texture& tex) const {
   // One with levels would have to make them again; one the host filled was never seen here.
   return source.Packs() && tex.packedAs.empty() && tex.id && !tex.byHost && !tex.ahead &&
-         !tex.mip && !tex.levelsLater &&
+         !tex.mip && !tex.levelsLater && !tex.rowsBelow && !tex.rowsAbove && tex.rowAt == 0 &&
          static_cast<size_t>(tex.width) * static_cast<size_t>(tex.height) * 4 >= ParkBytes &&
          !growths.count(tex.name);
 }
@@ -699,7 +850,9 @@ void GlSurface::Shown() {
 // (one decoded already goes up at once: making room first and filling it would cost more).
 void GlSurface::MakeRoomAhead() {
   for (const PictureSource::Pending& p : source.PendingTextures()) {
-    if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || source.Ready(p.name)) continue;
+    if (awaiting.count(p.name) || p.width <= 0 || p.height <= 0 || source.Ready(p.name) ||
+        Stacked(p.name))
+      continue;
     if (std::max(p.width, p.height) > Limit()) continue;  // goes up made smaller, when it comes
     Texture tex;
     tex.name = p.name;
@@ -742,7 +895,7 @@ bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
   Texture& tex = textures[handle];
   DecodedImage image = Take(name, cover.width, cover.height, tex);
   if (image.Empty()) {
-    glDeleteTextures(1, &tex.id);
+    Drop(tex.id, &tex);
     textures.erase(handle);
     return false;
   }
@@ -752,11 +905,7 @@ bool GlSurface::FillAhead(const std::string& name, TextureHandle handle) {
   bool fits = base.width == tex.width && base.height == tex.height &&
               image.levels.size() == (chain ? ChainLength(tex.width, tex.height) : 1) &&
               tex.mip == chain;
-  tex.width = image.levels.front().width;
-  tex.height = image.levels.front().height;
-  Measure(tex, image);
-  glBindTexture(GL_TEXTURE_2D, tex.id);
-  Specify(image, fits);
+  Put(tex, image, false, fits);
   RestoreBindings();
   return true;
 }
@@ -868,7 +1017,7 @@ TextureHandle GlSurface::LoadTexture(const std::string& name) {
     // While this one decodes: room for those still decoding, and those done go up.
     MakeRoomAhead();
     for (const PictureSource::Pending& p : source.PendingTextures())
-      if (p.name != name && source.Ready(p.name))
+      if (p.name != name && source.Ready(p.name) && !Stacked(p.name))
         if (TextureHandle handle = TakeAhead(p.name)) filled[p.name] = handle;
   }
   if (awaiting.count(name) || source.Ready(name)) return TakeAhead(name);
@@ -942,8 +1091,9 @@ void GlSurface::TakeReady() {
     if (tex.ahead && source.Ready(tex.name)) Finish(tex);
 }
 
-void GlSurface::Sharper(const std::string& name) {
+void GlSurface::Sharper(const std::string& name, const std::string& above) {
   bool flushed = false;
+  roomAbove = !above.empty() && name == stack.second && above == stack.first;
   for (auto& [handle, tex] : textures) {
     if (tex.name != name || tex.width <= 0) continue;
     if (!flushed) Flush(), flushed = true;
@@ -951,6 +1101,7 @@ void GlSurface::Sharper(const std::string& name) {
     Texture before = tex;
     if (!Fill(name, tex, true)) tex = before;  // nothing came: the smaller copy stays
   }
+  roomAbove = false;
   if (flushed) RestoreBindings();
 }
 
@@ -967,7 +1118,14 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
     // One texture of that name to take the place of: several all go up whole (Sharper).
     auto named = std::count_if(textures.begin(), textures.end(),
                                [&](const auto& t) { return t.second.name == name; });
-    if (copy == textures.end() || named > 1 || image.levels.empty()) return Growth::Declined;
+    // A picture stacked below another goes up whole, into the rows kept for it there.
+    // So does the first when the second has made room above it.
+    bool roomMade = std::any_of(textures.begin(), textures.end(), [&](const auto& t) {
+      return name == stack.first && t.second.name == stack.second && t.second.rowsAbove > 0;
+    });
+    if (copy == textures.end() || named > 1 || image.levels.empty() ||
+        !StackedBelow(name).empty() || roomMade)
+      return Growth::Declined;
     // Only what Take would upload as it is: no part to cut, no further reducing, no smaller
     // copy for the device's limit, levels the device samples.
     const GrowingImage::Level& base = image.levels.front();
@@ -979,14 +1137,35 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
         (chain && !anySizeLevels && !(PowerOfTwo(base.width) && PowerOfTwo(base.height))))
       return Growth::Declined;
     Grown grown;
+    Texture shape = copy->second;
+    shape.part = {0, 0, 1, 1};
+    grown.rowsBelow = RowsBelow(shape, base.height, chain);
     glGenTextures(1, &grown.id);
     glBindTexture(GL_TEXTURE_2D, grown.id);
     // The filter first, so the driver makes room for every level at once (see Specify).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     chain ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    for (size_t level = 0; level < image.levels.size(); ++level)
-      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, image.levels[level].width,
-                   image.levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (grown.rowsBelow > 0) {
+      // With room below for the picture stacked under it, every level of that size; those that
+      // its own levels do not reach (the smallest) clear.
+      int rows = base.height + grown.rowsBelow;
+      size_t n = chain ? ChainLength(base.width, rows) : 1;
+      std::vector<unsigned char> zeros;
+      for (size_t level = 0; level < n; ++level) {
+        int lw = std::max(1, base.width >> level), lh = std::max(1, rows >> level);
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, lw, lh, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        if (level >= image.levels.size()) {
+          zeros.assign(static_cast<size_t>(lw) * static_cast<size_t>(lh) * 4, 0);
+          glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, lw, lh, GL_RGBA,
+                          GL_UNSIGNED_BYTE, zeros.data());
+        }
+      }
+    } else {
+      for (size_t level = 0; level < image.levels.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, image.levels[level].width,
+                     image.levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -1033,11 +1212,15 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
   // In place of the copy: the batches that drew it are drawn first.
   Flush();
   Texture& tex = copy->second;
-  glDeleteTextures(1, &tex.id);
+  // A picture stacked below the copy keeps drawing from it until it goes up itself.
+  Drop(tex.id, &tex);
   Renamed(tex.id, grown.id);
   tex.id = grown.id;
   tex.width = image.levels.front().width;
   tex.height = image.levels.front().height;
+  tex.rowsBelow = grown.rowsBelow;
+  tex.rowAt = 0;
+  tex.rowSpan = static_cast<float>(tex.height) / static_cast<float>(tex.height + tex.rowsBelow);
   tex.mip = image.levels.size() > 1;
   tex.levelsLater = false;
   tex.part = {0, 0, 1, 1};
@@ -1095,9 +1278,13 @@ void GlSurface::ReleaseTexture(TextureHandle texture) {
   if (it->second.ahead) source.TakeTexture(it->second.name);  // waits for it, drops it
   Unparked(it->second);
   DropGrowth(it->second.name);
-  for (GLuint& t : mixedUnits)
-    if (t == it->second.id) t = 0;
-  glDeleteTextures(1, &it->second.id);
+  bool shared = std::any_of(textures.begin(), textures.end(), [&](const auto& t) {
+    return &t.second != &it->second && t.second.id == it->second.id;
+  });
+  if (!shared)
+    for (GLuint& t : mixedUnits)
+      if (t == it->second.id) t = 0;
+  Drop(it->second.id, &it->second);
   textures.erase(it);
 }
 
@@ -1772,6 +1959,8 @@ void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, fl
   bool magnified = tex.mip && pw * ph >= LargeQuad &&
                    std::max((s1 - s0) * static_cast<float>(tex.width) / pw,
                             (t1 - t0) * static_cast<float>(tex.height) / ph) <= 1.0f;
+  if (tex.rowSpan != 1 || tex.rowAt != 0)
+    t0 = tex.rowAt + t0 * tex.rowSpan, t1 = tex.rowAt + t1 * tex.rowSpan;
   Quad(x, y, x + w, y + h, s0, t0, s1, t1, tint, ImageMode, tex.id, opaque, magnified);
 }
 

@@ -85,6 +85,13 @@ class GlSurface : public Surface {
   void CoverAhead(const std::string& name, int width, int height);
   // The screen grew: a picture held for the smaller one's cover is read again for this one.
   void Refit(const std::string& name, int width, int height);
+  // Kept in one texture where the device samples levels of any size and the two fit its
+  // largest side together; apart otherwise (plain GL ES 2, WebGL 1, a 4096 limit).
+  void Stack(const std::string& first, const std::string& second, int firstRows,
+             int secondRows) override;
+  // The picture that `name` is stacked below, on this device: it goes up after that one (a
+  // picture replacing its copy waits for the one above it to have gone up). Empty otherwise.
+  std::string StackedBelow(const std::string& name) const;
   void ReleaseTexture(TextureHandle texture) override;
   FontHandle LoadFont(const std::string& name) override;
 
@@ -138,7 +145,13 @@ class GlSurface : public Surface {
   // The picture itself has come where a smaller copy was drawn so far (a browser sends half-size
   // copies first so the first frame comes sooner): the handles drawn from it fill again. Both
   // have the same proportions, so everything drawn from it stays where it was.
-  void Sharper(const std::string& name);
+  // `above`: the picture this one is stacked below, whose own picture follows (it replaces its
+  // copy next): the new texture is made with room for it above, and that one then goes into it
+  // having let the copies' texture go, so the new texture and the copies' are held together only
+  // while this smaller one goes up.
+  void Sharper(const std::string& name, const std::string& above = {});
+  // The picture stacked below `name` on this device, or empty.
+  std::string StackedAbove(const std::string& name) const;
   // Told why a font could not be used (the painter then draws its text with the other font).
   std::function<void(const std::string&)> warn;
   // Fills the textures asked for ahead whose pixels are ready (called at each frame's start).
@@ -172,6 +185,12 @@ class GlSurface : public Surface {
     // The part of the picture it holds, normalised from the top-left: s0, t0, s1, t1.
     std::array<float, 4> part = {0, 0, 1, 1};
     std::vector<uint64_t> cover;  // when not opaque: a bit for each pixel that covers fully
+    // Stacking (Stack): rows of storage kept below the first picture's for the second one, at the
+    // full-size level; and where a picture's rows lie in the texture it is drawn from,
+    // normalised from the top (the whole of it when it has the texture alone).
+    int rowsBelow = 0;
+    int rowsAbove = 0;  // the second one's: rows kept above it for the first (Sharper's `above`)
+    float rowAt = 0, rowSpan = 1;
     // Let go while nothing showed it: its pixels are with the source under this key (Park), its
     // GL name holds a single texel until a frame shows it again.
     std::string packedAs;
@@ -245,7 +264,20 @@ class GlSurface : public Surface {
   void Renamed(GLuint from, GLuint to);
   void DropGrowth(const std::string& name);
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
-  void Specify(DecodedImage& image, bool replace);
+  // `rows`, when not 0: the storage has that many rows at its full-size level (with every level
+  // of that size) and the picture takes its rows from `at` down (`at` 0: its own rows alone).
+  void Specify(DecodedImage& image, bool replace, int rows = 0, int at = 0, bool send = true);
+  // The pixels into `tex`'s texture, or below the first picture of a stack into that one's: its
+  // own storage made anew when `anew`, when another handle draws from it or when it changes
+  // shape; otherwise the room made for it is filled when it `fits`. Binds what it fills.
+  // `send` false: the storage alone, the pixels sent later (Specify with `replace`).
+  void Put(Texture& tex, DecodedImage& image, bool anew, bool fits, bool send = true);
+  // The rows kept below the first picture of a stack of this height, 0 when none are.
+  int RowsBelow(const Texture& tex, int h, bool mip) const;
+  // One of a stack, on a device that may keep it so (it then gets no room made ahead).
+  bool Stacked(const std::string& name) const;
+  // Lets a GL texture go unless a handle other than `keep` still draws from it.
+  void Drop(GLuint id, const Texture* keep);
   void RestoreBindings();
   bool Parkable(const Texture& tex) const;
   void Park(TextureHandle handle, Texture& tex);
@@ -317,11 +349,17 @@ class GlSurface : public Surface {
     int width = 0, height = 0;
   };
   std::unordered_map<std::string, Cover> covers;  // by name, from CoverAhead and LoadCover
+  struct Stacking {
+    std::string first, second;
+    int firstRows = 0, secondRows = 0;
+  } stack;
+  bool roomAbove = false;  // the second picture of the stack, going up now, makes room above it
   std::unordered_map<std::string, std::array<float, 4>> parts;  // by name, from ShowPart
   // Pictures growing in place of their copies (Grow): their own storage, the rows of each level
   // sent so far, the cover bits of the rows sent.
   struct Grown {
     GLuint id = 0;
+    int rowsBelow = 0;
     std::vector<int> sent;
     std::vector<uint64_t> cover;
   };

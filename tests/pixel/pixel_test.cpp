@@ -95,6 +95,21 @@ class Gpu : public ::testing::Test {
     std::vector<unsigned char> square = Solid(512, 512, {0, 255, 0});
     for (size_t i = 512 * 256; i < 512 * 512; ++i) square[i * 4] = 255;
     WriteImage(dir / "Art/room3.png", 512, 512, square);
+    // Two sheets of one width, the second half the first's height, both with levels: a stack.
+    // Each pixel differs from its neighbours, so a row read from the wrong place shows; the
+    // outer rows are clear, as the packer's sheets are.
+    auto pattern = [](int w, int h, int seed) {
+      std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4, 0);
+      for (int y = 4; y < h - 4; ++y)
+        for (int x = 0; x < w; ++x) {
+          unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+          p[0] = static_cast<unsigned char>(x * 4 + seed), p[1] = static_cast<unsigned char>(y * 9);
+          p[2] = static_cast<unsigned char>((x * y + seed) * 5), p[3] = (x + y) % 7 ? 255 : 90;
+        }
+      return px;
+    };
+    WriteImage(dir / "Art/upper.png", 64, 128, pattern(64, 128, 0));
+    WriteImage(dir / "Art/lower.png", 64, 64, pattern(64, 64, 100));
     // Large enough to be let go while no frame shows it, with no levels (its sides are not
     // powers of two): a gradient with a speckle every few pixels.
     std::vector<unsigned char> big = Solid(1000, 1050, {0, 0, 0});
@@ -466,6 +481,91 @@ TEST_F(Gpu, PicturesLargerThanTheDeviceTakesGoUpSmallerAndDrawTheSame) {
   EXPECT_PIXEL(At(210, 20), 0, 0, 255);
   EXPECT_PIXEL(At(120, 100), 0, 255, 0);
   EXPECT_PIXEL(At(120, 260), 255, 255, 0);
+}
+
+// Two sheets stacked in one texture draw as they do apart (where the device's largest side does
+// not hold both, as on a phone with a 4096 limit): magnified, minified through their levels,
+// interleaved; from one texture; and still after the first is replaced (the second drawn from
+// the old texture until it goes up into the new one), after a lost context, and with the second
+// replaced first into a new texture with room above for the first.
+TEST_F(Gpu, SheetsStackedInOneTextureDrawAsTheyDoApart) {
+  GlSurface& gl = host->Gl();
+  // Draws the scene (with every program built: the mixed one draws any pair) and tells the
+  // most pictures a batch had and the draw calls.
+  auto frame = [&](TextureHandle upper, TextureHandle lower) {
+    int pictures = 0;
+    for (int round = 0; round < 8; ++round) {
+      host->BeginDrawing();
+      for (int i = 0; i < 6; ++i) {
+        float x = static_cast<float>(i * 37 % 170), y = static_cast<float>(i * 51 % 250);
+        if (i < 2) {
+          gl.DrawTexture(upper, x, y, 150, 150);
+          gl.DrawTexture(lower, x + 20, y + 30, 195, 50);
+          continue;
+        }
+        // Inner parts, minified: a sheet's edge rows are clear, but its smallest levels mix
+        // them with what lies beyond.
+        float size = 40.0f / static_cast<float>(i);
+        gl.DrawTexturePart(upper, {0.2f, 0.3f, 0.6f, 0.4f}, x, y, size, size);
+        gl.DrawTexturePart(lower, {0.25f, 0.3f, 0.5f, 0.4f}, x + 10, y + 5, size, size / 2);
+        gl.DrawTexturePart(lower, {0.1f, 0.35f, 0.8f, 0.3f}, x + 3, y + 9, size * 1.3f, size / 3);
+      }
+      Read();
+      pictures = 0;
+      for (const GlSurface::DrawnBatch& b : gl.LastBatches())
+        pictures = std::max(pictures, b.program & 2 ? 2 : b.program & 1);
+    }
+    return std::array<int, 2>{pictures, gl.DrawCalls()};
+  };
+  auto load = [&] {
+    gl.Stack("Art/upper", "Art/lower", 2, 1);
+    return std::array<TextureHandle, 2>{gl.LoadTexture("Art/upper"), gl.LoadTexture("Art/lower")};
+  };
+  gl.LimitTextures(128);
+  std::array<TextureHandle, 2> apart = load();
+  gl.LimitTextures(0);
+  ASSERT_NE(apart[0], 0);
+  ASSERT_NE(apart[1], 0);
+  std::array<int, 2> twoTextures = frame(apart[0], apart[1]);
+  std::vector<unsigned char> expected = pixels;
+  gl.ReleaseTexture(apart[0]);
+  gl.ReleaseTexture(apart[1]);
+
+  std::array<TextureHandle, 2> stacked = load();
+  int w = 0, h = 0;
+  ASSERT_TRUE(gl.TextureSize(stacked[1], w, h));
+  EXPECT_EQ(w, 64);
+  EXPECT_EQ(h, 64);
+  auto same = [&](const char* when) {
+    int worst = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+      worst = std::max(worst, std::abs(pixels[i] - expected[i]));
+    EXPECT_LE(worst, 1) << when;
+  };
+  std::array<int, 2> oneTexture = frame(stacked[0], stacked[1]);
+  EXPECT_EQ(oneTexture[0], 1) << "one texture";
+  EXPECT_TRUE(twoTextures[0] == 2 || twoTextures[1] > oneTexture[1])
+      << "apart, either two pictures a batch or more draw calls";
+  same("stacked");
+  gl.Sharper("Art/upper");
+  frame(stacked[0], stacked[1]);
+  same("the first replaced, the second where it was");
+  gl.Sharper("Art/lower");
+  EXPECT_EQ(frame(stacked[0], stacked[1])[0], 1) << "stacked again";
+  same("the second gone up below the first again");
+  ASSERT_TRUE(gl.Rebuild());
+  EXPECT_EQ(frame(stacked[0], stacked[1])[0], 1) << "stacked after a lost context";
+  same("rebuilt");
+  gl.Sharper("Art/lower", "Art/upper");
+  frame(stacked[0], stacked[1]);
+  same("the second replaced first, with room above it");
+  gl.Sharper("Art/upper");
+  EXPECT_EQ(frame(stacked[0], stacked[1])[0], 1) << "the first gone up into the room above";
+  same("the first gone up into the room above");
+  gl.ReleaseTexture(stacked[0]);
+  frame(0, stacked[1]);
+  gl.ReleaseTexture(stacked[1]);
+  gl.Stack("Art/atlas", "Art/extras", CanvasPainter::AtlasHeight, CanvasPainter::ExtrasHeight);
 }
 
 // What a browser's lost and restored context asks for: every GL object made anew under the same
