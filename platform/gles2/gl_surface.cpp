@@ -561,7 +561,7 @@ bool GlSurface::Covers(const Texture& tex, float s0, float t0, float s1, float t
 // much cheaper in the driver than making it), or afresh. The pixels go up in strips of about a
 // megabyte, each strip's pages handed back once the driver has its copy, so a picture is never
 // resident twice over (a software driver keeps its textures in the same memory).
-void GlSurface::Specify(DecodedImage& image, bool replace, int rows, int at, bool send) {
+void GlSurface::Specify(DecodedImage& image, bool replace, int rows, int at) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The filter first: a driver then makes room for every level at once, where finding a second
   // level later would move the whole texture into a larger allocation, both held meanwhile.
@@ -576,7 +576,6 @@ void GlSurface::Specify(DecodedImage& image, bool replace, int rows, int at, boo
     int lw = std::max(1, w >> level), held = std::max(1, rows >> level);
     if (!replace)
       glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA, lw, held, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (!send) continue;
     // This picture's rows of the level: from `at`'s row down to the end of the storage when it
     // lies below another, to the end of its own rows otherwise.
     int from = at > 0 ? std::min(std::max(1, at >> level), held) : 0;
@@ -650,7 +649,7 @@ void GlSurface::Drop(GLuint id, const Texture* keep) {
   glDeleteTextures(1, &id);
 }
 
-void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits, bool send) {
+void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits) {
   const DecodedImage::Level& base = image.levels.front();
   const int w = base.width, h = base.height;
   const bool mip = image.levels.size() > 1;
@@ -734,7 +733,7 @@ void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits, boo
   tex.width = w, tex.height = h, tex.rowsBelow = below, tex.rowsAbove = 0;
   tex.rowAt = 0;
   tex.rowSpan = below > 0 ? static_cast<float>(h) / static_cast<float>(h + below) : 1.0f;
-  Specify(image, fits, below > 0 ? h + below : 0, 0, send);
+  Specify(image, fits, below > 0 ? h + below : 0, 0);
 }
 
 bool GlSurface::Fill(const std::string& name, Texture& tex, bool anew) {

@@ -266,12 +266,11 @@ class GlSurface : public Surface {
   // Uploads every level, handing the pixels' memory back as it goes: `image` is spent after it.
   // `rows`, when not 0: the storage has that many rows at its full-size level (with every level
   // of that size) and the picture takes its rows from `at` down (`at` 0: its own rows alone).
-  void Specify(DecodedImage& image, bool replace, int rows = 0, int at = 0, bool send = true);
+  void Specify(DecodedImage& image, bool replace, int rows = 0, int at = 0);
   // The pixels into `tex`'s texture, or below the first picture of a stack into that one's: its
   // own storage made anew when `anew`, when another handle draws from it or when it changes
   // shape; otherwise the room made for it is filled when it `fits`. Binds what it fills.
-  // `send` false: the storage alone, the pixels sent later (Specify with `replace`).
-  void Put(Texture& tex, DecodedImage& image, bool anew, bool fits, bool send = true);
+  void Put(Texture& tex, DecodedImage& image, bool anew, bool fits);
   // The rows kept below the first picture of a stack of this height, 0 when none are.
   int RowsBelow(const Texture& tex, int h, bool mip) const;
   // One of a stack, on a device that may keep it so (it then gets no room made ahead).
