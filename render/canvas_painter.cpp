@@ -253,13 +253,11 @@ TextureHandle CanvasPainter::Picture(const std::string& id) {
   for (size_t k = 0; k < held.size(); ++k)
     if (!held[k].id.empty() && held[k].id == id) {
       lastHeld = k;
-      held[k].drawn = frames;
       return held[k].texture;
     }
   Held& slot = held[held[0].id.empty() ? 0 : held[1].id.empty() ? 1 : 1 - lastHeld];
   if (slot.texture) surface.ReleaseTexture(slot.texture);
   slot.id = id;
-  slot.drawn = frames;
   slot.texture = Checked(surface.LoadTexture("Art/" + id), "Art/" + id);
   lastHeld = static_cast<size_t>(&slot - held.data());
   return slot.texture;
@@ -464,12 +462,6 @@ void CanvasPainter::Text(const std::string& value, float x, float y, float size,
 }
 
 void CanvasPainter::Backdrop(int zone, bool dim, float screenWidth, float screenHeight) {
-  ++frames;
-  for (Held& h : held) {
-    if (h.id.empty() || frames - h.drawn <= IdleFrames) continue;
-    if (h.texture) surface.ReleaseTexture(h.texture);
-    h = Held{};
-  }
   int w = static_cast<int>(std::lround(screenWidth)),
       h = static_cast<int>(std::lround(screenHeight));
   // The sky is kept at the size this screen shows it; a screen grown past that (a window made

@@ -74,18 +74,14 @@ class CanvasPainter : public Painter {
   std::unordered_map<std::string, float> ratio;
   std::unordered_set<std::string> extraIds;
   // Big pictures of their own (the bosses), loaded when first drawn. A screen shows at most two
-  // at a time, so the last two drawn stay loaded and the older one makes way for a third; one
-  // not drawn for IdleFrames frames (its screen left: the floor shows none) is let go.
+  // at a time, so the last two drawn stay loaded and the older one makes way for a third.
   std::unordered_set<std::string> pictureIds;
   struct Held {
     std::string id;
     TextureHandle texture = 0;
-    int64_t drawn = 0;  // the frame it was last asked for
   };
   std::array<Held, 2> held;
   size_t lastHeld = 0;
-  static constexpr int64_t IdleFrames = 30;
-  int64_t frames = 0;  // frames begun (Backdrop)
   TextureHandle sky = 0;
   TextureHandle room = 0;
   // Of its width and height, what the room held shows, and what the floor shows now (RoomShows).

@@ -1,6 +1,9 @@
 #include "platform/desktop/packed_pixels.h"
 
 #include <libdeflate.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +25,7 @@ std::shared_ptr<PixelPacker::Packed> PackNow(std::vector<unsigned char> rgba, in
   const int per = std::max(1, (height + Bands - 1) / Bands);
   libdeflate_compressor* deflater = libdeflate_alloc_compressor(1);
   if (!deflater) return nullptr;
-  std::vector<unsigned char> rows;
+  std::vector<unsigned char> rows, out;
   for (int y0 = 0; y0 < height; y0 += per) {
     const int n = std::min(per, height - y0);
     rows.resize(static_cast<size_t>(n) * stride);
@@ -32,20 +35,26 @@ std::shared_ptr<PixelPacker::Packed> PackNow(std::vector<unsigned char> rgba, in
     std::memcpy(rows.data(), from, stride);
     for (size_t i = stride; i < rows.size(); ++i)
       rows[i] = static_cast<unsigned char>(from[i] - from[i - stride]);
+    out.resize(libdeflate_deflate_compress_bound(deflater, rows.size()));
+    size_t size =
+        libdeflate_deflate_compress(deflater, rows.data(), rows.size(), out.data(), out.size());
+    if (size == 0) {
+      packed = nullptr;
+      break;
+    }
     PixelPacker::Band band;
     band.rows = n;
-    band.deflated.resize(libdeflate_deflate_compress_bound(deflater, rows.size()));
-    size_t size = libdeflate_deflate_compress(deflater, rows.data(), rows.size(),
-                                              band.deflated.data(), band.deflated.size());
-    if (size == 0) {
-      libdeflate_free_compressor(deflater);
-      return nullptr;
-    }
-    band.deflated.resize(size);
-    band.deflated.shrink_to_fit();
+    band.deflated.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size));
     packed->bands.push_back(std::move(band));
   }
   libdeflate_free_compressor(deflater);
+  std::vector<unsigned char>().swap(rows);
+  std::vector<unsigned char>().swap(out);
+#ifdef __GLIBC__
+  // The bands' scratch (a band of a smaller picture is under the size glibc maps on its own) back
+  // to the system: this thread's heap would otherwise keep it resident.
+  malloc_trim(0);
+#endif
   return packed;
 }
 

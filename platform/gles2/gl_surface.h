@@ -131,12 +131,12 @@ class GlSurface : public Surface {
   // The size a loaded texture went up with; false for a handle that names none.
   bool TextureSize(TextureHandle texture, int& width, int& height) const;
   // A large picture (ParkBytes or more, without levels) that no frame has shown for ParkAfter
-  // frames, hidden under opaque ones or not drawn at all (the sky under the floor of a screen
-  // whose panels cover it, the room behind the pause screen), is handed to the source to keep in
-  // less memory where it can; it comes back, byte for byte, when a frame shows it again, before
-  // that frame draws.
+  // frames, hidden under opaque ones or not drawn at all (the bosses of the map while the floor
+  // shows, the room behind the pause screen, the sky under a floor whose panels cover it), is
+  // handed to the source to keep in less memory where it can; it comes back, byte for byte, when
+  // a frame shows it again, before that frame draws.
   static constexpr int ParkAfter = 120;
-  static constexpr int ParkBytes = 4 << 20;
+  static constexpr int ParkBytes = 1 << 20;
   // Whether its pixels are with the source while no frame shows it.
   bool Parked(TextureHandle texture) const {
     auto it = textures.find(texture);

@@ -200,25 +200,6 @@ TEST_F(Painted, OwnPicturesLoadWhenFirstDrawnAndTheLastTwoStay) {
   EXPECT_TRUE(surface.parts.empty()) << "never drawn from an atlas";
 }
 
-// The floor shows no boss: one no frame has drawn for a while is let go, and read again when a
-// screen draws it.
-TEST_F(Painted, OwnPicturesNotDrawnForAWhileAreLetGo) {
-  auto frame = [&](bool both) {
-    p->Backdrop(0, false, 1080, 2400);
-    p->Image("boss7", 0, 0, 10, 10, 0xFFFFFF);
-    if (both) p->Image("boss8", 0, 0, 10, 5, 0xFFFFFF);
-  };
-  frame(true);
-  for (int64_t k = 0; k < CanvasPainter::IdleFrames; ++k) frame(false);
-  EXPECT_TRUE(surface.released.empty()) << "still within its screen's pauses";
-  frame(false);
-  EXPECT_EQ(surface.released, std::vector<TextureHandle>{38}) << "boss7, drawn every frame, stays";
-  size_t loads = surface.loads.size();
-  frame(true);
-  EXPECT_EQ(surface.loads.size(), loads + 1);
-  EXPECT_EQ(surface.loads.back(), "Art/boss8");
-}
-
 TEST_F(Painted, BackdropLoadsOnZoneChangeAndDims) {
   p->Backdrop(0, true, 1080, 2400);
   ASSERT_EQ(surface.loads.back(), "Art/sky0") << "zone 0 loads too: skyZone starts at -1";
