@@ -1943,8 +1943,7 @@ void GlSurface::Quad(float x0, float y0, float x1, float y1, float s0, float t0,
   vertices.push_back({px1, py0, s1, t0, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px1, py1, s1, t1, 0, 0, 0, mode, r, g, b, a});
   vertices.push_back({px0, py1, s0, t1, 0, 0, 0, mode, r, g, b, a});
-  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255, magnified,
-          (r & g & b & a) == 255);
+  AddQuad(mode, texture, px0, py0, px1, py1, opaque && a == 255, magnified, (r & g & b & a) == 255);
 }
 
 void GlSurface::Image(const Texture& tex, float x, float y, float w, float h, float s0, float t0,
