@@ -693,7 +693,7 @@ void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits) {
       GLuint old = tex.id;
       glGenTextures(1, &tex.id);
       Drop(old, &tex);
-      if (old) Renamed(old, tex.id);
+      Renamed(old, tex.id);
       glBindTexture(GL_TEXTURE_2D, tex.id);
       Specify(image, false, first + h, first);
       tex.width = w, tex.height = h, tex.rowsBelow = 0, tex.rowsAbove = first;
@@ -736,7 +736,7 @@ void GlSurface::Put(Texture& tex, DecodedImage& image, bool anew, bool fits) {
     GLuint old = tex.id;
     glGenTextures(1, &tex.id);
     Drop(old, &tex);
-    if (old) Renamed(old, tex.id);
+    Renamed(old, tex.id);
   }
   glBindTexture(GL_TEXTURE_2D, tex.id);
   tex.width = w, tex.height = h, tex.rowsBelow = below, tex.rowsAbove = 0;
@@ -1255,6 +1255,7 @@ void GlSurface::DropGrowth(const std::string& name) {
 
 // A texture under a new name, the same picture: a unit the mixed program keeps it on keeps it.
 void GlSurface::Renamed(GLuint from, GLuint to) {
+  if (!from) return;  // no texture had that name: the mixed program's empty units stay empty
   for (GLuint& t : mixedUnits)
     if (t == from) t = to;
 }
