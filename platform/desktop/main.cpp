@@ -162,6 +162,8 @@ int Play(const std::string& data, const std::string& saves) {
     } else if (trimIn > 0 && --trimIn == 0) {
       malloc_trim(0);
     }
+    // The shader compiler's tables, let go once no program is wanted, likewise.
+    if (host.Gl().CompilerReleased()) malloc_trim(0);
 #endif
     if (profile.Presented()) {
       app.Quit();

@@ -224,6 +224,8 @@ GlSurface::GlSurface(PictureSource& pictures) : source(pictures) {
 }
 
 GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
+  compiled = true;
+  sinceLink = 0;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
   if (!fs) return 0;
   GLuint p = glCreateProgram();
@@ -269,7 +271,15 @@ bool GlSurface::LinkLater() {
     }
   for (int parts = 1; parts < Variants && !next; ++parts)
     if (wanted[parts] && !programs[parts].id && !refused[parts]) next = parts;
-  if (!next) return false;
+  if (!next) {
+    // Nothing left to build for a while: the compiler's own tables go (GL ES's hint for it).
+    if (compiled && ++sinceLink >= ReleaseAfter) {
+      glReleaseShaderCompiler();
+      compiled = false;
+      compilerReleased = true;
+    }
+    return false;
+  }
   wanted[next] = false;
   if (!Link(vertexShader, FragmentSource(next).c_str(), programs[next])) {
     programs[next].id = 0;
@@ -279,6 +289,12 @@ bool GlSurface::LinkLater() {
   glUseProgram(programs[next].id);
   glUniform2f(programs[next].screen, static_cast<float>(width), static_cast<float>(height));
   return true;
+}
+
+bool GlSurface::CompilerReleased() {
+  bool was = compilerReleased;
+  compilerReleased = false;
+  return was;
 }
 
 int GlSurface::ProgramsBuilt() const {

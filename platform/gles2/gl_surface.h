@@ -68,6 +68,9 @@ class GlSurface : public Surface {
   // frame after the first calls it as it begins, so a host need not.
   bool LinkLater();
   int ProgramsBuilt() const;
+  // True once after the shader compiler was let go (ReleaseAfter frames after the last program
+  // was linked, none wanted since): what it gave back is in the heap, for the host to trim.
+  bool CompilerReleased();
   // How often the glyph atlas filled up and started afresh.
   int GlyphRestarts() const { return glyphs.generation; }
   // RGBA rows, top row first, of the drawable as it is now.
@@ -325,6 +328,13 @@ class GlSurface : public Surface {
   GLuint vertexShader = 0;
   bool refused[Variants] = {};  // failed to link: a larger program draws its batches
   bool wanted[Variants] = {};   // a batch would have been drawn by it: built at a frame's start
+  // Frames after the last link before the compiler may give back what it keeps for compiling
+  // more (Mesa's built-in functions, made again at the next compile): a screen's batches ask for
+  // their programs within its first frames.
+  static constexpr int ReleaseAfter = 30;
+  int sinceLink = 0;              // frames begun since a shader was last compiled
+  bool compiled = false;          // a shader compiled since the compiler was last let go
+  bool compilerReleased = false;  // let go since the host last asked (CompilerReleased)
   GLuint vbo = 0, ibo = 0, glyphTexture = 0;
   GLuint framebuffer = 0, target = 0;
   int width = 1, height = 1;

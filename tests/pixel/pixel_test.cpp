@@ -609,6 +609,20 @@ TEST_F(Gpu, LargeQuadsDrawTheSameBeforeAndAfterTheirOwnProgramsAreBuilt) {
   EXPECT_GE(host->Gl().ProgramsBuilt(), 4) << "one more a frame, the untinted picture's too";
   EXPECT_EQ(pixels, first);
   EXPECT_PIXEL(At(5, 5), 255, 255, 0);
+  // Once nothing is wanted for a while the compiler is let go; programs still compile after.
+  bool released = false;
+  for (int i = 0; i < 200 && !released; ++i) {
+    host->BeginDrawing();
+    frame();
+    released = host->Gl().CompilerReleased();
+  }
+  EXPECT_TRUE(released);
+  ASSERT_TRUE(host->Gl().Rebuild());
+  for (int i = 0; i < 5; ++i) {
+    host->BeginDrawing();
+    frame();
+    EXPECT_EQ(pixels, first) << "frame " << i << " after the compiler was let go";
+  }
 }
 
 // Pictures of both sheets, boxes and labels overlapping in chains are regrouped into a few
