@@ -63,6 +63,10 @@ void DataFolder::ShowPart(const std::string& name, const float part[4]) {
   if (preload) preload->Part(name, part);
 }
 
+void DataFolder::ScaleAhead(const std::string& name, float scale) {
+  if (preload) preload->Scale(name, scale);
+}
+
 bool DataFolder::Text(const std::string& name, std::string& out) const {
   return ReadWholeFile(data + "/" + name + ".txt", out);
 }

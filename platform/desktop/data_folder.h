@@ -27,6 +27,7 @@ class DataFolder : public PictureSource {
   void Clear() override;
   bool Ahead(const std::string& name) override;
   void ShowPart(const std::string& name, const float part[4]) override;
+  void ScaleAhead(const std::string& name, float scale) override;
   bool Packs() const override { return true; }
   bool Pack(const std::string& key, std::vector<unsigned char> rgba, int width,
             int height) override {

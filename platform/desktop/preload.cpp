@@ -518,10 +518,17 @@ void Preloader::Start(const std::string& name, const std::string& path, Image& i
     }
     std::fclose(f);
   }
-  image.fit = std::make_shared<std::atomic<int64_t>>(fit);
   auto shown = parts.find(name);
   bool cut = shown != parts.end();
   std::array<float, 4> part = cut ? shown->second : std::array<float, 4>{0, 0, 1, 1};
+  if (auto scale = scales.find(name); scale != scales.end() && image.width > 0) {
+    // The cover of its part at that scale, counted as the drawing layer counts it.
+    int x0 = 0, y0 = 0, x1 = image.width, y1 = image.height, coverW, coverH;
+    if (cut) CropBox(image.width, image.height, part.data(), x0, y0, x1, y1);
+    ScaledCover(x1 - x0, y1 - y0, scale->second, coverW, coverH);
+    fit = int64_t{coverW} << 32 | coverH;
+  }
+  image.fit = std::make_shared<std::atomic<int64_t>>(fit);
   image.pixels =
       std::async(std::launch::async, [path, fit = image.fit, cut, part, growing = image.growing] {
         auto begin = std::chrono::steady_clock::now();
@@ -539,6 +546,13 @@ void Preloader::Start(const std::string& name, const std::string& path, Image& i
 
 void Preloader::Part(const std::string& name, const float part[4]) {
   parts[name] = {part[0], part[1], part[2], part[3]};
+}
+
+void Preloader::Scale(const std::string& name, float scale) {
+  if (scale > 0 && scale < 1)
+    scales[name] = scale;
+  else
+    scales.erase(name);
 }
 
 void Preloader::Fit(const std::string& name, int width, int height) {

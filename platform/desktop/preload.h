@@ -61,6 +61,9 @@ class Preloader {
   // t0, s1, t1), from its next decoding on: cut to CropBox's box as its rows are read, and handed
   // over saying so (DecodedImage::from).
   void Part(const std::string& name, const float part[4]);
+  // A texture kept at `scale` of its size (after its part is cut), from its next decoding on:
+  // reduced to ScaledCover's cover as its rows are read. 0 keeps it at its size again.
+  void Scale(const std::string& name, float scale);
   // The result of an earlier Texture or Song of that name, waiting for it; false when it was
   // never asked for or was already taken (the caller then loads it itself). After a copy, the
   // picture itself.
@@ -96,6 +99,7 @@ class Preloader {
   std::vector<std::string> later;                 // those whose decoding has not started
   std::unordered_map<std::string, int64_t> fits;  // the sizes told to Fit
   std::unordered_map<std::string, std::array<float, 4>> parts;  // told to Part
+  std::unordered_map<std::string, float> scales;                // told to Scale
   std::unordered_map<std::string, std::future<DecodedSong>> songs;
 };
 

@@ -13,6 +13,7 @@
 #include "app/links.h"
 #include "app/portrait_layout.h"
 #include "app/tarragon_app.h"
+#include "model/vocabulary.h"
 #include "platform/desktop/preload.h"
 #include "platform/desktop/profile.h"
 #include "render/canvas_painter.h"
@@ -24,10 +25,18 @@ float FitArt(GlSurface& gl, Preloader* preload, int screenW, int screenH, float 
   constexpr int ArtWidth = 2048;
   constexpr int Heights[] = {CanvasPainter::AtlasHeight, CanvasPainter::ExtrasHeight};
   constexpr const char* Names[] = {"Art/atlas", "Art/extras"};
-  if (!gl.AnySizeLevels()) return 1;
+  // The rooms are made with 2 texels a unit (2592 for the floor's 1296) and drawn, unzoomed in
+  // the first wing, at the screen's pixels a unit: on a screen smaller than the atlases are
+  // drawn for they are kept at that (no levels: any device samples them at any size). Zoomed
+  // in, or on a grown window, the room drawn is read again at its full size.
+  constexpr float RoomTexelsPerUnit = 2;
   PortraitLayout layout(0, 0, static_cast<float>(screenW), static_cast<float>(screenH));
   float scale = std::min(1.0f, layout.Scale / ArtPixelsPerUnit);
   if (held > 0 && scale <= held) return held;
+  for (int realm = 0; realm < RealmCount; ++realm)
+    gl.ScaleAhead("Art/room" + std::to_string(realm),
+                  scale < 1 ? layout.Scale / RoomTexelsPerUnit : 0);
+  if (!gl.AnySizeLevels()) return 1;
   for (int i = 0; i < 2; ++i) {
     int w = static_cast<int>(std::ceil(ArtWidth * scale - 1e-3f));
     int h = static_cast<int>(std::ceil(static_cast<float>(Heights[i]) * scale - 1e-3f));

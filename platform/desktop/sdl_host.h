@@ -37,9 +37,10 @@ void FirstWindowSize(int usableW, int usableH, int& w, int& h);
 class Preloader;
 // The atlases are drawn for a canvas of 1.5 pixels a unit (1080 pixels wide); a smaller screen
 // shows them smaller, so they are kept at the size it shows them, with their smaller levels,
-// where the device samples those at any size (their decoding told so, when `preload` is given).
-// A screen grown past `held` (the scale they are held at, 0 before the first call) reads them
-// again. Gives the scale they are held at now.
+// where the device samples those at any size (their decoding told so, when `preload` is given),
+// and the rooms at the scale it draws them unzoomed (GlSurface::ScaleAhead). A screen grown past
+// `held` (the scale they are held at, 0 before the first call) reads them again. Gives the scale
+// they are held at now.
 float FitArt(GlSurface& gl, Preloader* preload, int screenW, int screenH, float held);
 
 struct DesktopOptions {

@@ -234,6 +234,10 @@ GLuint GlSurface::Link(GLuint vs, const char* fragment, Program& out) {
   glBindAttribLocation(p, 2, "a_box");
   glBindAttribLocation(p, 3, "a_color");
   glLinkProgram(p);
+  // Detached, the fragment shader goes with its compiled code (a deleted shader still attached
+  // lives as long as the program); the vertex shader stays for the programs linked later.
+  glDetachShader(p, fs);
+  glDetachShader(p, vs);
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
@@ -876,6 +880,11 @@ void GlSurface::MakeRoomAhead() {
     }
     if (auto c = covers.find(p.name); c != covers.end())
       CoverSize(tex.width, tex.height, c->second.width, c->second.height, tex.width, tex.height);
+    if (float scale = ScaleOf(p.name); scale > 0) {
+      int coverW, coverH;
+      ScaledCover(tex.width, tex.height, scale, coverW, coverH);
+      CoverSize(tex.width, tex.height, coverW, coverH, tex.width, tex.height);
+    }
     mip = mip && (anySizeLevels || (PowerOfTwo(tex.width) && PowerOfTwo(tex.height)));
     tex.mip = mip;
     glGenTextures(1, &tex.id);
@@ -930,12 +939,16 @@ TextureHandle GlSurface::TakeAhead(const std::string& name) {
   if (image.Empty()) return 0;
   TextureHandle handle = Upload(name, image);
   textures[handle].part = held.part;
+  textures[handle].scale = held.scale;
   return handle;
 }
 
 DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH, Texture& tex) {
   DecodedImage image = source.TakeTexture(name);
   tex.part = {0, 0, 1, 1};
+  tex.scale = 0;
+  float scale = tex.whole ? 0 : ScaleOf(name);
+  int partW = 0;
   if (!image.Empty()) {
     // The box of the whole picture it holds: a source may have cut it to its part already.
     const DecodedImage::Level& l = image.levels.front();
@@ -955,8 +968,13 @@ DecodedImage GlSurface::Take(const std::string& name, int coverW, int coverH, Te
                 static_cast<float>(y0) / static_cast<float>(h),
                 static_cast<float>(x1) / static_cast<float>(w),
                 static_cast<float>(y1) / static_cast<float>(h)};
+    // Its cover at that scale counts the part's texels in the file (a source may have reduced it
+    // to that already: then nothing more is done).
+    partW = x1 - x0;
+    if (scale > 0) ScaledCover(x1 - x0, y1 - y0, scale, coverW, coverH);
   }
   image = Fitted(ShrinkToCover(std::move(image), coverW, coverH), Limit());
+  if (scale > 0 && !image.Empty() && image.levels.front().width < partW) tex.scale = scale;
   // Plain GL ES 2 samples the smaller levels of powers of two only: elsewhere the full one alone.
   if (!image.Empty() && !anySizeLevels) {
     const DecodedImage::Level& base = image.levels.front();
@@ -973,6 +991,39 @@ void GlSurface::ShowPart(const std::string& name, const UvRect& part) {
 
 void GlSurface::CoverAhead(const std::string& name, int w, int h) {
   covers[name] = {w, h};
+}
+
+void GlSurface::ScaleAhead(const std::string& name, float scale) {
+  if (scale > 0 && scale < 1)
+    scales[name] = scale;
+  else
+    scales.erase(name);
+  source.ScaleAhead(name, scale > 0 && scale < 1 ? scale : 0);
+}
+
+float GlSurface::ScaleOf(const std::string& name) const {
+  auto it = scales.find(name);
+  return it == scales.end() ? 0 : it->second;
+}
+
+void GlSurface::Enlarge(Texture& tex, float w, float h) {
+  float pw = std::fabs(w * transform.sx) * (tex.part[2] - tex.part[0]);
+  float ph = std::fabs(h * transform.sy) * (tex.part[3] - tex.part[1]);
+  // Up to a hundredth over a texel a pixel is the rounding of the scale, not a larger drawing.
+  if (pw <= static_cast<float>(tex.width) * 1.01f && ph <= static_cast<float>(tex.height) * 1.01f)
+    return;
+  Flush();
+  tex.whole = true;
+  // Read by the source's threads as it reads ahead (its part alone, never the whole file), at
+  // its full size this once.
+  float scale = ScaleOf(tex.name);
+  source.ScaleAhead(tex.name, 0);
+  source.Ahead(tex.name);
+  source.ScaleAhead(tex.name, scale);
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  Texture before = tex;
+  if (!Fill(tex.name, tex, true)) tex = before;  // nothing came: the reduced one stays
+  RestoreBindings();
 }
 
 void GlSurface::Refit(const std::string& name, int w, int h) {
@@ -1980,6 +2031,7 @@ void GlSurface::DrawTexture(TextureHandle texture, float x, float y, float w, fl
   auto it = textures.find(texture);
   if (it != textures.end() && it->second.ahead) Finish(it->second);
   if (it == textures.end() || it->second.width <= 0) return;
+  if (it->second.scale > 0 && !it->second.whole) Enlarge(it->second, w, h);
   Image(it->second, x, y, w, h, 0, 0, 1, 1);
 }
 

@@ -85,6 +85,12 @@ class GlSurface : public Surface {
   void CoverAhead(const std::string& name, int width, int height);
   // The screen grew: a picture held for the smaller one's cover is read again for this one.
   void Refit(const std::string& name, int width, int height);
+  // A picture drawn (by DrawTexture) at no more than `scale` pixels a texel of its part when the
+  // screen shows it as it mostly does (the room on a small screen): kept reduced to that scale
+  // (ScaledCover), from the next time it is read; 0 keeps it at its size. One drawn larger than
+  // it is held (zoomed in, a grown window) is read again at its part's full size before that
+  // draw, never stretched, and stays so until it is let go.
+  void ScaleAhead(const std::string& name, float scale);
   // Kept in one texture where the device samples levels of any size and the two fit its
   // largest side together; apart otherwise (plain GL ES 2, WebGL 1, a 4096 limit).
   void Stack(const std::string& first, const std::string& second, int firstRows,
@@ -177,6 +183,8 @@ class GlSurface : public Surface {
     int width = 0, height = 0;
     std::string name;            // what it was loaded as, to ask for it again after a lost context
     int coverW = 0, coverH = 0;  // LoadCover's size, kept for a lost context too
+    float scale = 0;             // ScaleAhead's scale it is held reduced to; 0 when it is not
+    bool whole = false;          // drawn larger than that once: read at its full size since
     bool byHost = false;         // filled by the source's own upload (FillBound): not reducible
     bool ahead = false;          // asked for ahead, its pixels not taken yet
     bool levelsLater = false;
@@ -359,6 +367,11 @@ class GlSurface : public Surface {
     int width = 0, height = 0;
   };
   std::unordered_map<std::string, Cover> covers;  // by name, from CoverAhead and LoadCover
+  std::unordered_map<std::string, float> scales;  // by name, from ScaleAhead
+  float ScaleOf(const std::string& name) const;
+  // Reads again at its full size a texture held reduced (ScaleAhead) and about to be drawn
+  // `w` x `h` (the whole picture's rectangle, in the transform's input) larger than it is held.
+  void Enlarge(Texture& tex, float w, float h);
   struct Stacking {
     std::string first, second;
     int firstRows = 0, secondRows = 0;

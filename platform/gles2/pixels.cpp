@@ -244,6 +244,13 @@ void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& ou
   outH = std::min(height, static_cast<int>(std::ceil(height * scale - 1e-6)));
 }
 
+void ScaledCover(int width, int height, float scale, int& coverW, int& coverH) {
+  coverW = width, coverH = height;
+  if (!(scale > 0 && scale < 1) || width <= 0 || height <= 0) return;
+  coverW = std::max(1, static_cast<int>(std::ceil(static_cast<double>(width) * scale - 1e-3)));
+  coverH = std::max(1, static_cast<int>(std::ceil(static_cast<double>(height) * scale - 1e-3)));
+}
+
 struct RowReducer::State {
   Taps across, down;
   std::vector<float> rows, sum;

@@ -87,6 +87,9 @@ void ForgetPixels(unsigned char* from, size_t bytes);
 // The size a picture of `width` x `height` needs to cover a `coverW` x `coverH` screen drawn at
 // its own proportions: the same size when it is not larger than that (or the cover is unknown).
 void CoverSize(int width, int height, int coverW, int coverH, int& outW, int& outH);
+// The cover that keeps a picture (or the part of it held) of `width` x `height` at `scale` of its
+// size, rounded up; the picture's own size for a scale of 0 or 1 and more.
+void ScaledCover(int width, int height, float scale, int& coverW, int& coverH);
 // The picture reduced to CoverSize, each new pixel the mean of the area of old pixels it covers
 // (what drawing it smaller should show, with no pixel of it skipped), its smaller levels made
 // again when it had them (AddLevels, at whatever size it now has); unchanged when it needs no
@@ -168,6 +171,10 @@ class PictureSource {
   // The picture will only be seen through `part` of it (normalised, from the top-left: s0, t0,
   // s1, t1): a source may hand over just CropBox's box of it, saying so in DecodedImage::from.
   virtual void ShowPart(const std::string& name, const float part[4]) { (void)name, (void)part; }
+  // The picture (after its part is cut) will be drawn no larger than `scale` of its size: a
+  // source may hand it over reduced to ScaledCover's cover (as CoverSize makes it). A scale of 0
+  // hands it over at its size again, from its next decoding on.
+  virtual void ScaleAhead(const std::string& name, float scale) { (void)name, (void)scale; }
   // Starts decoding a picture that will be asked for soon; false when this source cannot (it
   // then decodes when asked).
   virtual bool Ahead(const std::string& name) {

@@ -745,6 +745,44 @@ TEST_F(Gpu, ARoomKeptToItsShownPartDrawsThatPartAsTheWholeDid) {
   EXPECT_EQ(pixels, whole);
 }
 
+// On a small screen a room is kept at the scale its floor draws it unzoomed (ScaleAhead); drawn
+// larger than it is held (zoomed in), it is read again at its full size before that draw, and
+// draws as one never reduced does, not stretched from the fewer texels.
+TEST_F(Gpu, AReducedRoomDrawnLargerIsReadAgainAtItsFullSize) {
+  const int w = 120, h = 32;
+  std::vector<unsigned char> room(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &room[(static_cast<size_t>(y) * w + x) * 4];
+      bool on = (x + y) % 2 == 0;  // texel-fine detail, which stretching would smear
+      p[0] = on ? 250 : 10, p[1] = static_cast<unsigned char>(y * 8), p[2] = on ? 10 : 250;
+      p[3] = 255;
+    }
+  WriteImage(dir / "Art/room0.png", w, h, room);
+  WriteImage(dir / "Art/room5.png", w, h, room);
+  GlSurface& gl = host->Gl();
+  painter->RoomShows(0.5f, 1);  // the middle 60 columns held, and two on each side
+  painter->Image("room5", 0, 0, W, 64, 0xFFFFFF);
+  Read();
+  std::vector<unsigned char> sharp = pixels;
+  gl.ScaleAhead("Art/room0", 0.5f);
+  host->BeginDrawing();
+  painter->Image("room0", 0, 0, W / 4, 16, 0xFFFFFF);  // a pixel a held texel
+  Read();
+  int tw = 0, th = 0;
+  ASSERT_TRUE(gl.TextureSize(painter->room, tw, th));
+  EXPECT_EQ(tw, 32) << "held at half its size";
+  EXPECT_EQ(th, 16);
+  host->BeginDrawing();
+  painter->Image("room0", 0, 0, W, 64, 0xFFFFFF);
+  Read();
+  ASSERT_TRUE(gl.TextureSize(painter->room, tw, th));
+  EXPECT_EQ(tw, 64) << "drawn four times larger: read again whole";
+  EXPECT_EQ(th, 32);
+  EXPECT_EQ(pixels, sharp);
+  gl.ScaleAhead("Art/room0", 0);
+}
+
 TEST_F(Gpu, LabelsAreCentredOnTheirPointAndShrinkToTheirWidth) {
   struct Case {
     std::string text;
