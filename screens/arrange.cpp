@@ -83,12 +83,12 @@ void Diner::Browse(float x, float y) {
   }
   if (Hit(x, y, CatalogueTabs)) {
     notice = 0;
-    tab = x < CatalogueTabs.x ? 1 : 0;
+    tab = CatalogueTab(x, RightToLeft(lang));
     return;
   }
   int shelf = tab == 1 ? 1 : 0;
   for (int i = 0; i < 6; ++i) {
-    if (!Hit(x, y, CatalogueCard(i))) continue;
+    if (!Hit(x, y, CatalogueCard(i, RightToLeft(lang)))) continue;
     int n = i + 6 * shelf;
     if (n == 10 || n == 11) {
       page = n == 10 ? Screen::Expand : Screen::Challenge;

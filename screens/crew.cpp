@@ -103,20 +103,24 @@ void Diner::Market() {
       [this, z] { Deal(game.BuyLicense(z)); }, owned ? 4 : (dear ? 0 : 2), 23, dear ? TooDear : -1);
   Label("کیفیت غذا  •  هر سطح ۲ سکه انعام بیشتر", 360, 590, 26, Cream, 640);
 
+  // The tiles run in the reader's direction, each starting with its picture: dish 0 at the top
+  // right in right-to-left languages, at the top left in left-to-right ones.
+  const bool rtl = RightToLeft(lang);
+  const int lead = rtl ? 1 : -1;
   for (int d = 0; d < DishCount; ++d) {
     const int row = d / 2;
     offset = extra * (0.45f + 0.14f * row);
-    const int X = d % 2 == 0 ? 200 : 522;
+    const int X = (d % 2 == 0) == rtl ? 522 : 200;
     const int Y = 693 + 139 * row;
     const float fx = static_cast<float>(X), fy = static_cast<float>(Y);
     const int q = std::clamp(book.quality[d], 0, 3);
     Panel(fx, fy, 309, 127, 0x18211E, 0x847252, 15);
-    Pic(Food[d], fx + 91, fy, 89, White);
-    // No wider than the room left of the picture, so a long name never runs into it.
-    Label(MenuName(d), fx - 40, fy - 31, 20, Cream, 160);
-    Stars(X - 43, Y + 1, q, 19);
+    Pic(Food[d], fx + 91 * lead, fy, 89, White);
+    // No wider than the room beside the picture, so a long name never runs into it.
+    Label(MenuName(d), fx - 40 * lead, fy - 31, 20, Cream, 160);
+    Stars(X - 43 * lead, Y + 1, q, 19);
     const int price = (30 * d + 90) * (q + 1);
-    Label(q == 3 ? std::string("تکمیل شد") : Num(price) + " سکه", fx - 41, fy + 36, 21,
+    Label(q == 3 ? std::string("تکمیل شد") : Num(price) + " سکه", fx - 41 * lead, fy + 36, 21,
           q < 3 && game.coins < price ? TooDear : Mint, 180);
     LinkAt(fx, fy, 307, 125, [this, d] { Deal(game.Improve(d)); });
   }

@@ -72,10 +72,19 @@ inline constexpr Area DifficultyBack{360, 1125, 500, 98};
 inline constexpr Area ExtraMain{360, 977, 524, 96};
 inline constexpr Area ExtraBack{360, 1090, 524, 96};
 
-// The furniture catalogue: the two tabs, six cards in two columns, and two buttons.
+// The furniture catalogue: the two tabs, six cards in two columns, and two buttons. Tabs and
+// cards run in the reader's direction: the first tab and card 0 at the right for right-to-left
+// readers, at the left for left-to-right ones.
 inline constexpr Area CatalogueTabs{360, 301, 600, 76};
-constexpr Area CatalogueCard(int i) {
-  return {i % 2 == 0 ? 514.0f : 206.0f, 454.0f + 210 * (i / 2), 292, 202};
+constexpr float CatalogueTabX(int tab, bool rtl) {
+  return (tab == 0) == rtl ? 511.0f : 209.0f;
+}
+// The tab under x, inside the tabs' rectangle.
+constexpr int CatalogueTab(float x, bool rtl) {
+  return (x >= CatalogueTabs.x) == rtl ? 0 : 1;
+}
+constexpr Area CatalogueCard(int i, bool rtl) {
+  return {(i % 2 == 0) == rtl ? 514.0f : 206.0f, 454.0f + 210 * (i / 2), 292, 202};
 }
 inline constexpr Area CatalogueEdit{360, 1044, 530, 88};
 inline constexpr Area CatalogueBack{360, 1149, 530, 88};

@@ -130,8 +130,10 @@ void Diner::Pad(const std::string& key, float x, float y, float width, int color
 
 void Diner::Meter(float x, float y, float w, float h, float f, int col) {
   Rect(x, y, w, h, Night, h / 2, 1);
-  if (f > 0)
-    Rect(x + 3, y + 3, std::max(2.0f, (w - 6) * std::min(1.0f, f)), h - 6, col, (h - 6) / 2, 1);
+  if (!(f > 0)) return;  // not a number draws the trough alone too
+  // A bar fills from where its reader starts: from the right in Persian and Arabic.
+  const float fill = std::max(2.0f, (w - 6) * std::min(1.0f, f));
+  Rect(RightToLeft(lang) ? x + w - 3 - fill : x + 3, y + 3, fill, h - 6, col, (h - 6) / 2, 1);
 }
 
 float Diner::Wave(float speed, float phase) const {

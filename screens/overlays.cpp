@@ -99,26 +99,27 @@ void Diner::Furniture() {
   T("design", 493, 212, 33, Mint, 295);
   Pic("coin", 103, 208, 49);
   N(game.coins, 206, 206, 30, Gold);
-  Pad("sets", 511, CatalogueTabs.y + 1, 279, tab == 0 ? Mint : Purple, 25);
-  Pad("more", 209, CatalogueTabs.y + 1, 279, tab == 1 ? Mint : Purple, 25);
+  const bool rtl = RightToLeft(lang);
+  Pad("sets", CatalogueTabX(0, rtl), CatalogueTabs.y + 1, 279, tab == 0 ? Mint : Purple, 25);
+  Pad("more", CatalogueTabX(1, rtl), CatalogueTabs.y + 1, 279, tab == 1 ? Mint : Purple, 25);
 
+  // A card starts with its picture where the reader starts, its name after it.
+  const float lead = rtl ? 1.0f : -1.0f;
   int shelf = tab == 1 ? 1 : 0;
   for (int i = 0; i < 6; ++i) {
     int k = i + 6 * shelf + 1;
-    float x = CatalogueCard(i).x;
-    float t = CatalogueCard(i).y - 100;
-    Rect(x - 146, t, 292, 200,
-         Held(x, CatalogueCard(i).y, CatalogueCard(i).w, CatalogueCard(i).h) ? Darker(Purple)
-                                                                             : Purple,
-         21);
+    const Area card = CatalogueCard(i, rtl);
+    float x = card.x;
+    float t = card.y - 100;
+    Rect(x - 146, t, 292, 200, Held(x, card.y, card.w, card.h) ? Darker(Purple) : Purple, 21);
     if (k == 11 || k == 12) {
       Pic(k == 11 ? "plan" : "gift", x, t + 75, 100);
       T(k == 11 ? "renovate" : "mission", x, t + 154, 26, Gold, 640);
       continue;
     }
     int p = game.Quote(k);
-    Pic(PicId("item", k), x + 75, t + 61, k < Piece::FirstDecoration ? 117.0f : 91.0f);
-    Lines("@" + Key("name", k), x - 61, t + 60, 25, Cream, 149, t + 47, t + 73, 25);
+    Pic(PicId("item", k), x + 75 * lead, t + 61, k < Piece::FirstDecoration ? 117.0f : 91.0f);
+    Lines("@" + Key("name", k), x - 61 * lead, t + 60, 25, Cream, 149, t + 47, t + 73, 25);
     // Broken, the perk sits a little lower and smaller, clear of the picture above it.
     Lines("@" + Key("perk", k), x, t + 117, 21, Lavender, 274, t + 108, t + 130, 19);
     Rect(x - 116, t + 144, 232, 46, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);

@@ -544,7 +544,7 @@ class Player:
         self.frame(0.0)
         if self.page != "Furniture":
             return
-        self.tap(514, 354 + 100)  # first card of the table sets
+        self.tap(206, 354 + 100)  # first card of the table sets, the left one in English
         self.frame(0.0)
         if self.page == "Place":
             for _ in range(3):

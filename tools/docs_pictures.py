@@ -107,7 +107,7 @@ def floor(build, work):
             continue
         name, code, w, h = m.group(1), m.group(2), int(m.group(3)), int(m.group(4))
         e = floor_shots.extra(w, h)
-        scene = dict(floor_shots.scenes(e)).get(name)
+        scene = dict(floor_shots.scenes(e, codes[code])).get(name)
         if scene is None:
             print(f"docs/floor/{file}: no scene named {name}", file=sys.stderr)
             failed += 1

@@ -89,7 +89,7 @@ def wide(e, zoomed):
     return lines
 
 
-def page(e, which):
+def page(e, which, lang):
     strip = {"expand": 100, "difficulty": 300, "challenge": 560}
     lines = sets({"coins": 260})
     if which == "shop":
@@ -97,19 +97,20 @@ def page(e, which):
     elif which in ("furniture", "place"):
         lines.append({"op": "tap", "x": 100, "y": 1340 + e})
         if which == "place":
-            lines.append({"op": "tap", "x": 514, "y": 454 + e / 2})
+            # The first card: the right one in Persian and Arabic, the left one otherwise.
+            lines.append({"op": "tap", "x": 514 if lang in (0, 3) else 206, "y": 454 + e / 2})
     else:
         lines.append({"op": "tap", "x": strip[which], "y": 180 + e / 2})
     return lines
 
 
-def scenes(e):
+def scenes(e, lang):
     yield "night1", []
     yield "busy", busy(e)
     yield "wide", wide(e, False)
     yield "widezoom", wide(e, True)
     for p in ["shop", "furniture", "expand", "challenge", "difficulty", "place"]:
-        yield p, page(e, p)
+        yield p, page(e, p, lang)
 
 
 def main():
@@ -124,7 +125,7 @@ def main():
     for w, h in SIZES:
         e = extra(w, h)
         for lang, code in LANGS.items():
-            for name, lines in scenes(e):
+            for name, lines in scenes(e, lang):
                 base = os.path.join(out, f"{name}-{code}-{w}x{h}")
                 with open(base + ".jsonl", "w") as f:
                     for line in enter(lang, w, h, e) + lines:

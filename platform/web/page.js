@@ -406,6 +406,12 @@
     const code = (navigator.language || 'en').slice(0, 2).toLowerCase();
     return Math.max(0, ['fa', 'en', 'tr', 'ar'].indexOf(code));
   }
+  // The loading bar fills from where its reader starts: from the right in Persian and Arabic.
+  try {
+    if (language() === 0 || language() === 3) document.getElementById('bar').dir = 'rtl';
+  } catch (e) {
+    // No storage to read the language from: the bar fills from the left.
+  }
   let away = null;
   function sideways() {
     // The screen's own orientation where the browser tells it: a phone held upright with the

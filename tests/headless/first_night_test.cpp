@@ -161,7 +161,8 @@ struct PlayedByTaps : ::testing::Test {
   void Furnish(int card, bool pair, float& x, float& y) {
     Tap(100, Band(1340));
     ASSERT_EQ(Page(), "Furniture");
-    Tap(card % 2 == 0 ? 514.0f : 206.0f, 454.0f + 210 * (card / 2) + extra / 2);
+    // In English the first card of a row is the left one.
+    Tap(card % 2 == 0 ? 206.0f : 514.0f, 454.0f + 210 * (card / 2) + extra / 2);
     ASSERT_EQ(Page(), "Place");
     // The piece being bought wears the large ring; with a chair, the first dot of the line to
     // the chair sits on the table.

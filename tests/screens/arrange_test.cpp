@@ -13,8 +13,8 @@ namespace {
 
 struct Arrange : FloorFixture {
   void SetUp() override { Make(1, Screen::Furniture); }
-  // Catalogue card i of the current tab.
-  void Card(int i) { Tap(i % 2 == 0 ? 514.0f : 206.0f, 454.0f + 210 * (i / 2)); }
+  // Catalogue card i of the current tab, in English: the first card of a row is the left one.
+  void Card(int i) { Tap(i % 2 == 0 ? 206.0f : 514.0f, 454.0f + 210 * (i / 2)); }
   void Rearrange(int id) {
     d->page = Screen::Place;
     d->choice = 0;
@@ -202,7 +202,7 @@ TEST_F(Arrange, VipOffer) {
 }
 
 TEST_F(Arrange, CatalogueKeys) {
-  Tap(200, 301);
+  Tap(520, 301);
   EXPECT_EQ(d->tab, 1);
   Card(4);
   EXPECT_EQ(d->page, Screen::Expand);
@@ -210,7 +210,7 @@ TEST_F(Arrange, CatalogueKeys) {
   Card(5);
   EXPECT_EQ(d->page, Screen::Challenge);
   d->page = Screen::Furniture;
-  Tap(500, 301);
+  Tap(200, 301);
   EXPECT_EQ(d->tab, 0);
   Tap(360, 1044);
   EXPECT_EQ(d->page, Screen::Place);

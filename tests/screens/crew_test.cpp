@@ -154,9 +154,9 @@ TEST_F(CrewScreens, MarketDishQuality) {
   Show(Screen::Market);
   const Call* price = TextOf("900 سکه");
   ASSERT_NE(price, nullptr);
-  EXPECT_FLOAT_EQ(price->x, 522 - 41);
+  EXPECT_FLOAT_EQ(price->x, 200 - 41);
   EXPECT_FLOAT_EQ(price->y, 693 + 139 * 3 + 36);
-  Tap(522, 693 + 139 * 3);
+  Tap(200, 693 + 139 * 3);
   EXPECT_EQ(cafe.book.quality[7], 3);
   EXPECT_EQ(cafe.coins, 100);
   Paint();
@@ -168,6 +168,33 @@ TEST_F(CrewScreens, MarketDishQuality) {
   Tap(522, 693 + 139 * 3);
   EXPECT_EQ(cafe.coins, 100);
   EXPECT_EQ(sounds.back(), 3);
+}
+
+// The dish tiles run in the reader's direction, each led by its picture: the first of a row at the
+// right in Persian and Arabic, at the left in English and Turkish, and a tap there improves it.
+TEST_F(CrewScreens, MarketTilesFollowTheReadingDirection) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    cafe.coins = 1000;
+    cafe.book.quality[2] = cafe.book.quality[3] = 0;
+    Show(Screen::Market);
+    const bool rtl = lang == 0 || lang == 3;
+    const struct {
+      int dish;
+      float x;
+    } tiles[] = {{2, rtl ? 522.0f : 200.0f}, {3, rtl ? 200.0f : 522.0f}};
+    for (const auto& tile : tiles) {
+      const Call* picture = ImageOf(Diner::Food[tile.dish]);
+      ASSERT_NE(picture, nullptr) << lang;
+      EXPECT_FLOAT_EQ(picture->x + picture->w / 2, tile.x + (rtl ? 91 : -91)) << lang;
+      const Call* name = TextOf(d->MenuName(tile.dish));
+      ASSERT_NE(name, nullptr) << lang;
+      EXPECT_FLOAT_EQ(name->x, tile.x + (rtl ? -40 : 40)) << lang;
+    }
+    Tap(rtl ? 522 : 200, 693 + 139);
+    EXPECT_EQ(cafe.book.quality[2], 1) << lang;
+    EXPECT_EQ(cafe.book.quality[3], 0) << lang;
+  }
 }
 
 TEST_F(CrewScreens, MarketLicenceOfRealmTwo) {

@@ -50,22 +50,30 @@ TEST_F(Helpers, PicKeepsProportionsAndCentres) {
   EXPECT_FLOAT_EQ(pen.calls[1].h, 80) << "an id without proportions is drawn square";
 }
 
+// The fill starts at the reader's end of the trough: the left in English and Turkish, the right
+// in Persian and Arabic.
 TEST_F(Helpers, MeterFillHasAFloorAndACeiling) {
   struct Case {
     float f;
     int boxes;
     float fill;
   } cases[] = {{0.001f, 2, 2}, {0, 1, 0}, {-1, 1, 0}, {0.5f, 2, 47}, {3, 2, 94}, {NAN, 1, 0}};
-  for (const Case& k : cases) {
-    pen.calls.clear();
-    d->Meter(10, 20, 100, 20, k.f, Diner::Mint);
-    ASSERT_EQ(Count('B'), k.boxes) << k.f;
-    EXPECT_EQ(pen.calls[0].color, Diner::Night);
-    EXPECT_FLOAT_EQ(pen.calls[0].radius, 10);
-    if (k.boxes == 2) {
-      EXPECT_FLOAT_EQ(pen.calls[1].w, k.fill) << k.f;
-      EXPECT_FLOAT_EQ(pen.calls[1].x, 13);
-      EXPECT_FLOAT_EQ(pen.calls[1].h, 14);
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang);
+    d->pen = &pen;
+    d->offset = 0;
+    const bool rtl = lang == 0 || lang == 3;
+    for (const Case& k : cases) {
+      pen.calls.clear();
+      d->Meter(10, 20, 100, 20, k.f, Diner::Mint);
+      ASSERT_EQ(Count('B'), k.boxes) << lang << " " << k.f;
+      EXPECT_EQ(pen.calls[0].color, Diner::Night);
+      EXPECT_FLOAT_EQ(pen.calls[0].radius, 10);
+      if (k.boxes == 2) {
+        EXPECT_FLOAT_EQ(pen.calls[1].w, k.fill) << lang << " " << k.f;
+        EXPECT_FLOAT_EQ(pen.calls[1].x, rtl ? 107 - k.fill : 13) << lang << " " << k.f;
+        EXPECT_FLOAT_EQ(pen.calls[1].h, 14);
+      }
     }
   }
 }

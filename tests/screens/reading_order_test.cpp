@@ -103,3 +103,34 @@ TEST_F(ReadingOrder, UpgradeRowsRunInTheReadersDirection) {
     }
   }
 }
+
+// The catalogue runs in the reader's direction: the first tab and the first card of each row at
+// the right in Persian and Arabic, at the left in English and Turkish, each card led by its
+// picture, and a tap on the first card buys the first table set.
+TEST_F(ReadingOrder, CatalogueRunsInTheReadersDirection) {
+  for (int lang : {0, 1, 2, 3}) {
+    Make(lang, Screen::Furniture);
+    cafe.coins = 1000;
+    d->tab = 1;
+    const bool rtl = lang == 0 || lang == 3;
+    const float first = rtl ? 514 : 206, lead = rtl ? 1 : -1;
+    const float e = static_cast<float>(d->extra);
+    Paint();
+    const Call* tab = TextOf("sets");
+    ASSERT_NE(tab, nullptr) << lang;
+    EXPECT_FLOAT_EQ(tab->x, rtl ? 511 : 209) << lang;
+    Tap(rtl ? 511 : 209, 301);
+    EXPECT_EQ(d->tab, 0) << lang;
+    Paint();
+    for (int k : {1, 2}) {
+      const float x = k == 1 ? first : 720 - first, t = 354 + e / 2;
+      const Call* picture = ImageOf(Diner::Key("item", k));
+      ASSERT_NE(picture, nullptr) << lang << " " << k;
+      EXPECT_FLOAT_EQ(picture->cx(), x + 75 * lead) << lang << " " << k;
+      EXPECT_NEAR(picture->cy(), t + 61, 0.01f) << lang << " " << k;
+    }
+    Tap(first, 454);
+    EXPECT_EQ(d->page, Screen::Place) << lang;
+    EXPECT_EQ(d->choice, 1) << lang;
+  }
+}
