@@ -15,7 +15,10 @@ DecodedImage DataFolder::TakeTexture(const std::string& name) {
   DecodedImage image;
   if (preload && preload->TakeTexture(name, image)) {
     StartupMark("picture " + name + " taken from its decoder");
-    return image;
+    if (!image.Empty()) return image;
+    // Its decoder gave nothing: read once more here, so that a decode that failed for want of
+    // memory on its thread, or a file replaced since, does not leave the picture missing for the
+    // rest of the run. A file still damaged gives nothing again.
   }
   image = DecodeImage(data + "/" + name + ".png");
   StartupMark("picture " + name + " decoded");

@@ -28,6 +28,9 @@ constexpr size_t UploadStrip = size_t{1} << 20;
 
 // A quad covering this many pixels or more goes to a shader of its own kind.
 constexpr float LargeQuad = 256.0f * 256.0f;
+// Hidden rectangles a large quad is cut around: this many pixels at least, and pieces at most.
+constexpr float MinHole = 64.0f * 64.0f;
+constexpr size_t MaxPieces = 12;
 
 // Box sizes travel as quarter pixels in 16 bits: up to 8191 pixels, finer than the edge's blur.
 short Quarter(float v) {
@@ -1506,11 +1509,155 @@ bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts
         touched[3] = std::min(touched[3], static_cast<float>(c.y1));
       }
       r.hidden = touched[0] >= touched[2] || touched[1] >= touched[3] || Union(touched, hiders);
-      if (!r.hidden && r.large && r.quads == 1) Trim(r, touched, hiders);
+      if (!r.hidden && r.large && r.quads == 1) {
+        Trim(r, touched, hiders);
+        Cut(r, hiders);
+      }
     }
-    if (r.opaque && !r.hidden && hiders.size() < 16)
+    if (r.hidden || hiders.size() >= MaxHiders) continue;
+    if (r.opaque)
       hiders.push_back({std::ceil(r.rect[0]), std::ceil(r.rect[1]), std::floor(r.rect[2]),
                         std::floor(r.rect[3])});
+    else if (r.part == Boxes && r.large && r.quads == 1)
+      BoxInside(r, hiders);
+  }
+  if (pieces.empty()) return;
+  // The quads in their runs' order again, each cut one as its pieces.
+  cutVertices.clear();
+  for (Run& r : runs) {
+    auto at = static_cast<int>(cutVertices.size() / 4);
+    if (r.pieces > 0) {
+      auto from = pieces.begin() + static_cast<std::ptrdiff_t>(r.piecesAt) * 4;
+      cutVertices.insert(cutVertices.end(), from, from + static_cast<std::ptrdiff_t>(r.pieces) * 4);
+      r.quads = r.pieces;
+      r.pieces = 0;
+    } else {
+      auto from = vertices.begin() + static_cast<std::ptrdiff_t>(r.first) * 4;
+      cutVertices.insert(cutVertices.end(), from, from + static_cast<std::ptrdiff_t>(r.quads) * 4);
+    }
+    r.first = at;
+  }
+  vertices.swap(cutVertices);
+  pieces.clear();
+}
+
+// The pixels an opaque box covers fully, as hiders: coverage is 0.5 - d of the distance d to its
+// rounded rectangle, 1 wherever a pixel's centre lies half a pixel inside it. That is a band of
+// its whole width between its corners' arcs and one of its whole height between them (for
+// corners under half a pixel, half a pixel in from every side).
+void GlSurface::BoxInside(const Run& r, std::vector<std::array<float, 4>>& hiders) const {
+  const Vertex& v = vertices[static_cast<size_t>(r.first) * 4];
+  if (v.a != 255 || v.mode != BoxMode) return;
+  // A box's texture coordinates are its position from the centre; its size and corner travel in
+  // quarter pixels, as the fragment program reads them.
+  float cx = v.x - v.s, cy = v.y - v.t;
+  float hx = static_cast<float>(v.hx) * 0.25f, hy = static_cast<float>(v.hy) * 0.25f;
+  float in = std::max(static_cast<float>(v.radius) * 0.25f, 0.5f);
+  // Off by a little for the rounding of the interpolated position, and whole pixels only: those
+  // whose centres lie in [a, b].
+  constexpr float Margin = 1.0f / 64;
+  auto pixels = [&](float a, float b, float& lo, float& hi) {
+    lo = std::ceil(a + Margin - 0.5f);
+    hi = std::floor(b - Margin - 0.5f) + 1;
+    return lo < hi;
+  };
+  for (int band = 0; band < 2 && hiders.size() < MaxHiders; ++band) {
+    float ix = band ? in : 0.5f, iy = band ? 0.5f : in;
+    std::array<float, 4> h;
+    if (pixels(cx - hx + ix, cx + hx - ix, h[0], h[2]) &&
+        pixels(cy - hy + iy, cy + hy - iy, h[1], h[3]))
+      hiders.push_back(h);
+  }
+}
+
+namespace {
+
+// The rectangle less the holes (each within it), as rectangles: band by band between the holes'
+// edges, the stretches of the band that no hole spanning it covers, each joined to the one above
+// it where their sides are the same.
+void Subtract(const float r[4], const std::vector<std::array<float, 4>>& holes,
+              std::vector<std::array<float, 4>>& out) {
+  out.clear();
+  std::vector<float> ys = {r[1], r[3]};
+  for (const auto& h : holes) ys.push_back(h[1]), ys.push_back(h[3]);
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  std::vector<std::pair<float, float>> covered;
+  std::vector<size_t> above, band;  // the stretches of the band above, and of this one
+  for (size_t i = 0; i + 1 < ys.size(); ++i) {
+    float y0 = ys[i], y1 = ys[i + 1];
+    covered.clear();
+    for (const auto& h : holes)
+      if (h[1] <= y0 && h[3] >= y1) covered.push_back({h[0], h[2]});
+    std::sort(covered.begin(), covered.end());
+    band.clear();
+    auto stretch = [&](float x0, float x1) {
+      if (x1 <= x0) return;
+      for (size_t k : above)
+        if (out[k][0] == x0 && out[k][2] == x1) {
+          out[k][3] = y1;
+          band.push_back(k);
+          return;
+        }
+      band.push_back(out.size());
+      out.push_back({x0, y0, x1, y1});
+    };
+    float x = r[0];
+    for (const auto& [a, b] : covered) {
+      stretch(x, a);
+      x = std::max(x, b);
+    }
+    stretch(x, r[2]);
+    above.swap(band);
+  }
+}
+
+}  // namespace
+
+// A large quad over which opaque pictures or boxes drawn later lie is drawn as the pieces of it
+// around them: rectangles of whole pixels are taken out of it (a few at most, the largest first).
+// Its attributes vary linearly across it, so its pieces draw their pixels as the whole did.
+void GlSurface::Cut(Run& r, const std::vector<std::array<float, 4>>& hiders) {
+  const Vertex* v = &vertices[static_cast<size_t>(r.first) * 4];
+  if (v[0].x != v[3].x || v[1].x != v[2].x || v[0].y != v[1].y || v[3].y != v[2].y) return;
+  holes.clear();
+  for (const auto& h : hiders) {
+    std::array<float, 4> in = {
+        std::max(h[0], std::ceil(r.rect[0])), std::max(h[1], std::ceil(r.rect[1])),
+        std::min(h[2], std::floor(r.rect[2])), std::min(h[3], std::floor(r.rect[3]))};
+    if ((in[2] - in[0]) * (in[3] - in[1]) >= MinHole) holes.push_back(in);
+  }
+  if (holes.empty()) return;
+  std::sort(holes.begin(), holes.end(), [](const auto& a, const auto& b) {
+    return (a[2] - a[0]) * (a[3] - a[1]) > (b[2] - b[0]) * (b[3] - b[1]);
+  });
+  size_t room = static_cast<size_t>(MaxQuads) - vertices.size() / 4 - pieces.size() / 4;
+  for (;;) {
+    Subtract(r.rect, holes, kept);
+    if (kept.size() <= std::min<size_t>(MaxPieces, room + 1)) break;
+    holes.pop_back();
+    if (holes.empty()) return;
+  }
+  float area = 0;
+  for (const auto& k : kept) area += (k[2] - k[0]) * (k[3] - k[1]);
+  if ((r.rect[2] - r.rect[0]) * (r.rect[3] - r.rect[1]) - area < MinHole) return;
+  auto mix = [](float a, float b, float f) { return a + f * (b - a); };
+  r.piecesAt = static_cast<int>(pieces.size() / 4);
+  r.pieces = static_cast<int>(kept.size());
+  r.pixels = 0;
+  for (const auto& k : kept) {
+    for (int corner = 0; corner < 4; ++corner) {
+      float x = corner == 1 || corner == 2 ? k[2] : k[0];
+      float y = corner >= 2 ? k[3] : k[1];
+      float fx = (x - v[0].x) / (v[1].x - v[0].x), fy = (y - v[0].y) / (v[3].y - v[0].y);
+      Vertex p = v[0];
+      p.x = x, p.y = y;
+      p.s = mix(mix(v[0].s, v[1].s, fx), mix(v[3].s, v[2].s, fx), fy);
+      p.t = mix(mix(v[0].t, v[1].t, fx), mix(v[3].t, v[2].t, fx), fy);
+      pieces.push_back(p);
+    }
+    r.pixels += std::max(0.0f, std::min(k[2], static_cast<float>(width)) - std::max(k[0], 0.0f)) *
+                std::max(0.0f, std::min(k[3], static_cast<float>(height)) - std::max(k[1], 0.0f));
   }
 }
 

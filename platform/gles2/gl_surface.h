@@ -236,8 +236,9 @@ class GlSurface : public Surface {
     bool magnified = false;  // a large picture drawn no smaller than its texels
     bool untinted = false;   // a large picture drawn as it is, white at full strength
     int first = 0, quads = 0;
-    float pixels = 0;  // the area of its quads on the drawable
-    float clear = 0;   // and what was cut from them where their pictures are clear
+    int piecesAt = 0, pieces = 0;  // cut around what hides it: its quads in `pieces`
+    float pixels = 0;              // the area of its quads on the drawable
+    float clear = 0;               // and what was cut from them where their pictures are clear
     float rect[4] = {0, 0, 0, 0};
   };
   struct Batch {
@@ -273,6 +274,10 @@ class GlSurface : public Surface {
   void DropQuadsFrom(size_t vertex);
   void Hide();  // leaves out runs under opaque pictures drawn later; cuts large quads to the rest
   void Trim(Run& r, const float touched[4], const std::vector<std::array<float, 4>>& hiders);
+  void Cut(Run& r, const std::vector<std::array<float, 4>>& hiders);
+  // The whole pixels an opaque box covers fully, added to the hiders.
+  void BoxInside(const Run& r, std::vector<std::array<float, 4>>& hiders) const;
+  static constexpr size_t MaxHiders = 32;
   static void Measure(Texture& tex, DecodedImage& image);
   bool Covers(const Texture& tex, float s0, float t0, float s1, float t1, float pw, float ph) const;
   TextureHandle Upload(const std::string& name, DecodedImage& image);
@@ -349,6 +354,9 @@ class GlSurface : public Surface {
   std::array<int, 2> mixedUsed = {0, 0};
   int mixedUses = 0;
   std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
+  // Large quads cut around them: their pieces, and the vertices in order with them (Hide).
+  std::vector<Vertex> pieces, cutVertices;
+  std::vector<std::array<float, 4>> holes, kept;
   int drawCalls = 0, lastDrawCalls = 0;
   float clearCut = 0;  // left out of the next quad where its picture is clear
   std::vector<DrawnBatch> drawnBatches, lastBatches;

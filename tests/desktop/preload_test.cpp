@@ -7,12 +7,15 @@
 #include <stb_image_write.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/desktop/data_folder.h"
 #include "platform/gles2/pixels.h"
 
 using namespace tarragon;
@@ -159,6 +162,25 @@ TEST_F(Preload, ATextureTakenBeforeItsDecodeEndsWaitsForTheRightPixels) {
   ASSERT_TRUE(preload.TakeTexture("Art/gone", image));
   EXPECT_TRUE(image.Empty()) << "a missing file is an empty result";
   EXPECT_TRUE(preload.PendingTextures().empty());
+}
+
+// A picture its decoder could not read is read once more when it is taken, and comes if it can be
+// read then; one that still cannot gives nothing.
+TEST_F(Preload, APictureItsDecoderFailedOnIsReadAgainWhenTaken) {
+  Preloader preload(dir.string());
+  DataFolder folder(dir.string(), &preload);
+  for (bool mended : {true, false}) {
+    std::ofstream(dir / "Art/late.png", std::ios::binary) << "\x89PNG but cut short";
+    preload.Texture("Art/late");
+    while (!preload.Ready("Art/late")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (mended) Write("Art/late", 4, 2, 4, FourByTwo());
+    DecodedImage image = folder.TakeTexture("Art/late");
+    EXPECT_EQ(image.Empty(), !mended) << (mended ? "mended" : "still damaged");
+    if (mended && !image.Empty()) {
+      EXPECT_EQ(Bytes(image.levels[0]),
+                Bytes(DecodeImage((dir / "Art/late.png").string()).levels[0]));
+    }
+  }
 }
 
 TEST(Cover, APictureIsReducedToWhatItsScreenShows) {

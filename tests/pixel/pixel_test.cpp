@@ -397,7 +397,8 @@ TEST_F(Gpu, APictureNoFrameShowsIsLetGoAndComesBackTheSame) {
 }
 
 // A large picture partly under opaque pictures drawn later is drawn only where it shows: the
-// rows or columns they hide across all of it are cut off, and what is left draws as it did whole.
+// rows or columns they hide across all of it are cut off, a rectangle they hide inside it is cut
+// out of it, and what is left draws as it did whole.
 TEST_F(Gpu, LargePicturesPartlyHiddenAreCutToWhatShows) {
   GlSurface& gl = host->Gl();
   TextureHandle cover = gl.LoadTexture("Art/room1");  // opaque, one colour
@@ -410,19 +411,14 @@ TEST_F(Gpu, LargePicturesPartlyHiddenAreCutToWhatShows) {
     const char* what;
     TextureHandle picture;
     std::vector<std::array<float, 4>> covers;  // x, y, w, h
-    int x0, y0, x1, y1;                        // pixels left open, compared with it drawn alone
   } cases[] = {
       // Covers count only when large (256 x 256 pixels or more): these reach off the drawable.
-      {"top and bottom rows", tall, {{0, -200, W, 300.5f}, {0, 210, W, 300}}, 0, 101, W, 210},
-      {"two covers stacked over the top",
-       tall,
-       {{0, -250, W, 310}, {-100, 50, W + 200, 150}},
-       0,
-       200,
-       W,
-       H},
-      {"left columns", wide, {{-200, 0, 300, H}}, 100, 0, W, H},
-      {"a cover short of the width cuts nothing", tall, {{0, -200, W - 1, 350}}, W - 1, 0, W, H},
+      {"top and bottom rows", tall, {{0, -200, W, 300.5f}, {0, 210, W, 300}}},
+      {"two covers stacked over the top", tall, {{0, -250, W, 310}, {-100, 50, W + 200, 150}}},
+      {"left columns", wide, {{-200, 0, 300, H}}},
+      {"a cover short of the width", tall, {{0, -200, W - 1, 350}}},
+      {"a hole in the middle, off the pixel grid", wide, {{10.6f, 10.2f, 220.1f, 299.7f}}},
+      {"two holes, overlapping", tall, {{0.5f, 10, 230, 290}, {5, 15, 230, 292}}},
   };
   for (const Case& c : cases) {
     auto draw = [&](bool covered, float& drawn) {
@@ -438,22 +434,92 @@ TEST_F(Gpu, LargePicturesPartlyHiddenAreCutToWhatShows) {
     float alonePixels = 0, cutPixels = 0;
     std::vector<unsigned char> alone = draw(false, alonePixels);
     std::vector<unsigned char> cut = draw(true, cutPixels);
-    int worst = 0;
-    for (int y = c.y0; y < c.y1; ++y)
-      for (int x = c.x0; x < c.x1; ++x)
-        for (int k = 0; k < 4; ++k) {
+    // Compared wherever no cover comes within a pixel; what the covers hide whole is not drawn.
+    int worst = 0, hidden = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        bool near = false, under = false;
+        for (const auto& r : c.covers) {
+          near =
+              near || (x + 2 > r[0] && x - 1 < r[0] + r[2] && y + 2 > r[1] && y - 1 < r[1] + r[3]);
+          under = under || (x >= r[0] && x + 1 <= r[0] + r[2] && y >= r[1] && y + 1 <= r[1] + r[3]);
+        }
+        hidden += under;
+        for (int k = 0; k < 4 && !near; ++k) {
           size_t i = (static_cast<size_t>(y) * W + x) * 4 + k;
           worst = std::max(worst, std::abs(alone[i] - cut[i]));
         }
+      }
     EXPECT_LE(worst, 1) << c.what;
-    float open = static_cast<float>((c.x1 - c.x0) * (c.y1 - c.y0));
-    if (c.x1 - c.x0 == 1)
-      EXPECT_NEAR(cutPixels, alonePixels, 1) << c.what;
-    else
-      EXPECT_LT(cutPixels, open + W + H) << c.what;
+    EXPECT_LT(cutPixels, alonePixels - static_cast<float>(hidden) + W + H) << c.what;
   }
   gl.ReleaseTexture(cover);
   gl.ReleaseTexture(tall);
+  gl.ReleaseTexture(wide);
+}
+
+// An opaque box hides what lies under it where it covers fully (all but its anti-aliased edge and
+// its corners' arcs): a panel's shadow and edge under its face, the picture under the panel. The
+// frame is the same as when each is drawn by itself, with fewer pixels drawn.
+TEST_F(Gpu, OpaqueBoxesHideWhatIsUnderThem) {
+  GlSurface& gl = host->Gl();
+  TextureHandle wide = gl.LoadTexture("Art/room2");  // opaque, red beside blue
+  ASSERT_NE(wide, 0);
+  struct Box {
+    float x, y, w, h, radius;
+    Rgba color;
+  };
+  const Rgba gold{0.9f, 0.7f, 0.3f, 1}, face{0.1f, 0.15f, 0.12f, 1};
+  struct Case {
+    const char* what;
+    std::vector<Box> boxes;
+    bool hides;  // fewer pixels drawn
+  } cases[] = {
+      {"a panel: shadow, edge and face",
+       {{14, 16, 220, 296, 14, {0, 0, 0, 0.4f}},
+        {10, 10, 220, 296, 14, gold},
+        {12.5f, 12.25f, 215, 291.5f, 12, face}},
+       true},
+      {"square corners and corners under half a pixel",
+       {{0, 0, 236, 300, 0, gold}, {3.3f, 4.6f, 231, 290, 0.3f, face}},
+       true},
+      {"a face short of opaque",
+       {{10, 10, 220, 296, 14, gold}, {12, 12, 216, 292, 12, {0.1f, 0.15f, 0.12f, 0.99f}}},
+       false},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](bool apart, float& drawn) {
+      host->BeginDrawing();
+      gl.SetTransform({});
+      // Each clip of its own is a flush of its own: nothing drawn later can hide it.
+      if (apart) gl.BeginClip(0, 0, W, H);
+      gl.DrawTexture(wide, 0.3f, 0.4f, W - 0.5f, H - 0.7f);
+      if (apart) gl.EndClip();
+      for (const Box& b : c.boxes) {
+        if (apart) gl.BeginClip(0, 0, W, H);
+        gl.FillRoundRect(b.x, b.y, b.w, b.h, b.radius, b.color);
+        if (apart) gl.EndClip();
+      }
+      Read();
+      drawn = 0;
+      for (const GlSurface::DrawnBatch& d : gl.LastBatches()) drawn += d.pixels;
+      return pixels;
+    };
+    float apartPixels = 0, togetherPixels = 0;
+    std::vector<unsigned char> apart = draw(true, apartPixels);
+    std::vector<unsigned char> together = draw(false, togetherPixels);
+    int worst = 0;
+    for (size_t i = 0; i < apart.size(); ++i)
+      worst = std::max(worst, std::abs(apart[i] - together[i]));
+    EXPECT_LE(worst, 1) << c.what;
+    // Every quad whole: the picture and each box with its pixel of margin.
+    float whole = (W - 0.5f) * (H - 0.7f);
+    for (const Box& b : c.boxes) whole += (b.w + 2) * (b.h + 2);
+    if (c.hides)  // the picture and the box under the last, under its inside
+      EXPECT_LT(togetherPixels, whole - 2 * 200 * 270) << c.what;
+    else  // the picture under the edge at most
+      EXPECT_GT(togetherPixels, whole - 222 * 298) << c.what;
+  }
   gl.ReleaseTexture(wide);
 }
 
