@@ -176,8 +176,12 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
     }
     float x = static_cast<float>(v[0]), y = static_cast<float>(v[1]);
     float w = static_cast<float>(v[2]), h = static_cast<float>(v[3]);
-    float fh = static_cast<float>(height);
-    uv[id] = UvRect{x / 2048.0f, 1.0f - (y + h) / fh, w / 2048.0f, h / fh};
+    // A sheet's rows count from the top, its texture coordinates from the bottom.
+    auto sheetUv = [fw = static_cast<float>(SheetWidth), fh = static_cast<float>(height)](
+                       float x, float y, float w, float h) {
+      return UvRect{x / fw, 1.0f - (y + h) / fh, w / fw, h / fh};
+    };
+    uv[id] = sheetUv(x, y, w, h);
     ratio[id] = w / h;
     if (file == "extras") extraIds.insert(id);
     Resolved& r = Upsert(id);
@@ -194,7 +198,7 @@ void CanvasPainter::ReadAtlas(const std::string& file, int height) {
       if (r.cut) {
         float sx = static_cast<float>(v[4]), sy = static_cast<float>(v[5]);
         float sw = static_cast<float>(v[6]), sh = static_cast<float>(v[7]);
-        r.shown = UvRect{sx / 2048.0f, 1.0f - (sy + sh) / fh, sw / 2048.0f, sh / fh};
+        r.shown = sheetUv(sx, sy, sw, sh);
       }
       r.ratio = w / h;
       r.source = file == "extras" ? Source::Extras : Source::Atlas;

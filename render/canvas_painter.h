@@ -50,11 +50,12 @@ class CanvasPainter : public Painter {
   void Backdrop(int zone, bool dim, float screenWidth, float screenHeight);
   static Rgba Tint(int rgb, float alpha);
 
-  // The atlases' heights, as the art build packs them (both are 2048 wide).
+  // The atlases' sizes, as the art build packs them.
+  static constexpr int SheetWidth = 2048;
   static constexpr int AtlasHeight = 4096;
   static constexpr int ExtrasHeight = 1024;
-  // Reads the coordinate file "Art/" + file, for a texture 2048 wide and `height` high: a line
-  // is "id x y w h", then the rectangle "x y w h" outside which the picture is clear (a line
+  // Reads the coordinate file "Art/" + file, for a texture SheetWidth wide and `height` high: a
+  // line is "id x y w h", then the rectangle "x y w h" outside which the picture is clear (a line
   // without it, or with one that does not lie within the picture, draws its picture whole).
   void ReadAtlas(const std::string& file, int height);
   // Reads "Art/pictures": the pictures kept out of the atlases, one "id width height" a line.

@@ -312,7 +312,7 @@ DecodedImage DecodeBase(const std::string& path, PixelAllocator& allocate) {
 
 bool PowersOfTwo(const DecodedImage& image) {
   const DecodedImage::Level& l = image.levels.front();
-  return (l.width & (l.width - 1)) == 0 && (l.height & (l.height - 1)) == 0;
+  return PowerOfTwo(l.width) && PowerOfTwo(l.height);
 }
 
 // Bands of a large picture's reducing on threads of their own.
@@ -419,8 +419,8 @@ DecodedImage DecodeShaped(const std::string& path, const float* part, std::atomi
   }
   DecodedImage::Level base;
   bool reduced = tw != x1 - x0 || th != y1 - y0;
-  bool levels = (w & (w - 1)) == 0 && (h & (h - 1)) == 0;
-  bool halvings = (tw & (tw - 1)) == 0 && (th & (th - 1)) == 0;
+  bool levels = PowerOfTwo(w) && PowerOfTwo(h);
+  bool halvings = PowerOfTwo(tw) && PowerOfTwo(th);
   if (growing && reduced && !part && !(levels && halvings)) {
     Grow(png, tw, th, levels, *growing);  // failed or not, the picture is in `growing`
     return {};

@@ -150,10 +150,6 @@ GLuint Compile(GLenum type, const char* source) {
   return shader;
 }
 
-bool PowerOfTwo(int v) {
-  return v > 0 && (v & (v - 1)) == 0;
-}
-
 // How many levels a full chain has: each halving rounded down, to 1 x 1.
 size_t ChainLength(int w, int h) {
   return static_cast<size_t>(std::bit_width(static_cast<unsigned>(std::max(w, h))));

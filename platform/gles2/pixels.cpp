@@ -26,10 +26,6 @@ uint64_t Word(const unsigned char* p) {
   return w;
 }
 
-bool PowerOfTwo(int v) {
-  return v > 0 && (v & (v - 1)) == 0;
-}
-
 // The next smaller level: each pixel the mean of the 2x2 block (of two pixels once a side is 1).
 DecodedImage::Level Halve(const DecodedImage::Level& from, PixelAllocator allocate) {
   DecodedImage::Level to;

@@ -43,6 +43,11 @@ struct DecodedImage {
   bool Empty() const { return levels.empty(); }
 };
 
+// A side of a power-of-two size (whose smaller levels every device samples).
+inline bool PowerOfTwo(int v) {
+  return v > 0 && (v & (v - 1)) == 0;
+}
+
 // Every pixel of levels[0] covers fully (alpha 255).
 bool AllOpaque(const DecodedImage& image);
 // A bit for each pixel of a row of `width` premultiplied RGBA pixels that covers fully, set in
