@@ -23,8 +23,9 @@ void Diner::Crew() {
   const Progress& book = game.book;
   Top("گروه کافه");
   offset = extra * 0.1f;
-  Label("اعضای فعال  " + Num(static_cast<int>(book.team.size())) + " از ۳  •  خستگی از شب ۱۰", 360,
-        160, 25, Gold, 640);
+  // On a wide screen the moon of the backdrop rises behind the header.
+  Banded("اعضای فعال  " + Num(static_cast<int>(book.team.size())) + " از ۳  •  خستگی از شب ۱۰", 160,
+         25, Gold);
 
   // A row starts with the portrait where the reader starts: at the right in right-to-left
   // languages, mirrored to the left in left-to-right ones.

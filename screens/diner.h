@@ -323,9 +323,11 @@ class Diner {
   void Stars(int x, int y, int n, int w);
   void Top(const std::string& title);
   void Bottom();
-  // A line of text at the foot of a screen, on a dark band that keeps it readable over the lit
-  // windows of the room behind.
-  void Footnote(const std::string& s, float y, float size);
+  // A line of text on a dark band that keeps it readable over whatever of the backdrop lies
+  // behind it (the moon, lit windows).
+  void Banded(const std::string& s, float y, float size, int col);
+  // A line of text at the foot of a screen, banded over the lit windows of the town.
+  void Footnote(const std::string& s, float y, float size) { Banded(s, y, size, Lavender); }
   void LocaleBar(int y, bool header);
   std::string MenuName(int i) const;
   std::string Words(const std::string& fa, const std::string& en, const std::string& tr,

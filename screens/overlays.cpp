@@ -118,16 +118,18 @@ void Diner::Furniture() {
       continue;
     }
     int p = game.Quote(k);
-    Pic(PicId("item", k), x + 75 * lead, t + 61, k < Piece::FirstDecoration ? 117.0f : 91.0f);
-    Lines("@" + Key("name", k), x - 61 * lead, t + 60, 25, Cream, 149, t + 47, t + 73, 25);
-    // Broken, the perk sits a little lower and smaller, clear of the picture above it.
-    Lines("@" + Key("perk", k), x, t + 117, 21, Lavender, 274, t + 108, t + 130, 19);
-    Rect(x - 116, t + 144, 232, 46, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);
+    // The picture and the name sit high and the price plate low, so the perk between them has
+    // room for two lines of the Arabic-script font, whose letters stand taller than Latin ones.
+    Pic(PicId("item", k), x + 75 * lead, t + 53, k < Piece::FirstDecoration ? 117.0f : 91.0f);
+    Lines("@" + Key("name", k), x - 61 * lead, t + 52, 25, Cream, 149, t + 39, t + 65, 25);
+    // On one line the perk keeps clear of the card's edges; broken, its lines stand apart.
+    Lines("@" + Key("perk", k), x, t + 120, 21, Lavender, 266, t + 108, t + 131, 19);
+    Rect(x - 116, t + 148, 232, 44, p < 0 ? SoldOut : game.coins < p ? StoreTooDear : Mint, 14);
     if (p < 0) {
-      T(k >= Piece::FirstDecoration ? "inuse" : "sold", x, t + 167, 22, Cream, 640);
+      T(k >= Piece::FirstDecoration ? "inuse" : "sold", x, t + 170, 22, Cream, 640);
     } else {
-      Pic("coin", x - 40, t + 167, 39);
-      N(p, x + 16, t + 166, 26, Ink);
+      Pic("coin", x - 40, t + 170, 39);
+      N(p, x + 16, t + 169, 26, Ink);
     }
   }
   Button("edit", CatalogueEdit.y, Gold, 510);

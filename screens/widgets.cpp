@@ -153,10 +153,10 @@ void Diner::Bottom() {
       360, 1321, 592, 91, "بازگشت", [this] { Back(); }, 2, 31);
 }
 
-void Diner::Footnote(const std::string& s, float y, float size) {
+void Diner::Banded(const std::string& s, float y, float size, int col) {
   const float h = size + 22;
   Rect(27, y - h / 2, 666, h, Night, h / 2, 0.86f);
-  Label(s, 360, y, size, Lavender, 640);
+  Label(s, 360, y, size, col, 640);
 }
 
 void Diner::LocaleBar(int y, bool header) {

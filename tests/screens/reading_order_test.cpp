@@ -127,7 +127,7 @@ TEST_F(ReadingOrder, CatalogueRunsInTheReadersDirection) {
       const Call* picture = ImageOf(Diner::Key("item", k));
       ASSERT_NE(picture, nullptr) << lang << " " << k;
       EXPECT_FLOAT_EQ(picture->cx(), x + 75 * lead) << lang << " " << k;
-      EXPECT_NEAR(picture->cy(), t + 61, 0.01f) << lang << " " << k;
+      EXPECT_NEAR(picture->cy(), t + 53, 0.01f) << lang << " " << k;
     }
     Tap(first, 454);
     EXPECT_EQ(d->page, Screen::Place) << lang;
