@@ -1533,6 +1533,7 @@ bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts
     else if (r.part == Boxes && r.large && r.quads == 1)
       BoxInside(r, hiders);
   }
+  cutRuns = 0;
   if (pieces.empty()) return;
   // The quads in their runs' order again, each cut one as its pieces.
   cutVertices.clear();
@@ -1643,10 +1644,14 @@ void GlSurface::Cut(Run& r, const std::vector<std::array<float, 4>>& hiders) {
   std::sort(holes.begin(), holes.end(), [](const auto& a, const auto& b) {
     return (a[2] - a[0]) * (a[3] - a[1]) > (b[2] - b[0]) * (b[3] - b[1]);
   });
-  size_t room = static_cast<size_t>(MaxQuads) - vertices.size() / 4 - pieces.size() / 4;
+  // The quads there will be once the runs cut so far are their pieces, and the room left in the
+  // vertex buffer for this one's pieces beside its own quad.
+  int quads = static_cast<int>(vertices.size() / 4 + pieces.size() / 4) - cutRuns;
+  auto most =
+      static_cast<size_t>(std::max(1, std::min(static_cast<int>(MaxPieces), MaxQuads - quads + 1)));
   for (;;) {
     Subtract(r.rect, holes, kept);
-    if (kept.size() <= std::min<size_t>(MaxPieces, room + 1)) break;
+    if (kept.size() <= most) break;
     holes.pop_back();
     if (holes.empty()) return;
   }
@@ -1656,6 +1661,7 @@ void GlSurface::Cut(Run& r, const std::vector<std::array<float, 4>>& hiders) {
   auto mix = [](float a, float b, float f) { return a + f * (b - a); };
   r.piecesAt = static_cast<int>(pieces.size() / 4);
   r.pieces = static_cast<int>(kept.size());
+  ++cutRuns;
   r.pixels = 0;
   for (const auto& k : kept) {
     for (int corner = 0; corner < 4; ++corner) {

@@ -366,6 +366,7 @@ class GlSurface : public Surface {
   std::vector<std::array<float, 4>> covering;  // pixels hidden by opaque pictures, while flushing
   // Large quads cut around them: their pieces, and the vertices in order with them (Hide).
   std::vector<Vertex> pieces, cutVertices;
+  int cutRuns = 0;  // runs whose pieces are in `pieces`
   std::vector<std::array<float, 4>> holes, kept;
   int drawCalls = 0, lastDrawCalls = 0;
   float clearCut = 0;  // left out of the next quad where its picture is clear
