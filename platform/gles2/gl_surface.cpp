@@ -1501,9 +1501,10 @@ bool Union(const float target[4], const std::vector<std::array<float, 4>>& parts
 
 }  // namespace
 
-// Marks the runs that opaque pictures drawn after them hide entirely: walking back from the last
-// run, each is tested against those after it. Only whole pixels count on both sides: a hidden run
-// is taken with every pixel it touches, a covering picture with the pixels it covers whole.
+// Marks the runs that opaque pictures and boxes drawn after them hide entirely, and cuts large
+// quads around what they hide in part: walking back from the last run, each is tested against
+// those after it. Only whole pixels count on both sides: a hidden run is taken with every pixel
+// it touches, a covering picture or box with the pixels it covers whole.
 [[gnu::noinline]] void GlSurface::Hide() {
   std::vector<std::array<float, 4>>& hiders = covering;
   hiders.clear();
@@ -1638,7 +1639,8 @@ void GlSurface::Cut(Run& r, const std::vector<std::array<float, 4>>& hiders) {
     std::array<float, 4> in = {
         std::max(h[0], std::ceil(r.rect[0])), std::max(h[1], std::ceil(r.rect[1])),
         std::min(h[2], std::floor(r.rect[2])), std::min(h[3], std::floor(r.rect[3]))};
-    if ((in[2] - in[0]) * (in[3] - in[1]) >= MinHole) holes.push_back(in);
+    if (in[2] > in[0] && in[3] > in[1] && (in[2] - in[0]) * (in[3] - in[1]) >= MinHole)
+      holes.push_back(in);
   }
   if (holes.empty()) return;
   std::sort(holes.begin(), holes.end(), [](const auto& a, const auto& b) {

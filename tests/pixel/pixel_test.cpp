@@ -453,6 +453,28 @@ TEST_F(Gpu, LargePicturesPartlyHiddenAreCutToWhatShows) {
     EXPECT_LE(worst, 1) << c.what;
     EXPECT_LT(cutPixels, alonePixels - static_cast<float>(hidden) + W + H) << c.what;
   }
+  // A cover above and left of a picture (reaching off the drawable) takes nothing out of it, nor
+  // adds to it, beside one that lies over it: nothing is drawn above the picture.
+  auto beside = [&](bool covered) {
+    host->BeginDrawing();
+    gl.SetTransform({});
+    gl.DrawTexture(wide, 100, 100, 400, 400);
+    if (covered) {
+      gl.DrawTexture(cover, -300, -300, 330, 330);
+      gl.DrawTexture(cover, 110, 110, 260, 260);
+    }
+    Read();
+    return pixels;
+  };
+  std::vector<unsigned char> alone = beside(false), covered = beside(true);
+  int worst = 0;
+  for (int y = 32; y < 108; ++y)
+    for (int x = 32; x < W; ++x)
+      for (int k = 0; k < 4; ++k) {
+        size_t i = (static_cast<size_t>(y) * W + x) * 4 + k;
+        if (x < 108 || y < 98) worst = std::max(worst, std::abs(alone[i] - covered[i]));
+      }
+  EXPECT_LE(worst, 1) << "above and beside the picture as without the covers";
   gl.ReleaseTexture(cover);
   gl.ReleaseTexture(tall);
   gl.ReleaseTexture(wide);
