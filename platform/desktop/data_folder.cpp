@@ -5,11 +5,30 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/desktop/profile.h"
 
 namespace tarragon {
+
+namespace {
+
+// The whole file in one read of its size (a byte at a time through a stream iterator cost the
+// game's start more than setting up both fonts); false when it cannot be opened.
+template <class Bytes>
+bool ReadAll(const std::string& path, Bytes& out) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  std::streamoff size = in.tellg();
+  out.clear();
+  if (size <= 0) return true;
+  out.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(out.data()), size);
+  out.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+  return true;
+}
+
+}  // namespace
 
 DecodedImage DataFolder::TakeTexture(const std::string& name) {
   DecodedImage image;
@@ -26,18 +45,7 @@ DecodedImage DataFolder::TakeTexture(const std::string& name) {
 }
 
 bool DataFolder::FontBytes(const std::string& name, std::vector<unsigned char>& out) {
-  // In one read of its size: a byte at a time through a stream iterator cost the game's start
-  // more than setting up both fonts.
-  std::ifstream in(data + "/" + name + ".ttf", std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  std::streamoff size = in.tellg();
-  if (size <= 0) return false;
-  out.resize(static_cast<size_t>(size));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(out.data()), size);
-  if (in.gcount() != size)
-    out.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
-  return !out.empty();
+  return ReadAll(data + "/" + name + ".ttf", out) && !out.empty();
 }
 
 std::vector<PictureSource::Pending> DataFolder::PendingTextures() const {
@@ -85,12 +93,7 @@ std::string DefaultDataFolder() {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  out = text.str();
-  return true;
+  return ReadAll(path, out);
 }
 
 }  // namespace tarragon
