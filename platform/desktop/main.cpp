@@ -89,8 +89,8 @@ int Play(const std::string& data, const std::string& saves) {
   // for the first frame (SdlHost::LoadClip).
   tarragon::Preloader preload(data);
   // The first frames draw half-size copies of the big pictures (a quarter of the pixels to decode
-  // and upload); the pictures themselves are decoded after the first frame and go up in their
-  // place one a frame (SdlHost::BeginFrame).
+  // and upload); the pictures themselves are decoded after the first frame, one at a time, and go
+  // up in their place (SdlHost::BeginFrame).
   preload.SoftFirst("Art/atlas");
   preload.SoftFirst("Art/extras");
   preload.SoftFirst("Art/sky0");  // the first screen's backdrop for a new player

@@ -357,6 +357,7 @@ bool Grow(const PlainPng& png, int tw, int th, bool levels, GrowingImage& growin
         }
         for (size_t l = 0; l < n; ++l)
           growing.rows[l].store(chain[l]->Done(), std::memory_order_release);
+        growing.Pace(chain[0]->Done(), static_cast<size_t>(tw) * 4);
       });
   if (!ok) {
     growing.failed = true;
@@ -472,7 +473,12 @@ DecodedSong DecodeSong(const std::string& path) {
 
 Preloader::Preloader(std::string dir) : data(std::move(dir)) {}
 
-Preloader::~Preloader() = default;  // each future of std::async waits for its thread
+Preloader::~Preloader() {
+  // Nobody takes any more rows: a decoder waiting for its reader goes on (each future of
+  // std::async then waits for its thread).
+  for (auto& [name, image] : sharp)
+    if (image.growing) image.growing->Release();
+}
 
 bool Preloader::Known(const std::string& name) const {
   return images.count(name) || sharp.count(name) ||
@@ -494,12 +500,21 @@ void Preloader::SoftFirst(const std::string& name) {
 }
 
 void Preloader::StartSharp() {
-  for (const std::string& name : later) {
-    // The size told for the copy holds for the picture.
-    auto fit = fits.find(name);
-    Start(name, data + "/" + name + ".png", sharp[name], fit == fits.end() ? 0 : fit->second, true);
-  }
-  later.clear();
+  // One at a time: the next once the one before is decoded (its rows, at most a lead ahead of
+  // their reader, are then nearly all up), so two large pictures are never decoded at once.
+  for (const auto& [name, image] : sharp)
+    if (image.pixels.valid() &&
+        image.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return;
+  if (!later.empty()) StartSharp(std::string(later.front()));  // a copy: erased from `later`
+}
+
+void Preloader::StartSharp(const std::string& name) {
+  if (std::find(later.begin(), later.end(), name) == later.end()) return;
+  later.erase(std::remove(later.begin(), later.end(), name), later.end());
+  // The size told for the copy holds for the picture.
+  auto fit = fits.find(name);
+  Start(name, data + "/" + name + ".png", sharp[name], fit == fits.end() ? 0 : fit->second, true);
 }
 
 void Preloader::Start(const std::string& name, const std::string& path, Image& image, int64_t fit,
@@ -600,6 +615,8 @@ std::shared_ptr<GrowingImage> Preloader::SharpGrowing(const std::string& name) c
 }
 
 void Preloader::DropSharp(const std::string& name) {
+  if (auto it = sharp.find(name); it != sharp.end() && it->second.growing)
+    it->second.growing->Release();
   sharp.erase(name);
   later.erase(std::remove(later.begin(), later.end(), name), later.end());
 }
@@ -644,10 +661,12 @@ void Preloader::Song(const std::string& name) {
 bool Preloader::TakeTexture(const std::string& name, DecodedImage& out) {
   // The copy first while there is one, then the picture itself.
   if (!images.count(name) && std::find(later.begin(), later.end(), name) != later.end())
-    StartSharp();
+    StartSharp(name);
   for (auto* set : {&images, &sharp}) {
     auto it = set->find(name);
     if (it == set->end()) continue;
+    // Taken whole (or read again): its decoder does not wait for a reader of its rows.
+    if (it->second.growing) it->second.growing->Release();
     out = it->second.pixels.get();  // fitted already, by its decoder or by Fit
     if (const auto& g = it->second.growing; g && g->started.load(std::memory_order_acquire)) {
       // Its rows went up as they came and were let go: the caller reads it again.

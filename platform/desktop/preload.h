@@ -44,13 +44,21 @@ class Preloader {
   // TakeTexture gives the copy and the next one the picture, whose decoding starts with
   // StartSharp (or when it is taken).
   void SoftFirst(const std::string& name);
+  // The pictures after their copies are decoded one at a time, in the order asked for: each call
+  // starts the next once the one before is decoded (the host calls it every frame). One read a
+  // row at a time keeps at most GrowingImage::Lead ahead of its reader, waiting for it.
   void StartSharp();
+  // That one's decoding now, beside any other (a picture another waits for); nothing when it
+  // began already.
+  void StartSharp(const std::string& name);
   // Pictures whose copy was handed over and whose picture is not taken yet.
   std::vector<std::string> Sharpening() const;
   bool SharpReady(const std::string& name) const;  // the picture itself decoded
   // The picture itself while its rows come, once its decoder has sized it (null when it is read
   // some other way: a cut, no reducing, levels of powers of two). Taken whole all the same by
-  // TakeTexture once it is finished, when nobody took its rows.
+  // TakeTexture once it is finished, when nobody took its rows. Its decoder waits for a reader:
+  // one that takes its rows says how far (GrowingImage::Took), one that will not says so
+  // (GrowingImage::Release).
   std::shared_ptr<GrowingImage> SharpGrowing(const std::string& name) const;
   void DropSharp(const std::string& name);  // not wanted after all (waits for it)
   void Song(const std::string& name);       // "VuzaVizuz" -> <data>/VuzaVizuz.ogg

@@ -433,17 +433,24 @@ bool SdlHost::Settled() const {
 // The first frames were drawn from half-size copies of the big pictures: each picture itself
 // goes up in place of its copy. One whose rows come as they are decoded goes up as they come,
 // into storage of its own beside the copy, which it replaces once whole: it is never held whole
-// beside the driver's storage for it. Any other goes up once decoded, one a frame (an upload
-// holds its frame up).
+// beside the driver's storage for it, and its decoder keeps at most a few megabytes ahead of the
+// frames (GrowingImage::Lead). Any other goes up once decoded, one a frame (an upload holds its
+// frame up). The pictures are decoded one at a time (Preloader::StartSharp), so two large ones
+// are never held at once.
 void SdlHost::Sharpen() {
+  options.preload->StartSharp();  // the next picture once the one before is decoded
   std::vector<std::string> sharpening = options.preload->Sharpening();
   auto among = [](const std::vector<std::string>& names, const std::string& name) {
     return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
   };
   std::vector<std::string> growing;
   for (const std::string& name : sharpening) {
-    // The atlas waits for the extras stacked below it (see below).
-    if (among(sharpening, surface->StackedAbove(name))) continue;
+    // The atlas waits for the extras stacked below it (see below), which begin now; its decoder
+    // waits at its lead meanwhile.
+    if (std::string below = surface->StackedAbove(name); among(sharpening, below)) {
+      options.preload->StartSharp(below);
+      continue;
+    }
     std::shared_ptr<GrowingImage> rows = options.preload->SharpGrowing(name);
     if (!rows) continue;
     GlSurface::Growth g = surface->Grow(name, *rows);

@@ -1185,6 +1185,7 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
   });
   if (auto l = std::find(lost.begin(), lost.end(), name); l != lost.end()) {
     lost.erase(l);  // the copy was read again with the context: this one is let go
+    image.Release();
     return Growth::Done;
   }
   auto it = growths.find(name);
@@ -1197,9 +1198,12 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
     bool roomMade = std::any_of(textures.begin(), textures.end(), [&](const auto& t) {
       return name == stack.first && t.second.name == stack.second && t.second.rowsAbove > 0;
     });
+    // Declined, it is taken whole: its decoder does not wait for the rows to be taken.
     if (copy == textures.end() || named > 1 || image.levels.empty() ||
-        !StackedBelow(name).empty() || roomMade)
+        !StackedBelow(name).empty() || roomMade) {
+      image.Release();
       return Growth::Declined;
+    }
     // Only what Take would upload as it is: no part to cut, no further reducing, no smaller
     // copy for the device's limit, levels the device samples.
     const GrowingImage::Level& base = image.levels.front();
@@ -1208,8 +1212,10 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
     bool chain = image.levels.size() > 1;
     if (parts.count(name) || w != base.width || h != base.height ||
         std::max(base.width, base.height) > Limit() ||
-        (chain && !anySizeLevels && !(PowerOfTwo(base.width) && PowerOfTwo(base.height))))
+        (chain && !anySizeLevels && !(PowerOfTwo(base.width) && PowerOfTwo(base.height)))) {
+      image.Release();
       return Growth::Declined;
+    }
     Grown grown;
     Texture shape = copy->second;
     shape.part = {0, 0, 1, 1};
@@ -1252,6 +1258,7 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
   Grown& grown = it->second;
   if (copy == textures.end() || image.failed.load()) {
     // Nothing came, or nothing to put it in place of: the copy, if any, stays.
+    image.Release();
     glDeleteTextures(1, &grown.id);
     growths.erase(it);
     return Growth::Done;
@@ -1281,6 +1288,7 @@ GlSurface::Growth GlSurface::Grow(const std::string& name, GrowingImage& image) 
     }
     whole = whole && sent == l.height;
   }
+  image.Took(grown.sent.front());  // its decoder goes on, up to its lead
   RestoreBindings();
   if (!whole || !image.finished.load(std::memory_order_acquire)) return Growth::Waiting;
   // In place of the copy: the batches that drew it are drawn first.

@@ -223,6 +223,87 @@ TEST(PreloadGpu, APictureGoingUpAsItsRowsComeDrawsAsTheOneTakenWhole) {
   fs::remove_all(dir, ec);
 }
 
+// Pictures after their copies are decoded one at a time, each no more than its lead ahead of
+// the frames that take its rows up: with no frame, the first stops at its lead and the second
+// has not started; with frames, both arrive whole, each in place of its own copy.
+TEST(PreloadGpu, PicturesAfterTheirCopiesComeOneAtATimeKeptToTheirLead) {
+  fs::path dir = fs::temp_directory_path() / ("tarragon-queue-gpu-" + std::to_string(getpid()));
+  fs::create_directories(dir / "Art");
+  // Taller than the lead once reduced (4 MB of 1200-wide rows is 873 of them).
+  constexpr int W = 1600, H = 1600;
+  ASSERT_TRUE(stbi_write_png((dir / "Art/first.png").c_str(), W, H, 4,
+                             Solid(W, H, 255, 0, 0, 255).data(), W * 4));
+  ASSERT_TRUE(stbi_write_png((dir / "Art/second.png").c_str(), W, H, 4,
+                             Solid(W, H, 0, 0, 255, 255).data(), W * 4));
+  for (const char* name : {"Art/first.soft.png", "Art/second.soft.png"})
+    ASSERT_TRUE(stbi_write_png((dir / name).c_str(), W / 2, H / 2, 4,
+                               Solid(W / 2, H / 2, 0, 255, 0, 255).data(), W / 2 * 4));
+  {
+    Preloader preload(dir.string());
+    for (const char* name : {"Art/first", "Art/second"}) {
+      preload.SoftFirst(name);
+      preload.Fit(name, 1200, 1200);
+    }
+    SdlHost host;
+    std::string error;
+    ASSERT_TRUE(host.Open(HiddenWindow(dir.string(), preload), error)) << error;
+    ASSERT_TRUE(host.UseOffscreen(64, 64));
+    GlSurface& gl = host.Gl();
+    for (const char* name : {"Art/first", "Art/second"}) gl.CoverAhead(name, 1200, 1200);
+    TextureHandle first = gl.LoadTexture("Art/first"), second = gl.LoadTexture("Art/second");
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    auto draw = [&] {
+      host.BeginDrawing();
+      gl.SetTransform({});
+      gl.SetTint({});
+      gl.DrawTexture(first, 0, 0, 32, 64);
+      gl.DrawTexture(second, 32, 0, 32, 64);
+      host.EndDrawing(false);
+    };
+    draw();  // the first frame, from the copies
+    gl.ForgetAhead();
+    host.AfterFirstFrame();
+    std::shared_ptr<GrowingImage> rows;
+    for (int wait = 0; wait < 3000 && !rows; ++wait) {
+      rows = preload.SharpGrowing("Art/first");
+      if (!rows) usleep(1000);
+    }
+    ASSERT_TRUE(rows);
+    const GrowingImage::Level top = rows->levels.front();
+    int lead = static_cast<int>(GrowingImage::Lead / (static_cast<size_t>(top.width) * 4));
+    ASSERT_LT(lead, top.height);
+    for (int wait = 0; wait < 3000 && rows->rows[0].load() < lead; ++wait) usleep(1000);
+    usleep(100000);
+    EXPECT_EQ(rows->rows[0].load(), lead) << "no further ahead of a reader that took nothing";
+    EXPECT_FALSE(rows->Done());
+    EXPECT_FALSE(preload.SharpGrowing("Art/second")) << "not begun beside the first";
+    EXPECT_FALSE(preload.SharpReady("Art/second"));
+    for (int wait = 0; wait < 3000 && !preload.Sharpening().empty(); ++wait) {
+      usleep(2000);
+      host.BeginFrame();
+    }
+    EXPECT_TRUE(preload.Sharpening().empty()) << "both taken, the second after the first";
+    for (TextureHandle t : {first, second}) {
+      int w = 0, h = 0;
+      ASSERT_TRUE(gl.TextureSize(t, w, h));
+      EXPECT_EQ(w, top.width);
+      EXPECT_EQ(h, top.height);
+    }
+    draw();
+    int pw = 0, ph = 0;
+    std::vector<unsigned char> px = gl.ReadPixels(pw, ph);
+    auto at = [&](int x, int y) {
+      const unsigned char* p = &px[(static_cast<size_t>(y) * pw + x) * 4];
+      return std::vector<unsigned char>(p, p + 3);
+    };
+    EXPECT_EQ(at(16, 32), (std::vector<unsigned char>{255, 0, 0})) << "the first in its place";
+    EXPECT_EQ(at(48, 32), (std::vector<unsigned char>{0, 0, 255})) << "the second in its place";
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
 }  // namespace
 
 // The song is not decoded during start-up: its clip exists at once (silent); once the first
