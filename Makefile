@@ -83,9 +83,14 @@ soak: release
 	cd build/release && ctest --output-on-failure -L soak
 
 # Every benchmark, display or not (the GL ones start themselves under xvfb-run without one); the
-# first one that fails stops the run with its status.
+# first one that fails stops the run with its status, and so does one whose benchmark reported an
+# error (Google Benchmark still exits with 0 then).
 bench: release
-	@for b in build/release/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+	@for b in build/release/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	  "$$b" > build/release/bench.log 2>&1; status=$$?; cat build/release/bench.log; \
+	  [ $$status -eq 0 ] || exit $$status; \
+	  if grep -q "ERROR OCCURRED" build/release/bench.log; then echo "$$b: a benchmark failed" >&2; exit 1; fi; \
+	done
 
 # libFuzzer needs clang (tools/packages.txt): each fuzzer runs about 30 s over its corpus in
 # `make test`, always from the same random seed; `make fuzz` runs them alone from a new seed.

@@ -37,9 +37,11 @@ void BM_TickFullRoom(benchmark::State& state) {
     c.pans[s] = s + 3;
     c.cook[s] = c.duration[s] = 1e9f;
   }
+  // Not DoNotOptimize(c.wait[0]): on a float in memory GCC may keep a copy of it across the loop
+  // and store that back after each pass, undoing what Tick did to the first seat.
   for (auto _ : state) {
     c.Tick(0.2f, nullptr, nullptr, nullptr);
-    benchmark::DoNotOptimize(c.wait[0]);
+    benchmark::ClobberMemory();
   }
   if (c.done || c.Waiters() != 2) state.SkipWithError("the room did not stay busy");
 }
